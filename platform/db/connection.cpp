@@ -1,0 +1,595 @@
+#include "connection.h"
+
+#include "error.h"
+#include "session.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+QString fromUtf8(const char* s) {
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+// The module and the plant's error catalogue speak Oracle's codes; SQLite's messages get the code of the
+// Oracle error that means the same.
+QString oracleMessage(int code, const QString& msg) {
+    if (msg.startsWith(QLatin1String("ORA-")) || msg.startsWith(QLatin1String("PLS-")))
+        return msg;
+    auto after = [&](const QString& prefix) { return msg.mid(prefix.size()).trimmed(); };
+    if (msg.startsWith(QLatin1String("no such table:")))
+        return QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(after(QStringLiteral("no such table:")));
+    if (msg.startsWith(QLatin1String("no such column:")))
+        return QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(after(QStringLiteral("no such column:")));
+    if (msg.startsWith(QLatin1String("no such function:")))
+        return QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(after(QStringLiteral("no such function:")));
+    if (msg.startsWith(QLatin1String("UNIQUE constraint failed")))
+        return QStringLiteral("ORA-00001: unique constraint violated (%1)").arg(after(QStringLiteral("UNIQUE constraint failed:")));
+    if (msg.startsWith(QLatin1String("NOT NULL constraint failed")))
+        return QStringLiteral("ORA-01400: cannot insert NULL into (%1)").arg(after(QStringLiteral("NOT NULL constraint failed:")));
+    if (msg.startsWith(QLatin1String("FOREIGN KEY constraint failed")))
+        return QStringLiteral("ORA-02291: integrity constraint violated - parent key not found");
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+        return QStringLiteral("ORA-16000: database open for read-only access (%1)").arg(msg);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (%1)").arg(msg);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("ORA-01578: ORACLE data block corrupted (%1)").arg(msg);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)").arg(msg);
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        return QStringLiteral("ORA-01115: IO error reading block from file (%1)").arg(msg);
+    default:
+        break;
+    }
+    if (msg.contains(QLatin1String("syntax error")) || msg.contains(QLatin1String("incomplete input")))
+        return QStringLiteral("ORA-00900: invalid SQL statement (%1)").arg(msg);
+    return QStringLiteral("ORA-00604: error occurred at recursive SQL level 1 (%1)").arg(msg);
+}
+
+QString notConnected() {
+    return QStringLiteral("ORA-03114: not connected to ORACLE");
+}
+
+QString passwordHash(const QString& salt, const QString& password) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash((salt + password).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+struct Connection::CacheEntry {
+    oracle::Translation translation;
+    std::vector<sqlite3_stmt*> idle;
+    bool alive = true; // false once the connection is closed: returned statements are finalized
+};
+
+struct Connection::Prepared {
+    std::shared_ptr<CacheEntry> entry;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3* db = nullptr;
+};
+
+namespace {
+void releasePrepared(Connection::Prepared* p);
+}
+
+Connection::Connection(Session& session, QString path) : m_session(&session), m_path(std::move(path)) {}
+
+std::shared_ptr<Connection> Connection::open(Session& session, const QString& path, const QString& user,
+                                             const QString& password) {
+    if (path.trimmed().isEmpty())
+        throw Error(QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (no SERVER NAME)"));
+    if (!QFileInfo::exists(path))
+        throw Error(QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)").arg(path));
+    std::shared_ptr<Connection> c(new Connection(session, path));
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = raw ? fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("cannot open");
+        sqlite3_close_v2(raw);
+        throw Error(oracleMessage(rc, msg + QStringLiteral(": ") + path));
+    }
+    c->m_db = raw;
+    try {
+        sqlite3_busy_timeout(raw, 2000);
+        sqlite3_extended_result_codes(raw, 0);
+        c->executeRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        // Touch the schema first: a file that is no database fails here, with a clear message.
+        c->executeRaw(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        c->executeRaw(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ORA_PACKAGE_STATE(NAME TEXT PRIMARY KEY, VALUE)"));
+        oracle::registerFunctions(raw, c.get());
+        c->refreshCatalog();
+        c->checkLogin(user, password);
+    } catch (...) {
+        c->close();
+        throw;
+    }
+    return c;
+}
+
+Connection::~Connection() {
+    close();
+}
+
+void Connection::close() {
+    if (!m_db)
+        return;
+    for (auto& e : m_cache) {
+        e->alive = false;
+        for (sqlite3_stmt* s : e->idle)
+            sqlite3_finalize(s);
+        e->idle.clear();
+    }
+    m_cache.clear();
+    // close_v2: statements still checked out by open queries are finalized when those let go.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void Connection::fail(const QString& context) const {
+    const int code = sqlite3_errcode(m_db);
+    QString msg = fromUtf8(sqlite3_errmsg(m_db));
+    if (!context.isEmpty())
+        msg += QStringLiteral(" [") + context + QStringLiteral("]");
+    throw Error(oracleMessage(code, msg));
+}
+
+void Connection::executeRaw(const QString& sqliteText) {
+    if (!m_db)
+        throw Error(notConnected());
+    char* err = nullptr;
+    const int rc = sqlite3_exec(m_db, sqliteText.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString msg = fromUtf8(err);
+        sqlite3_free(err);
+        throw Error(oracleMessage(rc, msg));
+    }
+    if (sqliteText.trimmed().startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) ||
+        sqliteText.contains(QLatin1String("ORA_ROUTINE"), Qt::CaseInsensitive))
+        refreshCatalog();
+}
+
+void Connection::refreshCatalog() {
+    m_schemas.clear();
+    m_routineNames.clear();
+    m_routines.clear();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0",
+                           -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString name = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
+            m_schemas.insert(name.left(name.indexOf(u'.')));
+        }
+    }
+    sqlite3_finalize(st);
+    st = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT NAME FROM ORA_ROUTINE", -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString name = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
+            m_routineNames.insert(name);
+            m_schemas.insert(name.left(name.indexOf(u'.')));
+        }
+    }
+    sqlite3_finalize(st);
+    // Translations depend on the catalogue.
+    for (auto& e : m_cache) {
+        e->alive = false;
+        for (sqlite3_stmt* s : e->idle)
+            sqlite3_finalize(s);
+        e->idle.clear();
+    }
+    m_cache.clear();
+}
+
+void Connection::checkLogin(const QString& user, const QString& password) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_USER WHERE upper(NAME) = upper(?1)", -1, &st,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return; // a database without logins lets anyone in, as a file would
+    }
+    sqlite3_stmt* any = nullptr;
+    sqlite3_prepare_v2(m_db, "SELECT count(*) FROM ORA_USER", -1, &any, nullptr);
+    const bool hasUsers = any && sqlite3_step(any) == SQLITE_ROW && sqlite3_column_int(any, 0) > 0;
+    sqlite3_finalize(any);
+    const QByteArray u = user.toUtf8();
+    sqlite3_bind_text(st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    bool ok = !hasUsers;
+    if (hasUsers && sqlite3_step(st) == SQLITE_ROW) {
+        const QString salt = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const QString hash = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        ok = passwordHash(salt, password).compare(hash, Qt::CaseInsensitive) == 0;
+    }
+    sqlite3_finalize(st);
+    if (!ok)
+        throw Error(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+}
+
+Connection::CacheEntry& Connection::entry(const QString& text) {
+    auto it = m_cache.find(text);
+    if (it == m_cache.end()) {
+        oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
+                                [this](const QString& r) { return m_routineNames.contains(r); }};
+        auto e = std::make_shared<CacheEntry>();
+        e->translation = oracle::translate(text, catalog);
+        ++m_translateCount;
+        it = m_cache.insert(text, e);
+    }
+    return **it;
+}
+
+const oracle::Translation& Connection::translation(const QString& text) {
+    return entry(text).translation;
+}
+
+sqlite3_stmt* Connection::prepareRaw(const QString& sqlite) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray utf8 = sqlite.toUtf8();
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        fail({});
+    }
+    ++m_prepareCount;
+    return st;
+}
+
+namespace {
+void releasePrepared(Connection::Prepared* p) {
+    if (!p)
+        return;
+    if (p->stmt) {
+        if (p->entry && p->entry->alive) {
+            sqlite3_reset(p->stmt);
+            sqlite3_clear_bindings(p->stmt);
+            p->entry->idle.push_back(p->stmt);
+        } else {
+            sqlite3_finalize(p->stmt);
+        }
+    }
+    delete p;
+}
+} // namespace
+
+void Connection::bind(sqlite3_stmt* stmt, const oracle::Statement& st,
+                      const std::function<Value(const QString&)>& lookup) {
+    for (int i = 0; i < st.params.size(); ++i) {
+        const Value v = lookup(st.params.at(i));
+        int rc = SQLITE_OK;
+        switch (v.type()) {
+        case Value::Type::Null:
+            rc = sqlite3_bind_null(stmt, i + 1);
+            break;
+        case Value::Type::Integer:
+            rc = sqlite3_bind_int64(stmt, i + 1, v.asInteger());
+            break;
+        case Value::Type::Float:
+            rc = sqlite3_bind_double(stmt, i + 1, v.asFloat());
+            break;
+        case Value::Type::Text: {
+            // Oracle stores no empty text: '' is NULL.
+            const QString t = v.asText();
+            if (t.isEmpty()) {
+                rc = sqlite3_bind_null(stmt, i + 1);
+            } else {
+                const QByteArray u = t.toUtf8();
+                rc = sqlite3_bind_text(stmt, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            }
+            break;
+        }
+        case Value::Type::DateTime: {
+            const QByteArray u = dateStorageText(v.asDateTime()).toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            fail({});
+    }
+}
+
+namespace {
+std::function<Value(const QString&)> paramLookup(const ParamList& params) {
+    return [&params](const QString& name) {
+        const Param* p = params.find(name);
+        if (!p || !p->bound)
+            throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
+        return p->value;
+    };
+}
+} // namespace
+
+Connection::PreparedPtr Connection::prepareSelect(const QString& oracleText, const ParamList& params) {
+    if (!m_db)
+        throw Error(notConnected());
+    auto& e = entry(oracleText);
+    if (e.translation.kind != oracle::Translation::Kind::Select)
+        throw Error(QStringLiteral("ORA-24374: define not done before fetch or execute and fetch (the statement returns no rows)"));
+    auto shared = m_cache.value(oracleText);
+    sqlite3_stmt* stmt = nullptr;
+    if (!e.idle.empty()) {
+        stmt = e.idle.back();
+        e.idle.pop_back();
+    } else {
+        stmt = prepareRaw(e.translation.statement.sql);
+    }
+    PreparedPtr p(new Prepared{shared, stmt, m_db}, &releasePrepared);
+    bind(stmt, e.translation.statement, paramLookup(params));
+    return p;
+}
+
+bool Connection::step(Prepared& p) {
+    const int rc = sqlite3_step(p.stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const QString msg = fromUtf8(sqlite3_errmsg(p.db));
+    const int code = sqlite3_errcode(p.db);
+    sqlite3_reset(p.stmt);
+    throw Error(oracleMessage(code, msg));
+}
+
+int Connection::columnCount(const Prepared& p) {
+    return sqlite3_column_count(p.stmt);
+}
+
+QString Connection::columnName(const Prepared& p, int i) {
+    return fromUtf8(sqlite3_column_name(p.stmt, i));
+}
+
+Value Connection::column(const Prepared& p, int i) {
+    switch (sqlite3_column_type(p.stmt, i)) {
+    case SQLITE_INTEGER:
+        return Value::integer(sqlite3_column_int64(p.stmt, i));
+    case SQLITE_FLOAT:
+        return Value::floating(sqlite3_column_double(p.stmt, i));
+    case SQLITE_TEXT: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(p.stmt, i));
+        const QString s = QString::fromUtf8(t, sqlite3_column_bytes(p.stmt, i));
+        if (auto d = parseDateStorageText(s))
+            return Value::dateTime(*d);
+        return Value::text(s);
+    }
+    case SQLITE_BLOB:
+        return Value::text(QString::fromLatin1(static_cast<const char*>(sqlite3_column_blob(p.stmt, i)),
+                                               sqlite3_column_bytes(p.stmt, i)));
+    default:
+        return {};
+    }
+}
+
+int Connection::runStatement(const oracle::Statement& st, const std::function<Value(const QString&)>& lookup) {
+    if (st.sql.trimmed().isEmpty())
+        return 0;
+    auto shared = std::make_shared<CacheEntry>();
+    // Statements of blocks and routine bodies come from cached translations; prepare them through a
+    // cache keyed by their SQLite text so repeated calls cost no prepare either.
+    const QString key = QStringLiteral("\x01") + st.sql;
+    auto it = m_cache.find(key);
+    if (it == m_cache.end()) {
+        shared->translation.kind = oracle::Translation::Kind::Other;
+        shared->translation.statement = st;
+        it = m_cache.insert(key, shared);
+    }
+    auto entryPtr = *it;
+    sqlite3_stmt* stmt = nullptr;
+    if (!entryPtr->idle.empty()) {
+        stmt = entryPtr->idle.back();
+        entryPtr->idle.pop_back();
+    } else {
+        stmt = prepareRaw(st.sql);
+    }
+    PreparedPtr p(new Prepared{entryPtr, stmt, m_db}, &releasePrepared);
+    bind(stmt, st, lookup);
+    while (step(*p)) {
+    }
+    return sqlite3_changes(m_db);
+}
+
+std::vector<Value> Connection::evaluateArguments(const oracle::Statement& st,
+                                                 const std::function<Value(const QString&)>& lookup) {
+    std::vector<Value> out;
+    if (st.sql.trimmed().isEmpty())
+        return out;
+    const QString key = QStringLiteral("\x01") + st.sql;
+    auto it = m_cache.find(key);
+    if (it == m_cache.end()) {
+        auto e = std::make_shared<CacheEntry>();
+        e->translation.kind = oracle::Translation::Kind::Select;
+        e->translation.statement = st;
+        it = m_cache.insert(key, e);
+    }
+    auto entryPtr = *it;
+    sqlite3_stmt* stmt = nullptr;
+    if (!entryPtr->idle.empty()) {
+        stmt = entryPtr->idle.back();
+        entryPtr->idle.pop_back();
+    } else {
+        stmt = prepareRaw(st.sql);
+    }
+    PreparedPtr p(new Prepared{entryPtr, stmt, m_db}, &releasePrepared);
+    bind(stmt, st, lookup);
+    if (step(*p)) {
+        for (int i = 0; i < columnCount(*p); ++i)
+            out.push_back(column(*p, i));
+    }
+    return out;
+}
+
+const Connection::Routine& Connection::routine(const QString& name) {
+    const QString key = name.toUpper();
+    auto it = m_routines.find(key);
+    if (it != m_routines.end())
+        return *it;
+    sqlite3_stmt* st = nullptr;
+    Routine r;
+    bool found = false;
+    if (sqlite3_prepare_v2(m_db, "SELECT KIND, PARAMS, BODY FROM ORA_ROUTINE WHERE upper(NAME) = ?1", -1, &st, nullptr) ==
+        SQLITE_OK) {
+        const QByteArray u = key.toUtf8();
+        sqlite3_bind_text(st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            found = true;
+            r.kind = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
+            const QString params = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            for (const QString& p : params.split(u',', Qt::SkipEmptyParts))
+                r.params << p.trimmed().toUpper();
+            r.body = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+        }
+    }
+    sqlite3_finalize(st);
+    if (!found)
+        throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(key));
+    return *m_routines.insert(key, r);
+}
+
+namespace {
+std::function<Value(const QString&)> argumentLookup(const QStringList& names, const std::vector<Value>& args,
+                                                    const QString& routine) {
+    return [&names, &args, routine](const QString& name) {
+        const int i = int(names.indexOf(name.toUpper()));
+        if (i < 0 || std::size_t(i) >= args.size())
+            throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared in %2").arg(name, routine));
+        return args[std::size_t(i)];
+    };
+}
+
+struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) {
+        if (++depth > 32) {
+            --depth;
+            throw Error(QStringLiteral("ORA-00036: maximum number of recursive SQL levels (32) exceeded"));
+        }
+    }
+    ~DepthGuard() { --depth; }
+};
+} // namespace
+
+void Connection::callProcedure(const QString& name, const std::vector<Value>& args) {
+    const Routine r = routine(name);
+    if (r.kind != QLatin1String("PROCEDURE"))
+        throw Error(QStringLiteral("ORA-06550: PLS-00221: '%1' is not a procedure or is undefined").arg(name));
+    if (std::size_t(r.params.size()) != args.size())
+        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'").arg(name));
+    DepthGuard guard(m_callDepth);
+    const oracle::Translation tr = translation(QStringLiteral("BEGIN ") + r.body + QStringLiteral("\nEND;"));
+    runBlock(tr.steps, argumentLookup(r.params, args, name));
+}
+
+Value Connection::callFunction(const QString& routineName, const std::vector<Value>& args) {
+    if (!m_db)
+        throw Error(notConnected());
+    const Routine r = routine(routineName);
+    if (r.kind != QLatin1String("FUNCTION"))
+        throw Error(QStringLiteral("ORA-06550: PLS-00222: no function with name '%1' exists in this scope").arg(routineName));
+    if (std::size_t(r.params.size()) != args.size())
+        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'").arg(routineName));
+    DepthGuard guard(m_callDepth);
+    const oracle::Translation tr = translation(r.body);
+    if (tr.kind != oracle::Translation::Kind::Select)
+        throw Error(QStringLiteral("ORA-06575: Package or function %1 is in an invalid state").arg(routineName));
+    const std::vector<Value> row = evaluateArguments(tr.statement, argumentLookup(r.params, args, routineName));
+    return row.empty() ? Value() : row.front();
+}
+
+void Connection::runBlock(const std::vector<oracle::BlockStep>& steps,
+                          const std::function<Value(const QString&)>& lookup) {
+    for (const oracle::BlockStep& s : steps) {
+        if (s.kind == oracle::BlockStep::Kind::Call)
+            callProcedure(s.routine, evaluateArguments(s.statement, lookup));
+        else
+            runStatement(s.statement, lookup);
+    }
+}
+
+void Connection::setRole(const QString& role, const QString& password) {
+    sqlite3_stmt* st = nullptr;
+    bool exists = false, ok = false;
+    if (sqlite3_prepare_v2(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_ROLE WHERE upper(NAME) = upper(?1)", -1, &st,
+                           nullptr) == SQLITE_OK) {
+        const QByteArray u = role.toUtf8();
+        sqlite3_bind_text(st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            exists = true;
+            const QString salt = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            const QString hash = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            ok = passwordHash(salt, password).compare(hash, Qt::CaseInsensitive) == 0;
+        }
+    }
+    sqlite3_finalize(st);
+    if (!exists)
+        throw Error(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role.toUpper()));
+    if (!ok)
+        throw Error(QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role.toUpper()));
+    m_roles.insert(role.toUpper());
+}
+
+int Connection::execute(const QString& oracleText, const ParamList& params) {
+    if (!m_db)
+        throw Error(notConnected());
+    const oracle::Translation tr = translation(oracleText);
+    const auto lookup = paramLookup(params);
+    switch (tr.kind) {
+    case oracle::Translation::Kind::Select: {
+        auto p = prepareSelect(oracleText, params);
+        while (step(*p)) {
+        }
+        return 0;
+    }
+    case oracle::Translation::Kind::Dml:
+        return runStatement(tr.statement, lookup);
+    case oracle::Translation::Kind::Other: {
+        const int n = runStatement(tr.statement, lookup);
+        refreshCatalog();
+        return n;
+    }
+    case oracle::Translation::Kind::SetRole:
+        setRole(tr.role, tr.password);
+        return 0;
+    case oracle::Translation::Kind::Block: {
+        // A block is atomic, as Oracle rolls back an anonymous block that fails.
+        executeRaw(QStringLiteral("SAVEPOINT ora_block"));
+        try {
+            runBlock(tr.steps, lookup);
+        } catch (...) {
+            try {
+                executeRaw(QStringLiteral("ROLLBACK TO ora_block"));
+                executeRaw(QStringLiteral("RELEASE ora_block"));
+            } catch (...) {
+            }
+            throw;
+        }
+        executeRaw(QStringLiteral("RELEASE ora_block"));
+        return 0;
+    }
+    }
+    return 0;
+}
+
+QDateTime Connection::now() const {
+    return m_fixedSysdate.value_or(QDateTime::currentDateTime());
+}
+
+QString Connection::nlsDateFormat() const {
+    sqlite3_stmt* st = nullptr;
+    QString f;
+    if (sqlite3_prepare_v2(m_db, "SELECT VALUE FROM ORA_PACKAGE_STATE WHERE NAME = 'NLS_DATE_FORMAT'", -1, &st, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        f = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return f.isEmpty() ? QStringLiteral("DD/MM/RR") : f;
+}
+
+} // namespace db

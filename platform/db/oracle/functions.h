@@ -1,0 +1,38 @@
+#pragma once
+
+#include "../value.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
+
+namespace db::oracle {
+
+// What the SQL functions need from the connection they run on.
+class FunctionHost {
+public:
+    virtual ~FunctionHost() = default;
+    // A stored function called from a statement (ORA_CALL); throws db::Error on failure.
+    virtual Value callFunction(const QString& routine, const std::vector<Value>& args) = 0;
+    virtual QDateTime now() const = 0;             // SYSDATE
+    virtual QString nlsDateFormat() const = 0;     // TO_CHAR(date) without a mask
+};
+
+// Registers the functions that the translated statements call (and the Oracle versions of SQLite's
+// built-ins whose meaning differs) on one connection.
+void registerFunctions(sqlite3* db, FunctionHost* host);
+
+// Shared conversions, also used by the connection when it binds and reads values.
+Value fromSqlite(sqlite3_value* v);
+void resultValue(sqlite3_context* ctx, const Value& v);
+
+// TO_CHAR with a mask, as Oracle formats; exposed for tests.
+QString formatNumber(double v, const QString& mask);
+QString formatDate(double days, const QString& mask);
+
+} // namespace db::oracle

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace db {
+
+// Day counts from 30 December 1899; the fraction is the time of day.
+double toDayCount(const QDateTime& dt);
+QDateTime fromDayCount(double days);
+
+// How the development database stores a date-time: readable text that sorts as it should.
+QString dateStorageText(double days);
+std::optional<double> parseDateStorageText(const QString& text);
+
+class Value {
+public:
+    enum class Type { Null, Integer, Float, Text, DateTime };
+
+    Value() = default;
+    static Value null() { return {}; }
+    static Value integer(std::int64_t v);
+    static Value floating(double v);
+    static Value text(const QString& v);
+    static Value dateTime(double days);
+    static Value dateTime(const QDateTime& dt) { return dateTime(toDayCount(dt)); }
+
+    Type type() const;
+    bool isNull() const { return type() == Type::Null; }
+
+    // Reads follow the conversions the screens rely on: an integer or float read of null is 0, a text
+    // read of null is empty, numbers read from text that is no number are 0.
+    std::int64_t asInteger() const;
+    double asFloat() const;
+    QString asText() const; // date-times as "dd/mm/yyyy hh:nn:ss", the time left out at midnight
+    double asDateTime() const;
+    QDateTime asQDateTime() const { return fromDayCount(asDateTime()); }
+    QVariant toVariant() const;
+
+    bool operator==(const Value& other) const = default;
+
+private:
+    struct DateTimeTag {
+        double days;
+        bool operator==(const DateTimeTag&) const = default;
+    };
+    std::variant<std::monostate, std::int64_t, double, QString, DateTimeTag> m_v;
+};
+
+// Oracle's text for a number: no exponent, no trailing zeros, ".5" for one half.
+QString oracleNumberText(double v);
+
+} // namespace db
