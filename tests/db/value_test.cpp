@@ -1,0 +1,44 @@
+#include "db/value.h"
+
+#include <gtest/gtest.h>
+
+using db::Value;
+
+TEST(Value, NullReadsAsZeroAndEmpty) {
+    const Value v;
+    EXPECT_TRUE(v.isNull());
+    EXPECT_EQ(v.asInteger(), 0);
+    EXPECT_EQ(v.asFloat(), 0.0);
+    EXPECT_EQ(v.asText(), QString());
+    EXPECT_EQ(v.asDateTime(), 0.0);
+}
+
+TEST(Value, DayCountsStartAtThirtiethOfDecember1899) {
+    EXPECT_EQ(db::toDayCount(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+    EXPECT_EQ(db::toDayCount(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+    const QDateTime dt(QDate(2024, 3, 15), QTime(10, 20, 30));
+    EXPECT_EQ(db::fromDayCount(db::toDayCount(dt)), dt);
+}
+
+TEST(Value, StorageTextRoundTripsAndRejectsLookalikes) {
+    const double d = db::toDayCount(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)));
+    EXPECT_EQ(db::dateStorageText(d), QStringLiteral("2024-02-29 23:59:59"));
+    EXPECT_EQ(db::parseDateStorageText(QStringLiteral("2024-02-29 23:59:59")), d);
+    for (const char* bad : {"2023-02-29 00:00:00", "2024-13-01 00:00:00", "2024-01-01T00:00:00", "12345-01-01",
+                            "2024-01-01 24:00:00", "abcd-ef-gh"})
+        EXPECT_FALSE(db::parseDateStorageText(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(Value, ConversionsBetweenKinds) {
+    EXPECT_EQ(Value::text(QStringLiteral(" 42 ")).asInteger(), 42);
+    EXPECT_EQ(Value::text(QStringLiteral("x")).asInteger(), 0);
+    EXPECT_EQ(Value::floating(2.5).asText(), QStringLiteral("2.5"));
+    EXPECT_EQ(Value::floating(0.5).asText(), QStringLiteral(".5"));
+    EXPECT_EQ(Value::floating(3.0).asText(), QStringLiteral("3"));
+    EXPECT_EQ(Value::floating(0.1 + 0.2).asText(), QStringLiteral(".3"));
+    EXPECT_EQ(Value::integer(7).asFloat(), 7.0);
+    const double d = db::toDayCount(QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+    EXPECT_EQ(Value::dateTime(d).asText(), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(Value::dateTime(d + 0.5).asText(), QStringLiteral("15/03/2024 12:00:00"));
+    EXPECT_EQ(Value::text(QStringLiteral("2024-03-15 00:00:00")).asDateTime(), d);
+}
