@@ -1,0 +1,102 @@
+#include "Module.h"
+
+#include "FormatSettings.h"
+#include "ModuleApplication.h"
+#include "U_Datamodule_Library.h"
+#include "U_KORVA.h"
+
+#include "TF_ConsultaEtiqueta.h"
+#include "db/value.h"
+#include "ui/messages.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cmath>
+#include <memory>
+
+QPointer<TDataModule_Library> DataModule_Library;
+QPointer<TF_ConsultaEtiqueta> F_ConsultaEtiqueta;
+
+namespace module {
+
+namespace {
+std::unique_ptr<ModuleApplication> g_application;
+State g_state = State::Unloaded;
+
+template <class T>
+void release(QPointer<T>& variable) {
+    T* object = variable.data();
+    variable.clear();
+    delete object;
+}
+
+QString hostFolder() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+// Three hours, compared in whole milliseconds so that exactly three hours is never taken for more.
+bool clocksTooFarApart(double server, double local) {
+    const auto diff = std::llround((server - local) * 86400000.0);
+    return std::llabs(diff) > 3LL * 3600 * 1000;
+}
+} // namespace
+
+State state() {
+    return g_state;
+}
+
+ModuleApplication* application() {
+    return g_application.get();
+}
+
+void start() {
+    if (g_state != State::Unloaded)
+        return;
+    g_application = std::make_unique<ModuleApplication>();
+    DataModule_Library = new TDataModule_Library(g_application.get(), hostFolder());
+    korva::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+    g_state = State::Loaded;
+}
+
+void dbSync(db::Handle handle) {
+    if (g_state == State::Unloaded || g_state == State::Released || !DataModule_Library)
+        throw std::logic_error("DBSync called outside the module's life (before load or after LibExit)");
+    g_application->window();
+    DataModule_Library->Handshake(handle);
+    g_state = State::Attached;
+}
+
+void exibirConsultaEtiqueta(bool modal) {
+    if (g_state == State::Unloaded || g_state == State::Released)
+        throw std::logic_error("Ex_F_ConsultaEtiqueta called outside the module's life (before load or after LibExit)");
+    auto* screen = new TF_ConsultaEtiqueta(g_application->window());
+    F_ConsultaEtiqueta = screen;
+    const double server = DataHoraServidor();
+    const double local = db::toDayCount(g_application->localNow());
+    if (!modal) {
+        screen->show();
+        return;
+    }
+    const std::unique_ptr<TF_ConsultaEtiqueta> owned(screen);
+    if (clocksTooFarApart(server, local))
+        ui::Messages::warning(screen, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    else
+        screen->exec();
+}
+
+void libExit() {
+    if (g_state == State::Unloaded || g_state == State::Released)
+        return;
+    release(DataModule_Library);
+    g_state = State::Released;
+}
+
+void unload() {
+    g_application.reset();
+    g_state = State::Unloaded;
+}
+
+} // namespace module

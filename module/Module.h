@@ -1,0 +1,34 @@
+#pragma once
+
+#include "db/session.h"
+
+#include <QPointer>
+
+class ModuleApplication;
+class TDataModule_Library;
+class TF_ConsultaEtiqueta;
+
+// Module-wide objects, created at load in this order and freed by LibExit in the same order.
+extern QPointer<TDataModule_Library> DataModule_Library;
+// The label query screen made by the latest opening.
+extern QPointer<TF_ConsultaEtiqueta> F_ConsultaEtiqueta;
+
+namespace module {
+
+enum class State { Unloaded, Loaded, Attached, Released };
+
+// The start routine: the module-wide objects and the short date format; no database access.
+void start();
+// Adopts the host's handle after installing the module's exception handler.
+void dbSync(db::Handle handle);
+// Opens the label query; a modal opening refuses clocks more than three hours apart.
+void exibirConsultaEtiqueta(bool modal);
+// Frees the module-wide objects in their creation order; a second call does nothing.
+void libExit();
+// What is left at unload: the application object and the screens it still owns.
+void unload();
+
+State state();
+ModuleApplication* application();
+
+} // namespace module
