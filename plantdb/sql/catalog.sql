@@ -1,0 +1,22 @@
+-- What the development driver keeps about the database itself: stored routines, roles and logins.
+-- Routine names are upper-case dotted names (SCHEMA.PACKAGE.ROUTINE or SCHEMA.ROUTINE); a FUNCTION body is
+-- one SELECT returning one value, a PROCEDURE body is statements separated by ';'. Both are Oracle dialect.
+CREATE TABLE ORA_ROUTINE (
+    NAME TEXT PRIMARY KEY,
+    KIND TEXT NOT NULL CHECK (KIND IN ('FUNCTION', 'PROCEDURE')),
+    PARAMS TEXT NOT NULL DEFAULT '',
+    BODY TEXT NOT NULL
+);
+
+-- Passwords are kept as lower-case hex SHA-256 of salt || password; the salt is random per row.
+CREATE TABLE ORA_ROLE (
+    NAME TEXT PRIMARY KEY,
+    SALT TEXT NOT NULL,
+    PASSWORD_HASH TEXT NOT NULL
+);
+
+CREATE TABLE ORA_USER (
+    NAME TEXT PRIMARY KEY,
+    SALT TEXT NOT NULL,
+    PASSWORD_HASH TEXT NOT NULL
+);
