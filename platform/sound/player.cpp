@@ -1,0 +1,87 @@
+#include "sound/player.h"
+
+#include "sound/recorder.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace sound {
+
+namespace {
+
+void systemBeep() noexcept {
+    try {
+        QApplication::beep();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+Player::Player(QString name, QObject* parent) : QObject(parent), m_name(std::move(name)) {}
+
+Player::~Player() = default;
+
+void Player::setFileName(const QString& path) {
+    if (path == m_fileName)
+        return;
+    close();
+    m_fileName = path;
+}
+
+void Player::open() {
+    if (m_effect)
+        return;
+    m_effect = std::make_unique<QSoundEffect>();
+    connect(m_effect.get(), &QSoundEffect::statusChanged, this, &Player::onStatusChanged);
+    m_effect->setSource(QUrl::fromLocalFile(m_fileName));
+}
+
+void Player::close() {
+    m_waitingToPlay = false;
+    m_effect.reset();
+}
+
+void Player::play() noexcept {
+    try {
+        if (!m_enabled || !QFileInfo::exists(m_fileName)) {
+            beep();
+            return;
+        }
+        Recorder::note(m_name);
+        startEffect();
+    } catch (...) {
+        systemBeep();
+    }
+}
+
+void Player::startEffect() {
+    open();
+    if (m_effect->status() == QSoundEffect::Error) {
+        systemBeep();
+        return;
+    }
+    m_effect->stop();
+    // While the file is still loading, the effect starts once it is loaded.
+    m_waitingToPlay = m_effect->status() != QSoundEffect::Ready;
+    m_effect->play();
+}
+
+void Player::onStatusChanged() {
+    if (m_effect->status() == QSoundEffect::Ready)
+        m_waitingToPlay = false;
+    if (m_effect->status() == QSoundEffect::Error && std::exchange(m_waitingToPlay, false))
+        systemBeep();
+}
+
+void beep() noexcept {
+    try {
+        Recorder::note(QStringLiteral("beep"));
+    } catch (...) {
+    }
+    systemBeep();
+}
+
+} // namespace sound
