@@ -1,0 +1,62 @@
+#pragma once
+
+#include "reportbands.h"
+#include "reporterror.h"
+#include "reportrows.h"
+
+#include <QDate>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace report {
+
+// A banded report: a layout (see reportbands.h) printed over the rows of a RowSource. Printing reads the
+// rows once, from the current position to the end; every print call needs a fresh source.
+//
+// Failures (a bad layout, a row source that throws, an output that cannot be opened) are thrown as
+// report::Error, or as whatever the row source throws; nothing is written when the layout or the rows fail.
+class Report {
+public:
+    Report() = default;
+    explicit Report(Layout layout) : m_layout(std::move(layout)) {}
+
+    Layout& layout() { return m_layout; }
+    const Layout& layout() const { return m_layout; }
+
+    // Sets the text of every label with this name; false when there is none. For texts known only at
+    // print time (a company's name, a period).
+    bool setLabelText(const QString& name, const QString& text);
+
+    // The date that SystemValue::PrintDate prints; by default the day it prints.
+    void setPrintDate(QDate date) { m_printDate = date; }
+
+    // Sets paper, orientation, margins, document name and simplex printing on a printer.
+    void setUpPrinter(QPrinter& printer) const;
+
+    // Prints on a printer set up by the caller (setUpPrinter first, for the report's own page setup). Only
+    // the printer's page ranges print when it has any. Returns the number of pages printed.
+    int print(QPrinter& printer, RowSource& rows) const;
+
+    // Writes the report to a PDF file. Returns the number of pages.
+    int printToPdf(const QString& path, RowSource& rows) const;
+
+    // Shows the print dialog and prints where the person chose; false when the dialog is cancelled.
+    // With a dialog redirect set (below) no dialog shows: the report goes to that PDF file.
+    bool printWithDialog(QWidget* parent, RowSource& rows) const;
+
+private:
+    QDate printDate() const;
+
+    Layout m_layout;
+    QDate m_printDate;
+};
+
+// Scripted runs and tests, where nobody can answer a dialog: while a path is set, printWithDialog writes
+// the report to that PDF file instead of showing the print dialog. An empty path shows the dialog again.
+// Belongs to the UI thread, like the dialog it stands in for.
+void setDialogRedirect(const QString& pdfPath);
+QString dialogRedirect();
+
+} // namespace report

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <ostream>
+#include <vector>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// What a PDF shows, as poppler's command-line tools read it: pages, page size and every word with its box,
+// in millimetres from the page's top-left corner.
+struct PdfWord {
+    int page = 0; // from 1
+    QString text;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+struct PdfContent {
+    int pages = 0;
+    QString pageSize; // as pdfinfo prints it, e.g. "595.276 x 841.89 pts (A4)"
+    std::vector<PdfWord> words;
+
+    std::vector<PdfWord> onPage(int page) const;
+    const PdfWord* find(const QString& text, int page) const; // first match; nullptr when absent
+};
+
+PdfContent readPdf(const QString& path); // fails the test (and returns what it could) when a tool fails
