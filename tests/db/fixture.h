@@ -29,7 +29,7 @@ protected:
     }
 
     db::Query* makeQuery(const QString& sql) {
-        auto* q = new db::Query(database.get());
+        auto* q = new db::Query();
         q->setDatabaseName(QStringLiteral("test_base"));
         q->setSqlText(sql);
         return q;
