@@ -1,1 +1,251 @@
+// Oracle statements translated and run on SQLite with the driver's functions, without the session layer.
+
+#include "db/error.h"
+#include "db/oracle/functions.h"
+#include "db/oracle/translator.h"
+
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+using db::Value;
+
+class FixedHost : public db::oracle::FunctionHost {
+public:
+    Value callFunction(const QString& routine, const std::vector<Value>& args) override {
+        if (routine == QLatin1String("ECHO"))
+            return args.at(0);
+        if (routine == QLatin1String("KORVA.PKG.FAIL"))
+            throw db::Error(QStringLiteral("ORA-20001: routine failed"));
+        QStringList texts;
+        for (const Value& v : args)
+            texts << (v.isNull() ? QStringLiteral("null") : v.asText());
+        return Value::text(routine + u':' + texts.join(u','));
+    }
+    QDateTime now() const override { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); }
+    QString nlsDateFormat() const override { return QStringLiteral("DD/MM/RR"); }
+};
+
+QString describe(const Value& v) {
+    switch (v.type()) {
+    case Value::Type::Null:
+        return QStringLiteral("null");
+    case Value::Type::Integer:
+        return QStringLiteral("i:") + v.asText();
+    case Value::Type::Float:
+        return QStringLiteral("f:") + v.asText();
+    case Value::Type::Text:
+        return u'\'' + v.asText() + u'\'';
+    case Value::Type::DateTime:
+        return QStringLiteral("d:") + db::oracle::formatDate(v.asDateTime(), QStringLiteral("YYYY-MM-DD HH24:MI:SS"));
+    }
+    return {};
+}
+
+class Semantics : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+        m_db.reset(raw);
+        db::oracle::registerFunctions(raw, &m_host);
+        ASSERT_EQ(sqlite3_exec(raw, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+    // The first column of every row, described, joined by " | ".
+    QString rows(const QString& oracle) {
+        const db::oracle::Catalog catalog{[](const QString& s) { return s == QLatin1String("KORVA"); },
+                                          [](const QString&) { return false; }};
+        const db::oracle::Translation t = db::oracle::translate(oracle, catalog);
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = t.statement.sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db.get(), sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            throw db::Error(QString::fromUtf8(sqlite3_errmsg(m_db.get())) + " in " + t.statement.sql);
+        }
+        QStringList out;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            out << describe(db::oracle::fromSqlite(sqlite3_column_value(st, 0)));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            throw db::Error(QString::fromUtf8(sqlite3_errmsg(m_db.get())));
+        return out.join(QStringLiteral(" | "));
+    }
+
+    FixedHost m_host;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db{nullptr, &sqlite3_close};
+};
+
+struct Case {
+    const char* oracle;
+    const char* expected;
+};
+
+TEST_F(Semantics, ResultsAsOracleGivesThem) {
+    const Case cases[] = {
+        // Concatenation: NULL is empty text, an empty result is NULL, numbers and dates as Oracle writes them.
+        {"select 'a' || null from dual", "'a'"},
+        {"select null || '' from dual", "null"},
+        {"select 'n=' || 1.50 || '/' || 0.5 || '/' || (7 - 10) from dual", "'n=1.5/.5/-3'"},
+        {"select 'd: ' || to_date('05/03/2024 10:00', 'DD/MM/YYYY HH24:MI') from dual", "'d: 05/03/24'"},
+        {"select concat('a', null) from dual", "'a'"},
+        // Arithmetic: real division, one precedence for + - ||, decimal sums.
+        {"select 7/2 from dual", "f:3.5"},
+        {"select 6/3 from dual", "i:2"},
+        {"select 0.1 + 0.2 from dual", "f:.3"},
+        {"select '5' + 1 from dual", "i:6"},
+        {"select 2 - 3 * 2 from dual", "i:-4"},
+        {"select 10 - 2 - 3 from dual", "i:5"},
+        {"select 2 || 3 + 1 from dual", "i:24"},
+        {"select null + 1 from dual", "null"},
+        // Dates: days and fractions of days, differences in days, TRUNC and ROUND.
+        {"select to_date('05/03/2024 23:59:59','DD/MM/YYYY HH24:MI:SS') + 1/24/60/60 from dual", "d:2024-03-06 00:00:00"},
+        {"select 1 + to_date('05/03/2024','DD/MM/YYYY') - 1.5 from dual", "d:2024-03-04 12:00:00"},
+        {"select to_date('06/03/2024 12:00','DD/MM/YYYY HH24:MI') - to_date('05/03/2024','DD/MM/YYYY') from dual",
+         "f:1.5"},
+        {"select trunc(sysdate) from dual", "d:2024-03-05 00:00:00"},
+        {"select round(to_date('05/03/2024 12:00','DD/MM/YYYY HH24:MI')) from dual", "d:2024-03-06 00:00:00"},
+        {"select trunc(to_date('15/08/2024','DD/MM/YYYY'), 'MM') from dual", "d:2024-08-01 00:00:00"},
+        {"select add_months(to_date('31/01/2024','DD/MM/YYYY'), 1) from dual", "d:2024-02-29 00:00:00"},
+        {"select last_day(to_date('10/02/2023','DD/MM/YYYY')) from dual", "d:2023-02-28 00:00:00"},
+        {"select sysdate + interval '30' minute from dual", "d:2024-03-05 14:37:09"},
+        {"select date '2024-02-29' + 1 from dual", "d:2024-03-01 00:00:00"},
+        {"select extract(month from sysdate) from dual", "i:3"},
+        // TO_CHAR and TO_DATE.
+        {"select to_char(sysdate, 'DD/MM/YYYY HH24:MI:SS') from dual", "'05/03/2024 14:07:09'"},
+        {"select to_char(sysdate) from dual", "'05/03/24'"},
+        {"select to_char(12345.678, 'FM9999.00') from dual", "'########'"},
+        {"select to_char(9.5, 'FM9999.00') || ' Kg' from dual", "'9.50 Kg'"},
+        {"select to_char(null, 'FM9999.00') || ' Kg' from dual", "' Kg'"},
+        {"select to_char(0.5) from dual", "'.5'"},
+        {"select to_char('100', 'fm0000') from dual", "'0100'"},
+        {"select to_date('05/03/99', 'DD/MM/RR') from dual", "d:1999-03-05 00:00:00"},
+        {"select to_date('05/03/24', 'DD/MM/RR') from dual", "d:2024-03-05 00:00:00"},
+        {"select to_date('5/3/2024', 'DD-MM-YYYY') from dual", "d:2024-03-05 00:00:00"},
+        {"select to_date('10:30', 'HH24:MI') from dual", "d:2024-03-01 10:30:00"},
+        {"select to_date('05/03/2024 02:30 PM', 'DD/MM/YYYY HH:MI AM') from dual", "d:2024-03-05 14:30:00"},
+        {"select to_number('1,234.5', '9G999D9') from dual", "f:1234.5"},
+        {"select to_number(' 12 ') from dual", "i:12"},
+        // Text functions: Oracle's positions, NULL for empty results, accented letters.
+        {"select substr('abcdef', 0, 2) from dual", "'ab'"},
+        {"select substr('abcdef', -3) from dual", "'def'"},
+        {"select substr('abcdef', -3, 2) from dual", "'de'"},
+        {"select substr('abc', 5) from dual", "null"},
+        {"select substr('abc', 2, 0) from dual", "null"},
+        {"select substr(12345.5, 2, 3) from dual", "'234'"},
+        {"select instr('banana', 'an') from dual", "i:2"},
+        {"select instr('banana', 'an', 1, 2) from dual", "i:4"},
+        {"select instr('banana', 'an', -1) from dual", "i:4"},
+        {"select instr('banana', 'an', -1, 2) from dual", "i:2"},
+        {"select instr('banana', 'x') from dual", "i:0"},
+        {"select length('ação') from dual", "i:4"},
+        {"select length('') from dual", "null"},
+        {"select lpad('7', 3, '0') from dual", "'007'"},
+        {"select lpad('x', 4) from dual", "'   x'"},
+        {"select rpad('abc', 2) from dual", "'ab'"},
+        {"select trim('  a  ') from dual", "'a'"},
+        {"select trim('   ') from dual", "null"},
+        {"select ltrim('xxa', 'x') from dual", "'a'"},
+        {"select trim(both 'x' from 'xax') from dual", "'a'"},
+        {"select upper('ação') from dual", "'AÇÃO'"},
+        {"select lower('ÁGUA') from dual", "'água'"},
+        {"select replace('abc', 'b') from dual", "'ac'"},
+        {"select replace('aa', 'a', '') from dual", "null"},
+        // NVL, NVL2, DECODE, GREATEST.
+        {"select nvl('', 'x') from dual", "'x'"},
+        {"select nvl2(null, 1, 2) from dual", "i:2"},
+        {"select decode(null, null, 'null matches', 'no') from dual", "'null matches'"},
+        {"select decode(3, 1, 'a', 2, 'b') from dual", "null"},
+        {"select greatest(1, 3, 2) from dual", "i:3"},
+        {"select least('b', 'a') from dual", "'a'"},
+        {"select greatest(1, null) from dual", "null"},
+        // Numbers on decimal digits.
+        {"select round(2.675, 2) from dual", "f:2.68"},
+        {"select round(2.5) from dual", "i:3"},
+        {"select round(-2.5) from dual", "i:-3"},
+        {"select round(1234.5, -2) from dual", "i:1200"},
+        {"select trunc(2.679, 2) from dual", "f:2.67"},
+        {"select trunc(-2.7) from dual", "i:-2"},
+        {"select mod(-7, 3) from dual", "i:-1"},
+        {"select mod(7, 0) from dual", "i:7"},
+        {"select abs(-4.5) from dual", "f:4.5"},
+        {"select floor(-1.5) from dual", "i:-2"},
+        {"select ceil(1.2) from dual", "i:2"},
+        // Stored functions, with and without arguments.
+        {"select korva.pkg.f(1, 'a', null) from dual", "'KORVA.PKG.F:1,a,null'"},
+        {"select korva.pkg.g from dual", "'KORVA.PKG.G:'"},
+        // Oracle's NULL ordering, and case-sensitive LIKE.
+        {"select x from (select 1 x from dual union all select null from dual union all select 2 from dual) order by x",
+         "i:1 | i:2 | null"},
+        {"select x from (select 1 x from dual union all select null from dual union all select 2 from dual) "
+         "order by x desc",
+         "null | i:2 | i:1"},
+        {"select count(*) from dual where 'Abc' like 'a%'", "i:0"},
+    };
+    for (const Case& c : cases) {
+        try {
+            EXPECT_EQ(rows(QString::fromUtf8(c.oracle)).toStdString(), c.expected) << c.oracle;
+        } catch (const db::Error& e) {
+            ADD_FAILURE() << c.oracle << " -> " << e.message().toStdString();
+        }
+    }
+}
+
+TEST_F(Semantics, ErrorsAsOracleRaisesThem) {
+    const Case cases[] = {
+        {"select 1/0 from dual", "ORA-01476"},
+        {"select 'x' + 1 from dual", "ORA-01722"},
+        {"select sysdate + sysdate from dual", "ORA-00975"},
+        {"select 1 - sysdate from dual", "ORA-00932"},
+        {"select to_date('32/01/2024', 'DD/MM/YYYY') from dual", "ORA-01847"},
+        {"select to_date('01/13/2024', 'DD/MM/YYYY') from dual", "ORA-01843"},
+        {"select to_date('01/01/2024 x', 'DD/MM/YYYY') from dual", "ORA-01830"},
+        {"select to_date('ab/01/2024', 'DD/MM/YYYY') from dual", "ORA-01858"},
+        {"select to_char(sysdate, 'DD MON') from dual", "ORA-01821"},
+        {"select to_char(1, '99X') from dual", "ORA-01481"},
+        {"select substr('abc', 'x') from dual", "ORA-01722"},
+        {"select instr('abc', 'b', 1, 0) from dual", "ORA-01428"},
+        {"select korva.pkg.fail(1) from dual", "ORA-20001"},
+    };
+    for (const Case& c : cases) {
+        try {
+            rows(QString::fromUtf8(c.oracle));
+            ADD_FAILURE() << "no error for " << c.oracle;
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(c.expected)) << c.oracle << " -> " << e.message().toStdString();
+        }
+    }
+}
+
+// Values cross between the session layer and SQLite unchanged, dates as the storage text.
+TEST(Conversions, ThroughAStoredFunctionAndBack) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(raw, &sqlite3_close);
+    FixedHost host;
+    db::oracle::registerFunctions(raw, &host);
+    const double day = db::toDayCount(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    const std::vector<Value> values = {Value(), Value::integer(-7), Value::floating(2.5), Value::text("ação"),
+                                       Value::dateTime(day)};
+    for (const Value& v : values) {
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT ORA_CALL('ECHO', ?1)", -1, &st, nullptr), SQLITE_OK);
+        const QByteArray text = v.type() == Value::Type::DateTime ? db::dateStorageText(day).toUtf8() : v.asText().toUtf8();
+        if (v.type() == Value::Type::Integer)
+            sqlite3_bind_int64(st, 1, v.asInteger());
+        else if (v.type() == Value::Type::Float)
+            sqlite3_bind_double(st, 1, v.asFloat());
+        else if (!v.isNull())
+            sqlite3_bind_text(st, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(db::oracle::fromSqlite(sqlite3_column_value(st, 0)), v) << describe(v).toStdString();
+        sqlite3_finalize(st);
+    }
+}
+
+} // namespace

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Schema-qualified names are tables named SCHEMA.OBJECT; alias.column stays.
         Case{"select l.numero_caixa from korva_pcp.lote_entrada l where l.id = 1",
              "SELECT l.numero_caixa AS \"NUMERO_CAIXA\" FROM \"KORVA_PCP.LOTE_ENTRADA\" l WHERE l.id = 1", {}},
-        Case{"select x.* from s.t x join s.u on s.u.a = x.a", "SELECT x.* FROM \"S.T\" x JOIN \"S.U\" ON \"S.U\".a = x.a", {}},
+        Case{"select x.* from s.t x join s.u u on u.a = x.a", "SELECT x.* FROM \"S.T\" x JOIN \"S.U\" u ON u.a = x.a", {}},
         Case{"select s.t.* from s.t", "SELECT \"S.T\".* FROM \"S.T\"", {}},
         // Routines: three-part names always, two-part ones the catalogue knows, with or without arguments.
         Case{"select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual",

@@ -949,10 +949,7 @@ private:
         dottedName(item, 0, name);
         if (name.star)
             return false;
-        const QString dotted = name.parts.join(u'.');
-        if (name.parts.size() >= 3)
-            return isRoutine(dotted) || !isSchema(name.parts[0]);
-        return name.parts.size() == 2 && isRoutine(dotted);
+        return name.parts.size() >= 3 || (name.parts.size() == 2 && isRoutine(name.parts.join(u'.')));
     }
 
     bool isSchema(const QString& upper) const { return m_catalog.isSchema && m_catalog.isSchema(upper); }
@@ -985,17 +982,14 @@ private:
                 text = name.written.join(u'.') + QStringLiteral(".*");
             return i;
         }
-        // SCHEMA.TABLE.COLUMN is a column only when SCHEMA is one and the catalogue knows no such routine.
-        const bool tableColumn = parts == 3 && !call && isSchema(name.parts[0]) && !isRoutine(dotted);
-        const bool routine = (parts >= 3 && !tableColumn) ||
-                             (parts == 2 && (isRoutine(dotted) || (call && isSchema(name.parts[0])))) ||
+        // A three-part name is always a packaged routine; write SCHEMA.TABLE.COLUMN with a table alias.
+        const bool routine = parts >= 3 || (parts == 2 && (isRoutine(dotted) || (call && isSchema(name.parts[0])))) ||
                              (parts == 1 && call && isRoutine(dotted));
         if (!call) {
             if (routine)
                 text = routineCall(dotted, {});
-            else if ((parts == 2 || tableColumn) && isSchema(name.parts[0]))
-                text = quoteIdentifier(tableName(name.parts[0], name.parts[1])) +
-                       (tableColumn ? u'.' + name.written[2] : QString());
+            else if (parts == 2 && isSchema(name.parts[0]))
+                text = quoteIdentifier(tableName(name.parts[0], name.parts[1]));
             else
                 text = name.written.join(u'.');
             return i;
