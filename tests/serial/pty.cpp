@@ -1,0 +1,40 @@
+#include "pty.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
+
+TestPty::TestPty() {
+    char name[256] = {};
+    termios raw{};
+    ::cfmakeraw(&raw);
+    if (::openpty(&m_master, &m_slave, name, &raw, nullptr) != 0)
+        throw std::runtime_error("openpty failed");
+    m_slavePath = QString::fromLocal8Bit(name);
+}
+
+TestPty::~TestPty() {
+    closeMaster();
+    if (m_slave >= 0)
+        ::close(m_slave);
+}
+
+void TestPty::write(const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ASSERT_GT(n, 0) << "writing to the pseudo-terminal failed";
+        done += n;
+    }
+}
+
+void TestPty::closeMaster() {
+    if (m_master >= 0)
+        ::close(m_master);
+    m_master = -1;
+}

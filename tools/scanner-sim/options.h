@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scannersim {
+
+struct Options {
+    std::string device; // empty: make a pseudo-terminal
+    int delayMs = 0;
+    std::optional<int> waitOpenMs;
+    int holdMs = 1000;
+    bool help = false;
+    std::vector<std::string> barcodes; // empty: one per line from standard input
+};
+
+// Throws std::invalid_argument with a message for the user on a bad command line.
+Options parseOptions(const std::vector<std::string>& args);
+
+extern const char* const Usage;
+
+} // namespace scannersim
