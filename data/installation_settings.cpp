@@ -101,7 +101,8 @@ bool InstallationSettings::fillMissingSecrets() {
         changed = true;
     }
     if (rolePassword.isEmpty()) {
-        rolePassword = randomText(upperAndDigits, 29);
+        // "SET ROLE ... IDENTIFIED BY" takes it unquoted: like any identifier it must start with a letter.
+        rolePassword = randomText(upperAndDigits.left(26), 1) + randomText(upperAndDigits, 28);
         changed = true;
     }
     return changed;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Dates of generated data: seconds from 2024-01-01 00:00:00, written as 'YYYY-MM-DD HH:MM:SS'.
+namespace plantdb::calendar {
+
+inline constexpr std::int64_t kDay = 86400;
+inline constexpr std::int64_t kHour = 3600;
+inline constexpr std::int64_t kMinute = 60;
+
+struct Civil {
+    int year;
+    int month;
+    int day;
+};
+
+Civil civilOfDay(std::int64_t dayIndex); // day 0 is 2024-01-01
+std::string dateText(std::int64_t seconds);
+std::string dayLabel(std::int64_t dayIndex); // "dd/mm/yyyy"
+std::string yymmdd(std::int64_t dayIndex);
+
+} // namespace plantdb::calendar

@@ -1,0 +1,95 @@
+#include "commands.h"
+#include "installation_settings.h"
+#include "plantdb.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void bad(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+plantdb::BuildOptions optionsFrom(const QCommandLineParser& p) {
+    plantdb::BuildOptions o;
+    const int kinds = int(p.isSet(QStringLiteral("demo"))) + int(p.isSet(QStringLiteral("empty"))) +
+                      int(p.isSet(QStringLiteral("boxes")));
+    if (kinds > 1)
+        bad(QStringLiteral("choose one of --demo, --empty and --boxes"));
+    if (p.isSet(QStringLiteral("empty")))
+        o.content = plantdb::Content::Empty;
+    if (p.isSet(QStringLiteral("boxes"))) {
+        bool ok = false;
+        o.content = plantdb::Content::Generated;
+        o.boxes = p.value(QStringLiteral("boxes")).toLongLong(&ok);
+        if (!ok || o.boxes < 0)
+            bad(QStringLiteral("--boxes takes a number of boxes, 0 or more"));
+    }
+    if (p.isSet(QStringLiteral("seed"))) {
+        if (o.content != plantdb::Content::Generated)
+            bad(QStringLiteral("--seed goes with --boxes"));
+        bool ok = false;
+        o.seed = p.value(QStringLiteral("seed")).toULongLong(&ok);
+        if (!ok)
+            bad(QStringLiteral("--seed takes a whole number, 0 or more"));
+    }
+    o.replaceExisting = p.isSet(QStringLiteral("force"));
+    return o;
+}
+
+// Secrets are made once per installation and kept in its settings file, never in code or on screen.
+InstallationSettings settingsFor(const QString& path, const QString& databaseFile, QTextStream& out) {
+    InstallationSettings s = InstallationSettings::load(path);
+    bool changed = s.fillMissingSecrets();
+    if (s.serverName.isEmpty()) {
+        s.serverName = QFileInfo(databaseFile).absoluteFilePath();
+        changed = true;
+    }
+    if (changed) {
+        s.save(path);
+        out << "settings: completed " << path << '\n';
+    }
+    return s;
+}
+
+QString megabytes(std::int64_t bytes) {
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+} // namespace
+
+int runCreate(const QStringList& arguments) {
+    QCommandLineParser p;
+    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("the database file to create"));
+    p.addOptions(
+        {{QStringLiteral("demo"), QStringLiteral("the demo plant (default)")},
+         {QStringLiteral("empty"), QStringLiteral("schema, routines and catalogue only")},
+         {QStringLiteral("boxes"), QStringLiteral("generate N boxes"), QStringLiteral("N")},
+         {QStringLiteral("seed"), QStringLiteral("generator seed"), QStringLiteral("S")},
+         {QStringLiteral("settings"), QStringLiteral("installation settings file"), QStringLiteral("INI")},
+         {QStringLiteral("force"), QStringLiteral("replace an existing FILE")}});
+    if (!p.parse(QStringList{QStringLiteral("create")} + arguments))
+        bad(p.errorText());
+    if (p.positionalArguments().size() != 1)
+        bad(QStringLiteral("create takes one FILE"));
+    const QString file = p.positionalArguments().constFirst();
+    plantdb::BuildOptions options = optionsFrom(p);
+    if (QFileInfo::exists(file) && !options.replaceExisting)
+        bad(QStringLiteral("%1 already exists; add --force to replace it").arg(file));
+
+    QTextStream out(stdout);
+    const QString settingsPath = p.isSet(QStringLiteral("settings")) ? p.value(QStringLiteral("settings"))
+                                                                     : InstallationSettings::defaultPath();
+    const InstallationSettings settings = settingsFor(settingsPath, file, out);
+    options.progress = [&out](const QString& line) { out << line << Qt::endl; };
+    const plantdb::BuildResult r = plantdb::createDatabase(file, options, settings);
+    out << "created " << file;
+    if (options.content == plantdb::Content::Generated)
+        out << ": " << r.boxes << " boxes, " << r.rows << " rows";
+    out << "\ntime: " << QString::number(double(r.milliseconds) / 1000.0, 'f', 1) << " s\n"
+        << "size: " << megabytes(r.fileSize) << " (" << r.fileSize << " bytes)\n";
+    return 0;
+}

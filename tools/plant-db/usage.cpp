@@ -1,0 +1,20 @@
+#include "commands.h"
+
+QString usage() {
+    return QStringLiteral(
+        "Usage:\n"
+        "  plant-db create FILE [--demo | --empty | --boxes N [--seed S]] [--settings INI] [--force]\n"
+        "      Builds a development plant database. --demo (the default) adds the demo plant described in\n"
+        "      plantdb/DEMO.md; --empty only the schema, stored routines and error catalogue; --boxes N "
+        "adds\n"
+        "      the reference data and N generated boxes (same seed, same content; seed 1 by default).\n"
+        "      The role and login passwords come from the settings file (default: "
+        "$CONSULTAETIQUETA_SETTINGS,\n"
+        "      else consultaetiqueta.ini beside this program); missing ones are generated and saved there.\n"
+        "      An existing FILE is kept unless --force.\n"
+        "  plant-db sql FILE STATEMENT [--param NAME=VALUE ...] [--settings INI]\n"
+        "      Runs one Oracle-dialect statement. A select prints a header line and its rows, "
+        "tab-separated,\n"
+        "      NULL as an empty field; any other statement prints the number of rows it changed.\n"
+        "  plant-db --help\n");
+}
