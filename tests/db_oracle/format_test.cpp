@@ -87,8 +87,9 @@ TEST(FormatDate, AsOracleFormats) {
     };
     for (const DateCase& c : cases)
         EXPECT_EQ(formatDate(when, c.mask).toStdString(), c.expected) << c.mask;
-    EXPECT_EQ(formatDate(db::toDayCount(QDateTime(QDate(2024, 12, 31), QTime(0, 0))), "DD/MM/YYYY HH24:MI:SS"),
-              "31/12/2024 00:00:00");
+    EXPECT_EQ(
+        formatDate(db::toDayCount(QDateTime(QDate(2024, 12, 31), QTime(0, 0))), "DD/MM/YYYY HH24:MI:SS"),
+        "31/12/2024 00:00:00");
 }
 
 TEST(FormatDate, UnknownElementIsNamed) {

@@ -5,10 +5,8 @@
 #include "db/oracle/translator.h"
 
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
-
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -41,7 +39,8 @@ QString describe(const Value& v) {
     case Value::Type::Text:
         return u'\'' + v.asText() + u'\'';
     case Value::Type::DateTime:
-        return QStringLiteral("d:") + db::oracle::formatDate(v.asDateTime(), QStringLiteral("YYYY-MM-DD HH24:MI:SS"));
+        return QStringLiteral("d:") +
+               db::oracle::formatDate(v.asDateTime(), QStringLiteral("YYYY-MM-DD HH24:MI:SS"));
     }
     return {};
 }
@@ -88,7 +87,8 @@ struct Case {
 
 TEST_F(Semantics, ResultsAsOracleGivesThem) {
     const Case cases[] = {
-        // Concatenation: NULL is empty text, an empty result is NULL, numbers and dates as Oracle writes them.
+        // Concatenation: NULL is empty text, an empty result is NULL, numbers and dates as Oracle writes
+        // them.
         {"select 'a' || null from dual", "'a'"},
         {"select null || '' from dual", "null"},
         {"select 'n=' || 1.50 || '/' || 0.5 || '/' || (7 - 10) from dual", "'n=1.5/.5/-3'"},
@@ -104,9 +104,11 @@ TEST_F(Semantics, ResultsAsOracleGivesThem) {
         {"select 2 || 3 + 1 from dual", "i:24"},
         {"select null + 1 from dual", "null"},
         // Dates: days and fractions of days, differences in days, TRUNC and ROUND.
-        {"select to_date('05/03/2024 23:59:59','DD/MM/YYYY HH24:MI:SS') + 1/24/60/60 from dual", "d:2024-03-06 00:00:00"},
+        {"select to_date('05/03/2024 23:59:59','DD/MM/YYYY HH24:MI:SS') + 1/24/60/60 from dual",
+         "d:2024-03-06 00:00:00"},
         {"select 1 + to_date('05/03/2024','DD/MM/YYYY') - 1.5 from dual", "d:2024-03-04 12:00:00"},
-        {"select to_date('06/03/2024 12:00','DD/MM/YYYY HH24:MI') - to_date('05/03/2024','DD/MM/YYYY') from dual",
+        {"select to_date('06/03/2024 12:00','DD/MM/YYYY HH24:MI') - to_date('05/03/2024','DD/MM/YYYY') from "
+         "dual",
          "f:1.5"},
         {"select trunc(sysdate) from dual", "d:2024-03-05 00:00:00"},
         {"select round(to_date('05/03/2024 12:00','DD/MM/YYYY HH24:MI')) from dual", "d:2024-03-06 00:00:00"},
@@ -180,7 +182,8 @@ TEST_F(Semantics, ResultsAsOracleGivesThem) {
         {"select korva.pkg.f(1, 'a', null) from dual", "'KORVA.PKG.F:1,a,null'"},
         {"select korva.pkg.g from dual", "'KORVA.PKG.G:'"},
         // Oracle's NULL ordering, and case-sensitive LIKE.
-        {"select x from (select 1 x from dual union all select null from dual union all select 2 from dual) order by x",
+        {"select x from (select 1 x from dual union all select null from dual union all select 2 from dual) "
+         "order by x",
          "i:1 | i:2 | null"},
         {"select x from (select 1 x from dual union all select null from dual union all select 2 from dual) "
          "order by x desc",
@@ -217,7 +220,8 @@ TEST_F(Semantics, ErrorsAsOracleRaisesThem) {
             rows(QString::fromUtf8(c.oracle));
             ADD_FAILURE() << "no error for " << c.oracle;
         } catch (const db::Error& e) {
-            EXPECT_TRUE(e.message().startsWith(c.expected)) << c.oracle << " -> " << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(c.expected))
+                << c.oracle << " -> " << e.message().toStdString();
         }
     }
 }
@@ -235,7 +239,8 @@ TEST(Conversions, ThroughAStoredFunctionAndBack) {
     for (const Value& v : values) {
         sqlite3_stmt* st = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT ORA_CALL('ECHO', ?1)", -1, &st, nullptr), SQLITE_OK);
-        const QByteArray text = v.type() == Value::Type::DateTime ? db::dateStorageText(day).toUtf8() : v.asText().toUtf8();
+        const QByteArray text =
+            v.type() == Value::Type::DateTime ? db::dateStorageText(day).toUtf8() : v.asText().toUtf8();
         if (v.type() == Value::Type::Integer)
             sqlite3_bind_int64(st, 1, v.asInteger());
         else if (v.type() == Value::Type::Float)

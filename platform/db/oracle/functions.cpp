@@ -4,15 +4,13 @@
 
 #include <QDate>
 #include <QTime>
-
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <sqlite3.h>
 #include <string>
 
 namespace db::oracle {
@@ -76,8 +74,8 @@ int daysInMonth(int y, int m) {
 }
 
 qint64 toSeconds(const Civil& c) {
-    return (daysFromCivil(c.year, c.month, c.day) - kEpochDays) * kSecondsPerDay + c.hour * 3600 + c.minute * 60 +
-           c.second;
+    return (daysFromCivil(c.year, c.month, c.day) - kEpochDays) * kSecondsPerDay + c.hour * 3600 +
+           c.minute * 60 + c.second;
 }
 
 qint64 floorDiv(qint64 a, qint64 b) {
@@ -171,7 +169,7 @@ qint64 secondsOf(const QDateTime& dt) {
 
 struct Decimal {
     bool negative = false;
-    std::string whole; // no leading zeros; empty for zero
+    std::string whole;    // no leading zeros; empty for zero
     std::string fraction; // no trailing zeros
 
     static Decimal of(double v) {
@@ -413,7 +411,8 @@ QString formatSeconds(qint64 seconds, const QString& mask);
 class Call {
 public:
     Call(sqlite3_context* ctx, int argc, sqlite3_value** argv)
-        : m_ctx(ctx), m_host(static_cast<FunctionHost*>(sqlite3_user_data(ctx))), m_argc(argc), m_argv(argv) {}
+        : m_ctx(ctx), m_host(static_cast<FunctionHost*>(sqlite3_user_data(ctx))), m_argc(argc), m_argv(argv) {
+    }
 
     int count() const { return m_argc; }
     Arg arg(int i) const { return argOf(m_argv[i]); }
@@ -514,8 +513,25 @@ void requireCount(const Call& c, int min, int max, const char* name) {
 // Date format masks.
 
 enum class DateElement {
-    Literal, FillMode, Exact, Year4, Year3, Year2, Year1, RoundYear4, RoundYear2, Month, DayOfYear, Day,
-    Hour24, Hour12, Minute, Second, SecondsOfDay, Meridian, MeridianDots
+    Literal,
+    FillMode,
+    Exact,
+    Year4,
+    Year3,
+    Year2,
+    Year1,
+    RoundYear4,
+    RoundYear2,
+    Month,
+    DayOfYear,
+    Day,
+    Hour24,
+    Hour12,
+    Minute,
+    Second,
+    SecondsOfDay,
+    Meridian,
+    MeridianDots
 };
 
 struct DateToken {
@@ -530,14 +546,27 @@ std::vector<DateToken> parseDateMask(const QString& mask) {
         DateElement element;
     };
     // Longest first, so that HH24 is not read as HH and SSSSS not as SS.
-    static const Known known[] = {
-        {"SSSSS", DateElement::SecondsOfDay}, {"HH24", DateElement::Hour24}, {"HH12", DateElement::Hour12},
-        {"YYYY", DateElement::Year4},         {"RRRR", DateElement::RoundYear4}, {"A.M.", DateElement::MeridianDots},
-        {"P.M.", DateElement::MeridianDots},  {"YYY", DateElement::Year3},   {"DDD", DateElement::DayOfYear},
-        {"YY", DateElement::Year2},           {"RR", DateElement::RoundYear2}, {"MM", DateElement::Month},
-        {"DD", DateElement::Day},             {"HH", DateElement::Hour12},   {"MI", DateElement::Minute},
-        {"SS", DateElement::Second},          {"AM", DateElement::Meridian}, {"PM", DateElement::Meridian},
-        {"FM", DateElement::FillMode},        {"FX", DateElement::Exact},    {"Y", DateElement::Year1}};
+    static const Known known[] = {{"SSSSS", DateElement::SecondsOfDay},
+                                  {"HH24", DateElement::Hour24},
+                                  {"HH12", DateElement::Hour12},
+                                  {"YYYY", DateElement::Year4},
+                                  {"RRRR", DateElement::RoundYear4},
+                                  {"A.M.", DateElement::MeridianDots},
+                                  {"P.M.", DateElement::MeridianDots},
+                                  {"YYY", DateElement::Year3},
+                                  {"DDD", DateElement::DayOfYear},
+                                  {"YY", DateElement::Year2},
+                                  {"RR", DateElement::RoundYear2},
+                                  {"MM", DateElement::Month},
+                                  {"DD", DateElement::Day},
+                                  {"HH", DateElement::Hour12},
+                                  {"MI", DateElement::Minute},
+                                  {"SS", DateElement::Second},
+                                  {"AM", DateElement::Meridian},
+                                  {"PM", DateElement::Meridian},
+                                  {"FM", DateElement::FillMode},
+                                  {"FX", DateElement::Exact},
+                                  {"Y", DateElement::Year1}};
     std::vector<DateToken> out;
     const QString upper = mask.toUpper();
     qsizetype i = 0;
@@ -696,7 +725,8 @@ qint64 parseDate(const QString& text, const QString& mask, qint64 now) {
             break; // a shorter text leaves the remaining fields at their defaults
         if (t.element == DateElement::Meridian || t.element == DateElement::MeridianDots) {
             const QString rest = text.mid(i).toUpper();
-            const bool dots = rest.startsWith(QLatin1String("A.M.")) || rest.startsWith(QLatin1String("P.M."));
+            const bool dots =
+                rest.startsWith(QLatin1String("A.M.")) || rest.startsWith(QLatin1String("P.M."));
             if (!dots && !rest.startsWith(QLatin1String("AM")) && !rest.startsWith(QLatin1String("PM")))
                 fail(QStringLiteral("ORA-01855: AM/A.M. or PM/P.M. required"));
             meridian = true;
@@ -822,7 +852,8 @@ qint64 truncDate(qint64 seconds, const QString& format, bool round) {
             s += kSecondsPerDay;
         return s;
     }
-    if (f == QLatin1String("MM") || f == QLatin1String("MON") || f == QLatin1String("MONTH") || f == QLatin1String("RM")) {
+    if (f == QLatin1String("MM") || f == QLatin1String("MON") || f == QLatin1String("MONTH") ||
+        f == QLatin1String("RM")) {
         r.day = 1;
         if (round && c.day >= 16) {
             r.month = c.month % 12 + 1;
@@ -830,8 +861,9 @@ qint64 truncDate(qint64 seconds, const QString& format, bool round) {
         }
         return toSeconds(r);
     }
-    if (f == QLatin1String("YYYY") || f == QLatin1String("YYY") || f == QLatin1String("YY") || f == QLatin1String("Y") ||
-        f == QLatin1String("YEAR") || f == QLatin1String("SYYYY") || f == QLatin1String("SYEAR")) {
+    if (f == QLatin1String("YYYY") || f == QLatin1String("YYY") || f == QLatin1String("YY") ||
+        f == QLatin1String("Y") || f == QLatin1String("YEAR") || f == QLatin1String("SYYYY") ||
+        f == QLatin1String("SYEAR")) {
         r.day = 1;
         r.month = 1;
         if (round && c.month >= 7)
@@ -880,8 +912,7 @@ qint64 addMonths(qint64 seconds, qint64 months) {
 
 using Body = void (*)(Call&);
 
-template <Body F>
-void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+template <Body F> void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     Call c(ctx, argc, argv);
     try {
         F(c);
@@ -905,7 +936,8 @@ void concat(Call& c) {
 Number addNumbers(const Number& a, const Number& b, bool subtract) {
     if (a.isInteger && b.isInteger) {
         qint64 r = 0;
-        const bool overflow = subtract ? __builtin_sub_overflow(a.i, b.i, &r) : __builtin_add_overflow(a.i, b.i, &r);
+        const bool overflow =
+            subtract ? __builtin_sub_overflow(a.i, b.i, &r) : __builtin_add_overflow(a.i, b.i, &r);
         if (!overflow)
             return integerNumber(r);
     }
@@ -1350,7 +1382,9 @@ QString formatNumber(double v, const QString& mask) {
         fill = true;
         m = m.mid(2);
     }
-    const auto badMask = [&]() { fail(QStringLiteral("ORA-01481: invalid number format model (%1)").arg(mask)); };
+    const auto badMask = [&]() {
+        fail(QStringLiteral("ORA-01481: invalid number format model (%1)").arg(mask));
+    };
     QString whole;    // '9', '0' and ',' before the decimal point
     QString fraction; // '9' and '0' after it
     bool point = false;
@@ -1529,7 +1563,8 @@ void registerFunctions(sqlite3* db, FunctionHost* host) {
         const int flags = SQLITE_UTF8 | (r.deterministic ? SQLITE_DETERMINISTIC : 0);
         // Built-ins are overridden per argument count: SQLite prefers an exact count to a variable one.
         for (int n = r.minArgs; n <= r.maxArgs || (r.minArgs < 0 && n == -1); ++n) {
-            const int rc = sqlite3_create_function_v2(db, r.name, n, flags, host, r.fn, nullptr, nullptr, nullptr);
+            const int rc =
+                sqlite3_create_function_v2(db, r.name, n, flags, host, r.fn, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK)
                 throw Error(QStringLiteral("ORA-00600: cannot register the SQL function %1 (%2)")
                                 .arg(QLatin1String(r.name), QString::fromUtf8(sqlite3_errstr(rc))));

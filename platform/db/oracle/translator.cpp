@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QSet>
-
 #include <cmath>
 #include <span>
 
@@ -177,7 +176,8 @@ private:
                 ++m_i;
         }
         if ((at(m_i) == u'e' || at(m_i) == u'E') &&
-            (at(m_i + 1).isDigit() || ((at(m_i + 1) == u'+' || at(m_i + 1) == u'-') && at(m_i + 2).isDigit()))) {
+            (at(m_i + 1).isDigit() ||
+             ((at(m_i + 1) == u'+' || at(m_i + 1) == u'-') && at(m_i + 2).isDigit()))) {
             m_i += 2;
             while (m_i < m_n && m_sql.at(m_i).isDigit())
                 ++m_i;
@@ -275,10 +275,11 @@ const QSet<QString>& boundaryWords() {
 // Where a clause of a SELECT begins, the select list ends.
 const QSet<QString>& selectListEnd() {
     static const QSet<QString> words = {
-        QStringLiteral("FROM"),      QStringLiteral("INTO"),  QStringLiteral("WHERE"),   QStringLiteral("GROUP"),
-        QStringLiteral("HAVING"),    QStringLiteral("ORDER"), QStringLiteral("UNION"),   QStringLiteral("INTERSECT"),
-        QStringLiteral("MINUS"),     QStringLiteral("EXCEPT"), QStringLiteral("CONNECT"), QStringLiteral("START"),
-        QStringLiteral("FOR"),       QStringLiteral("FETCH"), QStringLiteral("OFFSET")};
+        QStringLiteral("FROM"),   QStringLiteral("INTO"),      QStringLiteral("WHERE"),
+        QStringLiteral("GROUP"),  QStringLiteral("HAVING"),    QStringLiteral("ORDER"),
+        QStringLiteral("UNION"),  QStringLiteral("INTERSECT"), QStringLiteral("MINUS"),
+        QStringLiteral("EXCEPT"), QStringLiteral("CONNECT"),   QStringLiteral("START"),
+        QStringLiteral("FOR"),    QStringLiteral("FETCH"),     QStringLiteral("OFFSET")};
     return words;
 }
 
@@ -292,8 +293,9 @@ const QSet<QString>& orderListEnd() {
 }
 
 const QSet<QString>& setOperators() {
-    static const QSet<QString> words = {QStringLiteral("UNION"), QStringLiteral("ALL"), QStringLiteral("INTERSECT"),
-                                        QStringLiteral("MINUS"), QStringLiteral("EXCEPT")};
+    static const QSet<QString> words = {QStringLiteral("UNION"), QStringLiteral("ALL"),
+                                        QStringLiteral("INTERSECT"), QStringLiteral("MINUS"),
+                                        QStringLiteral("EXCEPT")};
     return words;
 }
 
@@ -350,15 +352,22 @@ private:
 
     const Token& tok(const Node& n) const { return m_tokens[std::size_t(n.token)]; }
 
-    bool isWord(const Node& n) const { return n.kind == Node::Kind::Token && tok(n).type == Token::Type::Word; }
+    bool isWord(const Node& n) const {
+        return n.kind == Node::Kind::Token && tok(n).type == Token::Type::Word;
+    }
     bool isWord(const Node& n, QLatin1String key) const { return isWord(n) && tok(n).key == key; }
-    bool isWordAt(Span s, std::size_t i, QLatin1String key) const { return i < s.size() && isWord(s[i], key); }
+    bool isWordAt(Span s, std::size_t i, QLatin1String key) const {
+        return i < s.size() && isWord(s[i], key);
+    }
     bool isSymbol(const Node& n, QLatin1String sym) const {
         return n.kind == Node::Kind::Token && tok(n).type == Token::Type::Symbol && tok(n).text == sym;
     }
-    bool isSymbolAt(Span s, std::size_t i, QLatin1String sym) const { return i < s.size() && isSymbol(s[i], sym); }
+    bool isSymbolAt(Span s, std::size_t i, QLatin1String sym) const {
+        return i < s.size() && isSymbol(s[i], sym);
+    }
     bool isName(const Node& n) const {
-        return n.kind == Node::Kind::Token && (tok(n).type == Token::Type::Word || tok(n).type == Token::Type::Quoted);
+        return n.kind == Node::Kind::Token &&
+               (tok(n).type == Token::Type::Word || tok(n).type == Token::Type::Quoted);
     }
     bool isBoundary(const Node& n) const { return isWord(n) && boundaryWords().contains(tok(n).key); }
     // A word that names something (a column, table or alias), not a keyword.
@@ -386,12 +395,14 @@ private:
                 const Node::Kind kind = word ? Node::Kind::Case : Node::Kind::Paren;
                 if (open.empty() || open.back().kind != kind)
                     invalid(word ? QStringLiteral("ORA-00933: SQL command not properly ended")
-                                 : QStringLiteral("ORA-00933: SQL command not properly ended (unbalanced \")\")"));
+                                 : QStringLiteral(
+                                       "ORA-00933: SQL command not properly ended (unbalanced \")\")"));
                 Node n = std::move(open.back());
                 open.pop_back();
                 n.children = std::move(levels.back());
                 levels.pop_back();
-                if (kind == Node::Kind::Paren && n.children.size() == 1 && isSymbol(n.children[0], QLatin1String("+")))
+                if (kind == Node::Kind::Paren && n.children.size() == 1 &&
+                    isSymbol(n.children[0], QLatin1String("+")))
                     unsupported(QStringLiteral("outer-join marker (+)"));
                 levels.back().push_back(std::move(n));
             } else {
@@ -399,8 +410,9 @@ private:
             }
         }
         if (!open.empty())
-            invalid(open.back().kind == Node::Kind::Paren ? QStringLiteral("ORA-00907: missing right parenthesis")
-                                                          : QStringLiteral("ORA-00905: missing keyword (END)"));
+            invalid(open.back().kind == Node::Kind::Paren
+                        ? QStringLiteral("ORA-00907: missing right parenthesis")
+                        : QStringLiteral("ORA-00905: missing keyword (END)"));
         return std::move(levels.front());
     }
 
@@ -408,7 +420,8 @@ private:
         std::vector<Span> out;
         std::size_t from = 0;
         for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i].kind == Node::Kind::Token && tok(s[i]).type == Token::Type::Symbol && tok(s[i]).text == comma) {
+            if (s[i].kind == Node::Kind::Token && tok(s[i]).type == Token::Type::Symbol &&
+                tok(s[i]).text == comma) {
                 out.push_back(s.subspan(from, i - from));
                 from = i + 1;
             }
@@ -456,24 +469,28 @@ private:
         std::size_t table = 1;
         if (first == QLatin1String("DELETE")) {
             if (!isWordAt(nodes, 1, QLatin1String("FROM")))
-                nodes.insert(nodes.begin() + 1, synthetic(Token::Type::Word, QStringLiteral("FROM"), QStringLiteral("FROM")));
+                nodes.insert(nodes.begin() + 1,
+                             synthetic(Token::Type::Word, QStringLiteral("FROM"), QStringLiteral("FROM")));
             table = 2;
         } else if (first != QLatin1String("UPDATE")) {
             return;
         }
         const std::size_t after = nameEnd(nodes, table);
         if (after < nodes.size() && isPlainName(nodes[after]))
-            nodes.insert(nodes.begin() + std::ptrdiff_t(after), synthetic(Token::Type::Word, QStringLiteral("AS"), QStringLiteral("AS")));
+            nodes.insert(nodes.begin() + std::ptrdiff_t(after),
+                         synthetic(Token::Type::Word, QStringLiteral("AS"), QStringLiteral("AS")));
         if (first != QLatin1String("UPDATE"))
             return;
         bool assignmentStart = false;
         for (std::size_t i = after; i < nodes.size(); ++i) {
             if (isWord(nodes[i], QLatin1String("WHERE")) || isWord(nodes[i], QLatin1String("RETURNING")))
                 break;
-            if (assignmentStart && i + 3 < nodes.size() && isName(nodes[i]) && isSymbol(nodes[i + 1], QLatin1String(".")) &&
-                isName(nodes[i + 2]) && isSymbol(nodes[i + 3], QLatin1String("=")))
+            if (assignmentStart && i + 3 < nodes.size() && isName(nodes[i]) &&
+                isSymbol(nodes[i + 1], QLatin1String(".")) && isName(nodes[i + 2]) &&
+                isSymbol(nodes[i + 3], QLatin1String("=")))
                 nodes.erase(nodes.begin() + std::ptrdiff_t(i), nodes.begin() + std::ptrdiff_t(i + 2));
-            assignmentStart = isWord(nodes[i], QLatin1String("SET")) || isSymbol(nodes[i], QLatin1String(","));
+            assignmentStart =
+                isWord(nodes[i], QLatin1String("SET")) || isSymbol(nodes[i], QLatin1String(","));
         }
     }
 
@@ -508,12 +525,14 @@ private:
     }
 
     bool isSubquery(const Node& paren) const {
-        return !paren.children.empty() &&
-               (isWord(paren.children[0], QLatin1String("SELECT")) || isWord(paren.children[0], QLatin1String("WITH")));
+        return !paren.children.empty() && (isWord(paren.children[0], QLatin1String("SELECT")) ||
+                                           isWord(paren.children[0], QLatin1String("WITH")));
     }
 
     bool isSetOperand(Span s, std::size_t i) const {
-        const auto isSetOp = [&](std::size_t k) { return isWord(s[k]) && setOperators().contains(tok(s[k]).key); };
+        const auto isSetOp = [&](std::size_t k) {
+            return isWord(s[k]) && setOperators().contains(tok(s[k]).key);
+        };
         return (i > 0 && isSetOp(i - 1)) || (i == 0 && i + 1 < s.size() && isSetOp(i + 1));
     }
 
@@ -524,7 +543,8 @@ private:
             return selectList(s, i, out);
         if (key == QLatin1String("ORDER") && isWordAt(s, i + 1, QLatin1String("BY")))
             return orderList(s, i, out);
-        if (key == QLatin1String("FROM") && isWordAt(s, i + 1, QLatin1String("DUAL")) && !isSymbolAt(s, i + 2, QLatin1String(".")))
+        if (key == QLatin1String("FROM") && isWordAt(s, i + 1, QLatin1String("DUAL")) &&
+            !isSymbolAt(s, i + 2, QLatin1String(".")))
             return fromDual(s, i, out);
         if (key == QLatin1String("MINUS")) {
             append(out, QStringLiteral("EXCEPT"));
@@ -640,7 +660,7 @@ private:
                 hasNulls = hasNulls || isWord(n, QLatin1String("NULLS"));
             if (!hasNulls)
                 append(out, isWord(item.back(), QLatin1String("DESC")) ? QStringLiteral("NULLS FIRST")
-                                                                        : QStringLiteral("NULLS LAST"));
+                                                                       : QStringLiteral("NULLS LAST"));
             if (k + 1 < items.size())
                 append(out, QStringLiteral(","));
         }
@@ -662,7 +682,8 @@ private:
     std::size_t rowLimit(Span s, std::size_t i, QString& out) {
         const auto untilRows = [&](std::size_t from) {
             std::size_t k = from;
-            while (k < s.size() && !isWord(s[k], QLatin1String("ROW")) && !isWord(s[k], QLatin1String("ROWS")))
+            while (k < s.size() && !isWord(s[k], QLatin1String("ROW")) &&
+                   !isWord(s[k], QLatin1String("ROWS")))
                 ++k;
             return k;
         };
@@ -707,7 +728,8 @@ private:
         case Token::Type::Word:
             return !isBoundary(n);
         case Token::Type::Symbol:
-            return (tok(n).text == QLatin1String("-") || tok(n).text == QLatin1String("+")) && startsOperand(s, i + 1);
+            return (tok(n).text == QLatin1String("-") || tok(n).text == QLatin1String("+")) &&
+                   startsOperand(s, i + 1);
         default:
             return true;
         }
@@ -764,7 +786,8 @@ private:
                     args += QStringLiteral(", ") + terms[++k];
                 result = QStringLiteral("ORA_CONCAT(") + args + u')';
             } else {
-                const QString fn = additive[k] == QLatin1String("+") ? QStringLiteral("ORA_ADD(") : QStringLiteral("ORA_SUB(");
+                const QString fn = additive[k] == QLatin1String("+") ? QStringLiteral("ORA_ADD(")
+                                                                     : QStringLiteral("ORA_SUB(");
                 result = fn + result + QStringLiteral(", ") + terms[k + 1] + u')';
                 ++k;
             }
@@ -920,9 +943,9 @@ private:
     }
 
     struct DottedName {
-        QStringList parts;      // upper-cased, quoted parts exact
-        QStringList written;    // as SQLite should see each part
-        bool star = false;      // ends in .*
+        QStringList parts;   // upper-cased, quoted parts exact
+        QStringList written; // as SQLite should see each part
+        bool star = false;   // ends in .*
     };
 
     std::size_t dottedName(Span s, std::size_t i, DottedName& name) const {
@@ -974,7 +997,8 @@ private:
         }
         const qsizetype parts = name.parts.size();
         const QString dotted = name.parts.join(u'.');
-        const bool call = !name.star && i < s.size() && s[i].kind == Node::Kind::Paren && !followsTableKeyword(s, start);
+        const bool call =
+            !name.star && i < s.size() && s[i].kind == Node::Kind::Paren && !followsTableKeyword(s, start);
         if (name.star) {
             if (parts == 2 && isSchema(name.parts[0]))
                 text = quoteIdentifier(tableName(name.parts[0], name.parts[1])) + QStringLiteral(".*");
@@ -983,7 +1007,8 @@ private:
             return i;
         }
         // A three-part name is always a packaged routine; write SCHEMA.TABLE.COLUMN with a table alias.
-        const bool routine = parts >= 3 || (parts == 2 && (isRoutine(dotted) || (call && isSchema(name.parts[0])))) ||
+        const bool routine = parts >= 3 ||
+                             (parts == 2 && (isRoutine(dotted) || (call && isSchema(name.parts[0])))) ||
                              (parts == 1 && call && isRoutine(dotted));
         if (!call) {
             if (routine)
@@ -1001,7 +1026,8 @@ private:
         else if (parts == 1)
             text = function(name.parts[0], name.written[0], args.children);
         else
-            text = name.written.join(u'.') + u'(' + argumentList(args.children).join(QStringLiteral(", ")) + u')';
+            text = name.written.join(u'.') + u'(' + argumentList(args.children).join(QStringLiteral(", ")) +
+                   u')';
         return analytic(s, i, text);
     }
 
@@ -1039,7 +1065,8 @@ private:
 
     static void requireArguments(const QString& name, qsizetype count, bool ok) {
         if (!ok)
-            invalid(QStringLiteral("ORA-00909: invalid number of arguments (%1 with %2)").arg(name).arg(count));
+            invalid(
+                QStringLiteral("ORA-00909: invalid number of arguments (%1 with %2)").arg(name).arg(count));
     }
 
     // One-part function names whose meaning SQLite spells differently.
@@ -1103,7 +1130,8 @@ private:
     QString extract(Span args) {
         if (args.size() < 3 || !isWord(args[0]) || !isWord(args[1], QLatin1String("FROM")))
             invalid(QStringLiteral("ORA-00905: missing keyword (EXTRACT)"));
-        return QStringLiteral("ORA_EXTRACT(%1, %2)").arg(quoteLiteral(tok(args[0]).key), sequence(args.subspan(2)));
+        return QStringLiteral("ORA_EXTRACT(%1, %2)")
+            .arg(quoteLiteral(tok(args[0]).key), sequence(args.subspan(2)));
     }
 
     std::vector<Token>& m_tokens;
@@ -1117,7 +1145,8 @@ private:
 
 class StatementTranslator {
 public:
-    StatementTranslator(const QString& text, const Catalog& catalog) : m_tokens(Lexer(text).run()), m_catalog(catalog) {}
+    StatementTranslator(const QString& text, const Catalog& catalog)
+        : m_tokens(Lexer(text).run()), m_catalog(catalog) {}
 
     Translation run() {
         int end = int(m_tokens.size());
@@ -1148,8 +1177,9 @@ public:
 
 private:
     QString key(int i) const {
-        return i < int(m_tokens.size()) && m_tokens[std::size_t(i)].type == Token::Type::Word ? m_tokens[std::size_t(i)].key
-                                                                                              : QString();
+        return i < int(m_tokens.size()) && m_tokens[std::size_t(i)].type == Token::Type::Word
+                   ? m_tokens[std::size_t(i)].key
+                   : QString();
     }
     bool isSymbol(int i, QLatin1String sym) const {
         return i >= 0 && i < int(m_tokens.size()) && m_tokens[std::size_t(i)].type == Token::Type::Symbol &&
@@ -1166,7 +1196,8 @@ private:
             if (key(i) == QLatin1String("SELECT") || key(i) == QLatin1String("WITH"))
                 return Translation::Kind::Select;
         }
-        if (first == QLatin1String("INSERT") || first == QLatin1String("UPDATE") || first == QLatin1String("DELETE"))
+        if (first == QLatin1String("INSERT") || first == QLatin1String("UPDATE") ||
+            first == QLatin1String("DELETE"))
             return Translation::Kind::Dml;
         return Translation::Kind::Other;
     }
@@ -1228,7 +1259,8 @@ private:
                 }
             } else if (k == QLatin1String("BEGIN")) {
                 unsupported(QStringLiteral("nested BEGIN ... END block"));
-            } else if (k == QLatin1String("IF") || k == QLatin1String("LOOP") || k == QLatin1String("WHILE")) {
+            } else if (k == QLatin1String("IF") || k == QLatin1String("LOOP") ||
+                       k == QLatin1String("WHILE")) {
                 unsupported(QStringLiteral("PL/SQL statement ") + k + QStringLiteral(" in a block"));
             } else if (k == QLatin1String("EXCEPTION")) {
                 unsupported(QStringLiteral("EXCEPTION handler"));
@@ -1270,14 +1302,17 @@ private:
         const QString first = key(begin);
         if (first == QLatin1String("NULL") && end == begin + 1)
             return;
-        static const QSet<QString> sql = {QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE"),
-                                          QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK")};
+        static const QSet<QString> sql = {QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                                          QStringLiteral("DELETE"), QStringLiteral("COMMIT"),
+                                          QStringLiteral("ROLLBACK")};
         static const QSet<QString> plsql = {
-            QStringLiteral("IF"),     QStringLiteral("LOOP"),    QStringLiteral("FOR"),   QStringLiteral("WHILE"),
-            QStringLiteral("RETURN"), QStringLiteral("RAISE"),   QStringLiteral("EXECUTE"), QStringLiteral("GOTO"),
-            QStringLiteral("EXIT"),   QStringLiteral("OPEN"),    QStringLiteral("CLOSE"), QStringLiteral("FETCH"),
-            QStringLiteral("CASE"),   QStringLiteral("SELECT"),  QStringLiteral("WITH"),  QStringLiteral("MERGE"),
-            QStringLiteral("SAVEPOINT"), QStringLiteral("SET"),  QStringLiteral("LOCK"),  QStringLiteral("PRAGMA")};
+            QStringLiteral("IF"),      QStringLiteral("LOOP"),      QStringLiteral("FOR"),
+            QStringLiteral("WHILE"),   QStringLiteral("RETURN"),    QStringLiteral("RAISE"),
+            QStringLiteral("EXECUTE"), QStringLiteral("GOTO"),      QStringLiteral("EXIT"),
+            QStringLiteral("OPEN"),    QStringLiteral("CLOSE"),     QStringLiteral("FETCH"),
+            QStringLiteral("CASE"),    QStringLiteral("SELECT"),    QStringLiteral("WITH"),
+            QStringLiteral("MERGE"),   QStringLiteral("SAVEPOINT"), QStringLiteral("SET"),
+            QStringLiteral("LOCK"),    QStringLiteral("PRAGMA")};
         if (sql.contains(first)) {
             BlockStep step;
             step.kind = BlockStep::Kind::Sql;

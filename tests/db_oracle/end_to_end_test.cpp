@@ -1,0 +1,212 @@
+// Oracle statements through the whole session layer: Database, Query, Connection, translator and functions.
+
+#include "db/connection.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/query.h"
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+using db::Value;
+
+QString describe(const Value& v) {
+    switch (v.type()) {
+    case Value::Type::Null:
+        return QStringLiteral("null");
+    case Value::Type::Integer:
+        return QStringLiteral("i:") + v.asText();
+    case Value::Type::Float:
+        return QStringLiteral("f:") + v.asText();
+    case Value::Type::Text:
+        return u'\'' + v.asText() + u'\'';
+    case Value::Type::DateTime:
+        return QStringLiteral("d:") + v.asQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    return {};
+}
+
+struct Param {
+    const char* name;
+    Value value;
+};
+
+// One statement with its parameters. A select gives its rows; any other statement runs, and then
+// `check` (a select) gives the rows. Expected rows are "field, field | next row"; "error:TEXT" expects
+// an error whose message starts with TEXT.
+struct Case {
+    const char* statement;
+    std::vector<Param> params;
+    const char* expected;
+    const char* check = nullptr;
+};
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString path = m_dir.filePath(QStringLiteral("plant.db"));
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+        sqlite3_close(raw);
+        m_database = std::make_unique<db::Database>();
+        m_database->setDatabaseName(QStringLiteral("Oracle_E2E"));
+        m_database->setDriverName(QStringLiteral("ORACLE"));
+        m_database->setParams({QStringLiteral("SERVER NAME=") + path});
+        auto c = m_database->connection();
+        c->setFixedSysdate(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash(QByteArrayLiteral("salsegredo"), QCryptographicHash::Sha256).toHex());
+        c->executeRaw(
+            QStringLiteral(
+                "CREATE TABLE \"S.T\"(ID INTEGER PRIMARY KEY, NOME TEXT, D TEXT, PESO REAL);"
+                "INSERT INTO \"S.T\" VALUES (1, 'Ação', '2024-03-05 14:07:09', 12345.678),"
+                " (2, 'abc', '2024-03-05 23:59:59', 9.5), (3, NULL, NULL, NULL);"
+                "CREATE TABLE ORA_ROLE(NAME TEXT PRIMARY KEY, SALT TEXT, PASSWORD_HASH TEXT);"
+                "INSERT INTO ORA_ROLE VALUES ('R', 'sal', '%1');"
+                "CREATE TABLE ORA_ROUTINE(NAME TEXT PRIMARY KEY, KIND TEXT, PARAMS TEXT, BODY TEXT);"
+                "INSERT INTO ORA_ROUTINE VALUES"
+                " ('S.PKG.DOBRO', 'FUNCTION', 'P_N', 'SELECT :P_N * 2 FROM DUAL'),"
+                " ('S.PKG.PRIMEIRO', 'FUNCTION', '', 'SELECT NOME FROM S.T WHERE ID = 1'),"
+                " ('S.PKG.GRAVA', 'PROCEDURE', 'P_ID,P_NOME', 'INSERT INTO S.T (ID, NOME) VALUES (:P_ID, "
+                ":P_NOME)'),"
+                " ('S.PKG.LIMPA', 'PROCEDURE', '', 'DELETE S.T WHERE ID >= 100; NULL');")
+                .arg(hash));
+    }
+
+    QString rowsOf(db::Query& q) {
+        q.open();
+        QStringList rows;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList fields;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                fields << describe(q.field(i));
+            rows << fields.join(QStringLiteral(", "));
+        }
+        q.close();
+        return rows.join(QStringLiteral(" | "));
+    }
+
+    QString run(const Case& c) {
+        db::Query q(nullptr);
+        q.setDatabaseName(QStringLiteral("oracle_e2e"));
+        q.setSqlText(QString::fromUtf8(c.statement));
+        for (const Param& p : c.params) {
+            const QString name = QString::fromUtf8(p.name);
+            switch (p.value.type()) {
+            case Value::Type::Null:
+                q.setNull(name);
+                break;
+            case Value::Type::Integer:
+                q.setInteger(name, p.value.asInteger());
+                break;
+            case Value::Type::Float:
+                q.setFloat(name, p.value.asFloat());
+                break;
+            case Value::Type::Text:
+                q.setText(name, p.value.asText());
+                break;
+            case Value::Type::DateTime:
+                q.setDateTime(name, p.value.asDateTime());
+                break;
+            }
+        }
+        try {
+            if (!c.check)
+                return rowsOf(q);
+            q.execSql();
+            if (QByteArray(c.check).isEmpty())
+                return QStringLiteral("ok");
+            db::Query check(nullptr);
+            check.setDatabaseName(QStringLiteral("oracle_e2e"));
+            check.setSqlText(QString::fromUtf8(c.check));
+            return rowsOf(check);
+        } catch (const db::Error& e) {
+            return QStringLiteral("error:") + e.message();
+        }
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<db::Database> m_database;
+};
+
+TEST_F(EndToEnd, OracleMeaningThroughTheSessionLayer) {
+    const Case cases[] = {
+        // NULL and empty text.
+        {"select 'a' || null x from dual", {}, "'a'"},
+        {"select '' x, nvl('', 'vazio') y from dual", {}, "null, 'vazio'"},
+        {"select :p x, nvl(:p, 'vazio') y from dual", {{"p", Value::text("")}}, "null, 'vazio'"},
+        {"select decode(:p, '', 'x', :p) v from dual", {{"P", Value::text("")}}, "'x'"},
+        {"select decode(:p, '', 'x', :p) v from dual", {{"P", Value::text("abc")}}, "'abc'"},
+        // Number and date masks.
+        {"select to_char(12345.678, 'FM9999.00') a, to_char(9.5, 'FM9999.00') b from dual",
+         {},
+         "'########', '9.50'"},
+        {"select to_char(peso, 'FM9999.00') || ' Kg' w from s.t order by id",
+         {},
+         "'######## Kg' | '9.50 Kg' | ' Kg'"},
+        {"select to_char(d, 'DD/MM/YYYY HH24:MI:SS') x from s.t where id = 1", {}, "'05/03/2024 14:07:09'"},
+        // Date arithmetic and TRUNC; dates come back as date values.
+        {"select d + 1/24/60/60 x from s.t where id = 2", {}, "d:2024-03-06 00:00:00"},
+        {"select trunc(d) x, d - trunc(d) y from s.t where id = 2",
+         {},
+         "d:2024-03-05 00:00:00, f:.999988425925926"},
+        {"select count(*) n from s.t where d > :d",
+         {{"d", Value::dateTime(QDateTime(QDate(2024, 3, 5), QTime(20, 0)))}},
+         "i:1"},
+        {"SELECT SYSDATE \"Data\" FROM DUAL", {}, "d:2024-03-05 14:07:09"},
+        // LIKE is case-sensitive; UPPER knows accented letters.
+        {"select count(*) n from s.t where nome like 'a%'", {}, "i:1"},
+        {"select count(*) n from s.t where upper(nome) like 'A%'", {}, "i:2"},
+        {"select upper(nome) x from s.t where id = 1", {}, "'AÇÃO'"},
+        // Stored functions with and without parentheses; NULL ordering.
+        {"select s.pkg.dobro(21) x, s.pkg.primeiro y from dual", {}, "i:42, 'Ação'"},
+        {"select id from s.t order by peso", {}, "i:2 | i:1 | i:3"},
+        {"select id from s.t order by peso desc", {}, "i:3 | i:1 | i:2"},
+        // Blocks, DELETE without FROM.
+        {"BEGIN s.pkg.grava(:id, :nome); END;",
+         {{"id", Value::floating(100)}, {"nome", Value::text("novo")}},
+         "'novo'",
+         "select nome from s.t where id = 100"},
+        {"begin\n  s.pkg.grava(101, 'x');\n  S.PKG.LIMPA;\nend;",
+         {},
+         "i:0",
+         "select count(*) from s.t where id >= 100"},
+        {"DELETE s.t WHERE id = :id",
+         {{"id", Value::integer(3)}},
+         "i:1 | i:2",
+         "select id from s.t order by id"},
+        // Roles.
+        {"SET ROLE r IDENTIFIED BY segredo", {}, "ok", ""},
+        {"SET ROLE r IDENTIFIED BY errado", {}, "error:ORA-01979", ""},
+        // What the driver does not support is an error that names it.
+        {"select id from s.t where rownum = 1",
+         {},
+         "error:ORA-00900: unsupported construct in this driver: ROWNUM"},
+    };
+    for (const Case& c : cases) {
+        const QString got = run(c);
+        const QString expected = QString::fromUtf8(c.expected);
+        if (expected.startsWith(QLatin1String("error:")))
+            EXPECT_TRUE(got.startsWith(expected)) << c.statement << " -> " << got.toStdString();
+        else
+            EXPECT_EQ(got.toStdString(), c.expected) << c.statement;
+    }
+    EXPECT_TRUE(m_database->connection()->enabledRoles().contains(QStringLiteral("R")));
+}
+
+TEST_F(EndToEnd, FieldNamesAreOracles) {
+    db::Query q(nullptr);
+    q.setDatabaseName(QStringLiteral("oracle_e2e"));
+    q.setSqlText(QStringLiteral("select t.id, nome, peso * 2, sysdate \"Data\" from s.t t where id = 1"));
+    q.open();
+    EXPECT_EQ(q.fieldNames(), (QStringList{"ID", "NOME", "PESO*2", "Data"}));
+    EXPECT_EQ(describe(q.field(QStringLiteral("peso*2"))).toStdString(), "f:24691.356");
+}
+
+} // namespace
