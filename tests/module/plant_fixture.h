@@ -1,0 +1,36 @@
+#pragma once
+
+#include "installation_settings.h"
+
+#include "db/database.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+// A demo plant database in a temporary folder, with the installation settings that match it (pointed to
+// by CONSULTAETIQUETA_SETTINGS), and the host's own connection to it in the default session.
+class PlantFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs a statement on the host's connection.
+    void hostExec(const QString& sql);
+    void writeSessionRows(const QList<QPair<QString, QString>>& rows); // name without "*BDE*", value
+
+    QTemporaryDir dir;
+    QString dbPath;
+    QString settingsPath;
+    InstallationSettings settings;
+    std::unique_ptr<db::Database> host;
+};
