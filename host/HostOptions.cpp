@@ -1,0 +1,86 @@
+#include "HostOptions.h"
+
+#include <stdexcept>
+
+namespace {
+const QStringList kSteps = {QStringLiteral("type"),  QStringLiteral("key"),    QStringLiteral("scan"),
+                            QStringLiteral("click"), QStringLiteral("raise"),  QStringLiteral("lookup"),
+                            QStringLiteral("listen"), QStringLiteral("state"), QStringLiteral("screenshot")};
+
+int toInt(const QString& option, const QString& value) {
+    bool ok = false;
+    const int v = value.toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument(QStringLiteral("%1 needs a whole number, not '%2'").arg(option, value).toStdString());
+    return v;
+}
+} // namespace
+
+QString HostOptions::usage() {
+    return QStringLiteral(
+        "Usage: etiqueta-host [options] [script steps]\n"
+        "Loads the label-query module, hands it the plant database and opens the label query.\n\n"
+        "Options:\n"
+        "  --lib PATH          the module library (default: libconsultaetiqueta.so beside this program)\n"
+        "  --db FILE           the plant database (default: the demo database, made when missing)\n"
+        "  --company N         the session's company (default 1)\n"
+        "  --station NAME      the workstation name the module sees (sets ClientName)\n"
+        "  --language N        the UI language written to the session table (1 to 3, default 1)\n"
+        "  --non-modal         open the screen non-modally and run until it closes\n"
+        "  --report-pdf FILE   print the inconsistency report to FILE instead of the print dialog\n"
+        "  --help              this text\n\n"
+        "Script steps run in the order given; every message box is answered with its default button:\n"
+        "  --type TEXT         type TEXT into the barcode edit and press Enter\n"
+        "  --key NAME          press F9, F10, Esc or Enter on the focused control\n"
+        "  --scan TEXT         deliver TEXT as one scanner packet\n"
+        "  --listen N          wait until N packets came from the serial port (30 s at most)\n"
+        "  --click WHAT        details or address: open that screen, record it, close it with Esc\n"
+        "  --raise TEXT        raise an error with that message inside a screen handler\n"
+        "  --lookup NAME       open a lookup dialog on a demo statement (PesquisaGlobal, PesquisaGlobal2,\n"
+        "                      PesquisaGlobal5, PesquisaGlobal5Report)\n"
+        "  --state FILE        write the screen's state as JSON ('-' for standard output)\n"
+        "  --screenshot FILE   write a PNG of the screen\n");
+}
+
+HostOptions HostOptions::parse(const QStringList& arguments) {
+    HostOptions o;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        auto value = [&]() -> QString {
+            if (i + 1 >= arguments.size())
+                throw std::invalid_argument(QStringLiteral("%1 needs a value").arg(a).toStdString());
+            return arguments.at(++i);
+        };
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            o.help = true;
+        else if (a == QLatin1String("--lib"))
+            o.library = value();
+        else if (a == QLatin1String("--db"))
+            o.database = value();
+        else if (a == QLatin1String("--company"))
+            o.company = toInt(a, value());
+        else if (a == QLatin1String("--station"))
+            o.station = value();
+        else if (a == QLatin1String("--language"))
+            o.language = toInt(a, value());
+        else if (a == QLatin1String("--non-modal"))
+            o.nonModal = true;
+        else if (a == QLatin1String("--report-pdf"))
+            o.reportPdf = value();
+        else if (a.startsWith(QLatin1String("--")) && kSteps.contains(a.mid(2)))
+            o.steps.push_back({a.mid(2), value()});
+        else
+            throw std::invalid_argument(QStringLiteral("unknown option '%1' (see --help)").arg(a).toStdString());
+    }
+    for (const ScriptStep& s : o.steps) {
+        if (s.kind == QLatin1String("key") &&
+            !QStringList{"F9", "F10", "Esc", "Enter"}.contains(s.value, Qt::CaseInsensitive))
+            throw std::invalid_argument(QStringLiteral("--key takes F9, F10, Esc or Enter, not '%1'").arg(s.value).toStdString());
+        if (s.kind == QLatin1String("click") &&
+            !QStringList{"details", "address"}.contains(s.value, Qt::CaseInsensitive))
+            throw std::invalid_argument(QStringLiteral("--click takes details or address, not '%1'").arg(s.value).toStdString());
+        if (s.kind == QLatin1String("listen"))
+            toInt(QStringLiteral("--listen"), s.value);
+    }
+    return o;
+}

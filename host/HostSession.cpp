@@ -1,0 +1,50 @@
+#include "HostSession.h"
+
+#include "installation_settings.h"
+
+#include "db/query.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<db::Query> hostQuery(const QString& sql) {
+    auto q = std::make_unique<db::Query>();
+    q->setDatabaseName(QStringLiteral("HOST"));
+    q->setSqlText(sql);
+    return q;
+}
+} // namespace
+
+HostSession::HostSession(const QString& path, const InstallationSettings& settings) {
+    m_database.setDatabaseName(QStringLiteral("HOST"));
+    m_database.setParams({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=") + settings.userName,
+                          QStringLiteral("PASSWORD=") + settings.password});
+    m_database.open();
+}
+
+void HostSession::setCompany(int company) {
+    auto q = hostQuery(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"));
+    q->setFloat(QStringLiteral("empresa"), company);
+    q->execSql();
+}
+
+void HostSession::writeSessionRows(const InstallationSettings& settings, int language, int company) {
+    auto clear = hostQuery(QStringLiteral("delete korva.korva_session where name like '*BDE*%'"));
+    clear->execSql();
+    const QList<QPair<QString, QString>> rows = {
+        {QStringLiteral("SERVER NAME"), settings.serverName},
+        {QStringLiteral("USER NAME"), settings.userName},
+        {QStringLiteral("PASSWORD"), settings.password},
+        {QStringLiteral("LANGUAGE"), QString::number(language)},
+        {QStringLiteral("DEFAULT COMPANY"), QString::number(company)},
+    };
+    auto insert = hostQuery(
+        QStringLiteral("insert into korva.korva_session (name, c_value, n_value) values (:name, :value, :n)"));
+    int n = 0;
+    for (const auto& [name, value] : rows) {
+        insert->setText(QStringLiteral("name"), QStringLiteral("*BDE*") + name);
+        insert->setText(QStringLiteral("value"), value);
+        insert->setInteger(QStringLiteral("n"), ++n);
+        insert->execSql();
+    }
+}

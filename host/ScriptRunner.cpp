@@ -1,0 +1,200 @@
+#include "ScriptRunner.h"
+
+#include "LabelScreenState.h"
+
+#include "db/error.h"
+#include "sound/recorder.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QJsonArray modelRows(const QAbstractItemModel& model, QJsonArray& columns, const QList<int>& shown) {
+    for (int c : shown)
+        columns.append(model.headerData(c, Qt::Horizontal).toString());
+    QJsonArray rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QJsonArray row;
+        for (int c : shown)
+            row.append(model.data(model.index(r, c)).toString());
+        rows.append(row);
+    }
+    return rows;
+}
+} // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ui::MessageRecorder& messages, sound::Recorder& sounds,
+                           QObject* parent)
+    : QObject(parent), m_steps(std::move(steps)), m_messages(messages), m_sounds(sounds) {}
+
+QWidget* ScriptRunner::screen() const {
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("F_ConsultaEtiqueta") && w->isVisible())
+            found = w; // the newest one is listed last
+    return found;
+}
+
+void ScriptRunner::run() {
+    settle();
+    for (const ScriptStep& s : m_steps) {
+        try {
+            step(s);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "etiqueta-host: --%s %s: %s\n", qPrintable(s.kind), qPrintable(s.value), e.what());
+            m_failed = true;
+        }
+        settle();
+    }
+    if (QWidget* w = screen())
+        invoke("B_SairClick");
+}
+
+void ScriptRunner::step(const ScriptStep& s) {
+    if (s.kind == QLatin1String("type"))
+        type(s.value);
+    else if (s.kind == QLatin1String("key"))
+        key(s.value);
+    else if (s.kind == QLatin1String("scan")) {
+        m_inputs.append(QJsonObject{{"kind", "scan"}, {"text", s.value}});
+        invoke("ComDataPacket2Packet", s.value);
+    } else if (s.kind == QLatin1String("click"))
+        click(s.value.toLower());
+    else if (s.kind == QLatin1String("raise")) {
+        const QString text = s.value;
+        ui::guarded([text] { throw db::Error(text); });
+    } else if (s.kind == QLatin1String("listen"))
+        listen(s.value.toInt());
+    else if (s.kind == QLatin1String("state"))
+        writeState(s.value);
+    else if (s.kind == QLatin1String("screenshot"))
+        screenshot(s.value);
+}
+
+void ScriptRunner::type(const QString& text) {
+    QWidget* w = screen();
+    auto* edit = w ? w->findChild<QLineEdit*>(QStringLiteral("edtCodBar")) : nullptr;
+    if (!edit)
+        throw std::runtime_error("the label query screen is not open");
+    m_inputs.append(QJsonObject{{"kind", "type"}, {"text", text}});
+    if (!edit->isEnabled() || edit->isReadOnly())
+        throw std::runtime_error("the barcode edit does not take typing (reader type \"S\" without manual entry)");
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void ScriptRunner::key(const QString& name) {
+    static const QHash<QString, Qt::Key> keys = {
+        {"f9", Qt::Key_F9}, {"f10", Qt::Key_F10}, {"esc", Qt::Key_Escape}, {"enter", Qt::Key_Return}};
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = screen();
+    if (!target)
+        throw std::runtime_error("no screen has the focus");
+    QTest::keyClick(target, keys.value(name.toLower()));
+}
+
+void ScriptRunner::invoke(const char* slot, const QString& argument) {
+    QWidget* w = screen();
+    if (!w)
+        throw std::runtime_error("the label query screen is not open");
+    const bool ok = argument.isNull() ? QMetaObject::invokeMethod(w, slot, Qt::DirectConnection)
+                                      : QMetaObject::invokeMethod(w, slot, Qt::DirectConnection, Q_ARG(QString, argument));
+    if (!ok)
+        throw std::runtime_error(std::string("the screen has no slot ") + slot);
+}
+
+QJsonObject ScriptRunner::gridScreen(QDialog& dialog) {
+    QJsonObject out{{"caption", dialog.windowTitle()}};
+    const auto views = dialog.findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* view : views) {
+        auto* table = qobject_cast<QTableView*>(view);
+        const QAbstractItemModel* model = view->model();
+        if (!table || !model)
+            continue;
+        while (model->canFetchMore({}))
+            const_cast<QAbstractItemModel*>(model)->fetchMore({});
+        QList<int> shown;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!table->isColumnHidden(c))
+                shown << c;
+        QJsonArray columns;
+        out.insert(QStringLiteral("rows"), modelRows(*model, columns, shown));
+        out.insert(QStringLiteral("columns"), columns);
+        break;
+    }
+    return out;
+}
+
+void ScriptRunner::click(const QString& what) {
+    const QString key = what == QLatin1String("details") ? QStringLiteral("details") : QStringLiteral("address_history");
+    // The screen opened by the click is recorded as it is shown, then closed as Esc would.
+    m_messages.pushDialogAnswer([this, key](QDialog& d) {
+        m_extra.insert(key, gridScreen(d));
+        d.reject();
+    });
+    invoke(what == QLatin1String("details") ? "B_DetalhesEtiquetaClick" : "lblEnderecoClick");
+}
+
+void ScriptRunner::listen(int packets) {
+    QWidget* w = screen();
+    if (!w)
+        throw std::runtime_error("the label query screen is not open");
+    const int before = w->property("packetsReceived").toInt();
+    QElapsedTimer timer;
+    timer.start();
+    while (w->property("packetsReceived").toInt() - before < packets && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    m_inputs.append(QJsonObject{{"kind", "listen"},
+                                {"packets", w->property("packetsReceived").toInt() - before}});
+}
+
+void ScriptRunner::writeState(const QString& path) {
+    QWidget* w = screen();
+    QJsonObject state = w ? labelScreenState(w) : QJsonObject{};
+    QJsonArray alerts;
+    for (const ui::ShownBox& b : m_messages.shown())
+        alerts.append(QJsonObject{{"kind", ui::boxKindName(b.kind)}, {"text", b.text}});
+    state.insert(QStringLiteral("alerts"), alerts);
+    state.insert(QStringLiteral("sounds"), QJsonArray::fromStringList(m_sounds.played()));
+    state.insert(QStringLiteral("inputs"), m_inputs);
+    state.insert(QStringLiteral("errors"), m_errors);
+    for (auto it = m_extra.begin(); it != m_extra.end(); ++it)
+        state.insert(it.key(), it.value());
+    const QByteArray json = QJsonDocument(state).toJson(QJsonDocument::Indented);
+    if (path == QLatin1String("-")) {
+        std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(json) != json.size())
+        throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
+}
+
+void ScriptRunner::screenshot(const QString& path) {
+    QWidget* w = screen();
+    if (!w)
+        throw std::runtime_error("the label query screen is not open");
+    if (!w->grab().save(path, "PNG"))
+        throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
+}

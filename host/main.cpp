@@ -1,0 +1,137 @@
+// etiqueta-host: the development host. It stands where the plant's enterprise program stands: it opens
+// the plant database in its own session, leaves its connection parameters in the session table, loads
+// the module by file name and calls its exports in the order the module expects.
+#include "HostOptions.h"
+#include "HostSession.h"
+#include "ModuleLibrary.h"
+#include "ScriptRunner.h"
+
+#include "installation_settings.h"
+#include "plantdb.h"
+
+#include "db/error.h"
+#include "report.h"
+#include "sound/recorder.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+QString defaultDemoDatabase() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plant-demo.db"));
+}
+
+// Settings with every secret filled; a development installation gets fresh ones on its first run.
+InstallationSettings installationSettings(const QString& database) {
+    const QString path = InstallationSettings::defaultPath();
+    InstallationSettings s = InstallationSettings::load(path);
+    bool changed = s.fillMissingSecrets();
+    if (s.serverName.isEmpty()) {
+        s.serverName = database;
+        changed = true;
+    }
+    if (changed)
+        s.save(path);
+    return s;
+}
+
+void ensureDemoDatabase(const QString& path, const InstallationSettings& settings) {
+    if (QFileInfo::exists(path))
+        return;
+    std::fprintf(stderr, "etiqueta-host: making the demo plant database %s\n", qPrintable(path));
+    plantdb::BuildOptions options;
+    options.content = plantdb::Content::Demo;
+    plantdb::createDatabase(path, options, settings);
+}
+
+int run(const HostOptions& o) {
+    const bool useDemo = o.database.isEmpty();
+    const QString database = useDemo ? defaultDemoDatabase() : o.database;
+    const InstallationSettings settings = installationSettings(database);
+    if (useDemo)
+        ensureDemoDatabase(database, settings);
+    if (o.station)
+        qputenv("ClientName", o.station->toLocal8Bit());
+
+    HostSession session(database, settings);
+    session.setCompany(o.company);
+    InstallationSettings rows = settings;
+    rows.serverName = database;
+    session.writeSessionRows(rows, o.language, o.company);
+
+    const QString library = o.library.isEmpty()
+                                ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libconsultaetiqueta.so"))
+                                : o.library;
+    // Scripted runs answer every box instead of a person; the recorders live in the shared platform
+    // libraries, so they see the module's boxes and sounds too.
+    std::optional<ui::MessageRecorder> messages;
+    std::optional<sound::Recorder> sounds;
+    if (o.scripted()) {
+        messages.emplace();
+        sounds.emplace();
+    }
+    if (!o.reportPdf.isEmpty())
+        report::setDialogRedirect(o.reportPdf);
+
+    int status = 0;
+    {
+        ModuleLibrary module(library);
+        module.dbSync(session.handle());
+        std::unique_ptr<ScriptRunner> runner;
+        if (o.scripted()) {
+            runner = std::make_unique<ScriptRunner>(o.steps, *messages, *sounds);
+            QTimer::singleShot(0, runner.get(), &ScriptRunner::run);
+        }
+        module.openLabelQuery(!o.nonModal);
+        if (o.nonModal) {
+            // The screen hides when it closes; run until no window of the module is visible.
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [] {
+                bool visible = false;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    visible = visible || (w->objectName() == QLatin1String("F_ConsultaEtiqueta") && w->isVisible());
+                if (!visible)
+                    QCoreApplication::quit();
+            });
+            poll.start(100);
+            QApplication::exec();
+        }
+        if (runner && runner->failed())
+            status = 1;
+        module.libExit();
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    HostOptions options;
+    try {
+        options = HostOptions::parse(QCoreApplication::arguments());
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "etiqueta-host: %s\n", e.what());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qPrintable(HostOptions::usage()), stdout);
+        return 0;
+    }
+    try {
+        return run(options);
+    } catch (const db::Error& e) {
+        std::fprintf(stderr, "etiqueta-host: %s\n", qPrintable(e.message()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "etiqueta-host: %s\n", e.what());
+    }
+    return 1;
+}
