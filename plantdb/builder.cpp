@@ -65,8 +65,9 @@ BuildResult fill(SqliteFile& file, const BuildOptions& options, const Installati
     say(options, QStringLiteral("building indexes"));
     file.exec(scripts::indexes());
     file.exec(QStringLiteral("COMMIT"));
-    say(options, QStringLiteral("analysing"));
-    file.exec(QStringLiteral("ANALYZE; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL"));
+    // No ANALYZE: with statistics SQLite scans the many small tables instead of searching them, and every
+    // lookup of the module is to stay an index search whatever the table's size.
+    file.exec(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL"));
     return result;
 }
 
