@@ -122,6 +122,14 @@ void FramedReader::purge() {
         m_port.clear(QSerialPort::AllDirections);
 }
 
+void FramedReader::deliverPacket(const QString& text) {
+    QPointer<FramedReader> self(this);
+    m_packets.deliver(text);
+    // Input left unread while the packet was handled.
+    if (self && m_port.isOpen())
+        scheduleRead();
+}
+
 void FramedReader::scheduleRead() {
     if (m_readScheduled)
         return;

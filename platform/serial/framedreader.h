@@ -45,7 +45,7 @@ public:
     void purge();
 
     // Hands text to the packet slots as if it had arrived framed.
-    void deliverPacket(const QString& text) { m_packets.deliver(text); }
+    void deliverPacket(const QString& text);
 
 signals:
     void opened();

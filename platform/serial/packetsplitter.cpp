@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <utility>
 
 namespace serial {
 
@@ -29,7 +30,18 @@ void PacketSplitter::feed(QByteArrayView bytes) {
 }
 
 void PacketSplitter::deliver(const QString& packet) {
-    emit packetReceived(packet);
+    // Counts as busy like a framed packet, so bytes fed meanwhile wait for it.
+    const bool nested = std::exchange(m_draining, true);
+    QPointer<PacketSplitter> self(this);
+    {
+        const auto done = qScopeGuard([&] {
+            if (self)
+                m_draining = nested;
+        });
+        emit packetReceived(packet);
+    }
+    if (self && !nested)
+        drain();
 }
 
 void PacketSplitter::clear() {

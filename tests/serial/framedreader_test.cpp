@@ -1,6 +1,6 @@
 #include "printers.h"
-#include "pty.h"
 #include "serial/framedreader.h"
+#include "testpty.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -244,6 +244,21 @@ TEST_F(FramedReaderTest, ReaderDeletedByAPacketHandler) {
 TEST_F(FramedReaderTest, InjectedPacketTakesTheSameWay) {
     m_reader.deliverPacket(QStringLiteral(" 0123 "));
     EXPECT_EQ(m_packets, QStringList{" 0123 "});
+}
+
+// Scanned input that arrives while an injected packet is handled is held back like any other.
+TEST_F(FramedReaderTest, InjectedPacketHoldsBackScannedInput) {
+    ASSERT_TRUE(openOnPty());
+    m_onPacket = [&](const QString& packet) {
+        if (packet != u"typed")
+            return;
+        m_pty.write("A\r\n");
+        QTest::qWait(Quiet);
+        EXPECT_EQ(m_packets, QStringList{"typed"});
+    };
+    m_reader.deliverPacket(QStringLiteral("typed"));
+    ASSERT_TRUE(waitForPackets(2));
+    EXPECT_EQ(m_packets, (QStringList{"typed", "A"}));
 }
 
 namespace {

@@ -181,3 +181,20 @@ TEST(PacketSplitter, DeliverEmitsWithoutTouchingBuffer) {
     splitter.feed("3\r\n");
     EXPECT_EQ(packetsOf(spy), (QStringList{" 789\r", "123"}));
 }
+
+TEST(PacketSplitter, BytesFedWhileADeliveredPacketIsHandledWaitForIt) {
+    PacketSplitter splitter;
+    splitter.setStopString(CrLf);
+    QStringList packets;
+    QObject::connect(&splitter, &PacketSplitter::packetReceived, [&](const QString& p) {
+        packets << p;
+        if (p == u"typed") {
+            EXPECT_TRUE(splitter.isBusy());
+            splitter.feed("A\r\n");
+            packets << "end of typed";
+        }
+    });
+    splitter.deliver(QStringLiteral("typed"));
+    EXPECT_EQ(packets, (QStringList{"typed", "end of typed", "A"}));
+    EXPECT_FALSE(splitter.isBusy());
+}

@@ -1,5 +1,6 @@
 #include "printers.h"
 #include "serial/framedreader.h"
+#include "testpty.h"
 
 #include <QProcess>
 #include <QTest>
@@ -85,6 +86,15 @@ TEST_F(ScannerSim, SendsLinesFromStandardInput) {
     openReader();
     ASSERT_TRUE(waitForPackets(4));
     EXPECT_EQ(m_packets, (QStringList{"111", "  222 ", "", "333"}));
+}
+
+TEST_F(ScannerSim, WritesToAGivenDevice) {
+    TestPty pty;
+    start({"--device", pty.slavePath(), "--hold", "0", "12", "34"});
+    EXPECT_EQ(pty.readMaster(8, Timeout), QByteArray("12\r\n34\r\n"));
+    ASSERT_TRUE(waitForExit());
+    EXPECT_EQ(m_sim.exitCode(), 0);
+    EXPECT_TRUE(m_sim.readAllStandardOutput().isEmpty());
 }
 
 TEST_F(ScannerSim, GivesUpWhenNoReaderOpens) {

@@ -1,7 +1,9 @@
-#include "pty.h"
+#include "testpty.h"
 
+#include <QDeadlineTimer>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <stdexcept>
 #include <termios.h>
@@ -31,6 +33,21 @@ void TestPty::write(const QByteArray& bytes) {
         ASSERT_GT(n, 0) << "writing to the pseudo-terminal failed";
         done += n;
     }
+}
+
+QByteArray TestPty::readMaster(qsizetype size, int timeoutMs) {
+    QByteArray got;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (got.size() < size && !deadline.hasExpired()) {
+        pollfd p{.fd = m_master, .events = POLLIN, .revents = 0};
+        if (::poll(&p, 1, int(deadline.remainingTime())) <= 0 || (p.revents & POLLIN) == 0)
+            continue;
+        char buf[256];
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        if (n > 0)
+            got.append(buf, n);
+    }
+    return got;
 }
 
 void TestPty::closeMaster() {

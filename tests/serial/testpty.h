@@ -16,6 +16,8 @@ public:
     // The slave side as the test holds it, to look at its settings.
     int slaveFd() const { return m_slave; }
     void write(const QByteArray& bytes);
+    // What the other side wrote, read from the master side until `size` bytes or the timeout.
+    QByteArray readMaster(qsizetype size, int timeoutMs);
     void closeMaster();
 
 private:
