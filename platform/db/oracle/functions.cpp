@@ -1163,25 +1163,16 @@ void instr(Call& c) {
         fail(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence));
     if (position == 0)
         return c.resultInteger(0);
+    // Occurrences may overlap; a negative position searches backwards from that many characters from the end.
     qsizetype found = -1;
-    if (position > 0) {
-        qsizetype from = qsizetype(position - 1);
-        for (qint64 k = 0; k < occurrence; ++k) {
-            found = from <= s.size() ? s.indexOf(sub, from) : -1;
-            if (found < 0)
-                break;
-            from = found + 1;
-        }
-    } else {
-        qsizetype from = s.size() + qsizetype(position);
-        for (qint64 k = 0; k < occurrence && from >= 0; ++k) {
-            found = s.lastIndexOf(sub, from);
-            if (found < 0)
-                break;
-            from = found - 1;
-        }
-        if (found >= 0 && from < -1)
-            found = -1;
+    qint64 seen = 0;
+    qsizetype from = position > 0 ? qsizetype(position - 1) : s.size() + qsizetype(position);
+    while (from >= 0 && from <= s.size()) {
+        found = position > 0 ? s.indexOf(sub, from) : s.lastIndexOf(sub, from);
+        if (found < 0 || ++seen == occurrence)
+            break;
+        from = position > 0 ? found + 1 : found - 1;
+        found = -1;
     }
     c.resultInteger(found < 0 ? 0 : found + 1);
 }

@@ -62,6 +62,7 @@ public:
     explicit Lexer(const QString& sql) : m_sql(sql), m_n(sql.size()) {}
 
     std::vector<Token> run() {
+        m_out.reserve(std::size_t(m_n / 4 + 8));
         while (m_i < m_n) {
             const QChar c = m_sql.at(m_i);
             if (c.isSpace()) {
@@ -198,16 +199,17 @@ private:
                 return;
             }
         }
-        static const QStringList twoChars = {QStringLiteral("||"), QStringLiteral("<>"), QStringLiteral("!="),
-                                             QStringLiteral("^="), QStringLiteral("<="), QStringLiteral(">="),
-                                             QStringLiteral("=>")};
-        const QString two = m_sql.mid(m_i, 2);
-        if (twoChars.contains(two)) {
-            m_i += 2;
-            if (two == QLatin1String("=>"))
-                unsupported(QStringLiteral("named argument notation =>"));
-            push(Token::Type::Symbol, two == QLatin1String("^=") ? QStringLiteral("<>") : two);
-            return;
+        static const QLatin1String twoChars[] = {
+            QLatin1String("||"), QLatin1String("<>"), QLatin1String("!="), QLatin1String("^="),
+            QLatin1String("<="), QLatin1String(">="), QLatin1String("=>")};
+        for (QLatin1String two : twoChars) {
+            if (c == QLatin1Char(two[0]) && d == QLatin1Char(two[1])) {
+                m_i += 2;
+                if (two == QLatin1String("=>"))
+                    unsupported(QStringLiteral("named argument notation =>"));
+                push(Token::Type::Symbol, two == QLatin1String("^=") ? QStringLiteral("<>") : QString(two));
+                return;
+            }
         }
         if (c == u'@')
             unsupported(QStringLiteral("database link @"));
