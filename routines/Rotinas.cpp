@@ -6,129 +6,80 @@
 
 namespace {
 
+// clang-format off
 // The scale's serial settings: the chosen item's value wins over the workstation's.
-constexpr std::initializer_list<const char*> kColunasSobrepostas = {"ARMAZENA_BUFFER",
-                                                                    "BITS_DADOS",
-                                                                    "BITS_PARADA",
-                                                                    "BITS_SEGUNDOS",
-                                                                    "CARACTER_ESTAB",
-                                                                    "CARACTER_ZERADA",
-                                                                    "CASAS_DECIMAIS_ARREDONDA_PESO",
-                                                                    "CONTROLE_FLUXO",
-                                                                    "FIM_STRING",
-                                                                    "INICIO_STRING",
-                                                                    "INTERVALO_PESO",
-                                                                    "MASCARA_STRING_PESO",
-                                                                    "NUMERO_DECIMAIS",
-                                                                    "PARIDADE",
-                                                                    "PORTA",
-                                                                    "POSICOES_ESTAB",
-                                                                    "POSICOES_PESO",
-                                                                    "QUANTIDADE_VERIFICACAO_PESO",
-                                                                    "SLEEP",
-                                                                    "TAMANHO_STRING",
-                                                                    "UTILIZA_ESTABILIZACAO_BALANCA",
-                                                                    "VARIACAO_VERIFICACAO_PESO"};
+constexpr std::initializer_list<const char*> kColunasSobrepostas = {
+    "ARMAZENA_BUFFER", "BITS_DADOS", "BITS_PARADA", "BITS_SEGUNDOS", "CARACTER_ESTAB", "CARACTER_ZERADA",
+    "CASAS_DECIMAIS_ARREDONDA_PESO", "CONTROLE_FLUXO", "FIM_STRING", "INICIO_STRING", "INTERVALO_PESO",
+    "MASCARA_STRING_PESO", "NUMERO_DECIMAIS", "PARIDADE", "PORTA", "POSICOES_ESTAB", "POSICOES_PESO",
+    "QUANTIDADE_VERIFICACAO_PESO", "SLEEP", "TAMANHO_STRING", "UTILIZA_ESTABILIZACAO_BALANCA",
+    "VARIACAO_VERIFICACAO_PESO"};
 
 // Readers, classification unit and terminal options always come from the workstation's row.
-constexpr std::initializer_list<const char*> kColunasEstacao = {"UTILIZA_ESTABILIZACAO_BALANCAO",
-                                                                "PORTA_LEITOR",
-                                                                "TIPO_LEITOR",
-                                                                "STRING_INICIO_LEITOR",
-                                                                "STRING_FIM_LEITOR",
-                                                                "BITS_SEGUNDOS_LEITOR",
-                                                                "BITS_DADOS_LEITOR",
-                                                                "BITS_PARADA_LEITOR",
-                                                                "PARIDADE_LEITOR",
-                                                                "CONTROLE_FLUXO_LEITOR",
-                                                                "ENVIAR_FEEDBACK_LEITOR_SERIAL",
-                                                                "TIPO_LEITOR_2",
-                                                                "PORTA_LEITOR_2",
-                                                                "BITS_SEGUNDOS_LEITOR_2",
-                                                                "BITS_DADOS_LEITOR_2",
-                                                                "PARIDADE_LEITOR_2",
-                                                                "BITS_PARADA_LEITOR_2",
-                                                                "CONTROLE_FLUXO_LEITOR_2",
-                                                                "TAMANHO_STRING_LEITOR_2",
-                                                                "STRING_INICIO_LEITOR_2",
-                                                                "STRING_FIM_LEITOR_2",
-                                                                "ENV_FEEDBACK_LEITOR_SERIAL_2",
-                                                                "ATIVA_LEITOR_2",
-                                                                "TAMANHO_STRING_LEITOR_PH",
-                                                                "NUMERO_DECIMAIS_MEDICAO_PH",
-                                                                "POSICAO_INICIO_MEDICAO_PH",
-                                                                "TAMANHO_MEDICAO_PH",
-                                                                "STRING_FIM_LEITOR_PH",
-                                                                "STRING_INICIO_LEITOR_PH",
-                                                                "CONTROLE_FLUXO_LEITOR_PH",
-                                                                "BITS_PARADA_LEITOR_PH",
-                                                                "PARIDADE_LEITOR_PH",
-                                                                "BITS_DADOS_LEITOR_PH",
-                                                                "BITS_SEGUNDOS_LEITOR_PH",
-                                                                "PORTA_LEITOR_PH",
-                                                                "TIPO_LEITOR_PH",
-                                                                "UTILIZA_LEITOR_PH",
-                                                                "EQUIP_CLAS_CONFIRMACAO_AUTO",
-                                                                "EQUIP_CLAS_CARC_INI_STR",
-                                                                "EQUIP_CLAS_CARC_FIM_STR",
-                                                                "EQUIP_CLAS_UTILIZA",
-                                                                "EQUIP_CLAS_PORTA",
-                                                                "EQUIP_CLAS_BITS_SEGUNDOS",
-                                                                "EQUIP_CLAS_BITS_DADOS",
-                                                                "EQUIP_CLAS_PARIDADE",
-                                                                "EQUIP_CLAS_BITS_PARADA",
-                                                                "EQUIP_CLAS_CONTROLE_FLUXO",
-                                                                "EQUIP_CLAS_INICIO_TOUCINHO",
-                                                                "EQUIP_CLAS_TAMANHO_TOUCINHO",
-                                                                "EQUIP_CLAS_INICIO_LOMBO",
-                                                                "EQUIP_CLAS_TAMANHO_LOMBO",
-                                                                "EQUIP_CLAS_INICIO_PCM",
-                                                                "EQUIP_CLAS_TAMANHO_PCM",
-                                                                "USA_SPOOL_IMPRESSAO_ETIQUETA",
-                                                                "TERMINAL_SEM_PORTA_SERIAL",
-                                                                "UTILIZA_RFID",
-                                                                "TROCAR_PROD_BALANCA_ZERADA",
-                                                                "PORTA_IMPRESSORA_1",
-                                                                "PORTA_IMPRESSORA_2",
-                                                                "TERMINAL_DIF",
-                                                                "ID_PARAMETRO_BALANCA"};
+constexpr std::initializer_list<const char*> kColunasEstacao = {
+    "UTILIZA_ESTABILIZACAO_BALANCAO",
+    "PORTA_LEITOR", "TIPO_LEITOR", "STRING_INICIO_LEITOR", "STRING_FIM_LEITOR", "BITS_SEGUNDOS_LEITOR",
+    "BITS_DADOS_LEITOR", "BITS_PARADA_LEITOR", "PARIDADE_LEITOR", "CONTROLE_FLUXO_LEITOR",
+    "ENVIAR_FEEDBACK_LEITOR_SERIAL",
+    "TIPO_LEITOR_2", "PORTA_LEITOR_2", "BITS_SEGUNDOS_LEITOR_2", "BITS_DADOS_LEITOR_2", "PARIDADE_LEITOR_2",
+    "BITS_PARADA_LEITOR_2", "CONTROLE_FLUXO_LEITOR_2", "TAMANHO_STRING_LEITOR_2", "STRING_INICIO_LEITOR_2",
+    "STRING_FIM_LEITOR_2", "ENV_FEEDBACK_LEITOR_SERIAL_2", "ATIVA_LEITOR_2",
+    "TAMANHO_STRING_LEITOR_PH", "NUMERO_DECIMAIS_MEDICAO_PH", "POSICAO_INICIO_MEDICAO_PH", "TAMANHO_MEDICAO_PH",
+    "STRING_FIM_LEITOR_PH", "STRING_INICIO_LEITOR_PH", "CONTROLE_FLUXO_LEITOR_PH", "BITS_PARADA_LEITOR_PH",
+    "PARIDADE_LEITOR_PH", "BITS_DADOS_LEITOR_PH", "BITS_SEGUNDOS_LEITOR_PH", "PORTA_LEITOR_PH", "TIPO_LEITOR_PH",
+    "UTILIZA_LEITOR_PH",
+    "EQUIP_CLAS_CONFIRMACAO_AUTO", "EQUIP_CLAS_CARC_INI_STR", "EQUIP_CLAS_CARC_FIM_STR", "EQUIP_CLAS_UTILIZA",
+    "EQUIP_CLAS_PORTA", "EQUIP_CLAS_BITS_SEGUNDOS", "EQUIP_CLAS_BITS_DADOS", "EQUIP_CLAS_PARIDADE",
+    "EQUIP_CLAS_BITS_PARADA", "EQUIP_CLAS_CONTROLE_FLUXO", "EQUIP_CLAS_INICIO_TOUCINHO",
+    "EQUIP_CLAS_TAMANHO_TOUCINHO", "EQUIP_CLAS_INICIO_LOMBO", "EQUIP_CLAS_TAMANHO_LOMBO", "EQUIP_CLAS_INICIO_PCM",
+    "EQUIP_CLAS_TAMANHO_PCM",
+    "USA_SPOOL_IMPRESSAO_ETIQUETA", "TERMINAL_SEM_PORTA_SERIAL", "UTILIZA_RFID", "TROCAR_PROD_BALANCA_ZERADA",
+    "PORTA_IMPRESSORA_1", "PORTA_IMPRESSORA_2", "TERMINAL_DIF", "ID_PARAMETRO_BALANCA"};
 
-void montarConsulta(db::Query& q, std::int32_t itemBalanca) {
-    q.addSql(QStringLiteral("SELECT /*ROTINASBALANCA*/"));
+// The scale model's values come after the item's; the item's own settings have no fallback.
+constexpr std::initializer_list<const char*> kColunasBalanca = {
+    "NVL(B.NOME_MODELO_BALANCA, P.BALANCA) NOME_MODELO_BALANCA",
+    "NVL(B.ROTINA, 'G') ROTINA",
+    "NVL(PBI.FORMA_ENVIO_PESO,B.FORMA_ENVIO_PESO) FORMA_ENVIO_PESO",
+    "NVL(PBI.POSICAO_INICIO_SEQ_PESAGEM,B.POSICAO_INICIO_SEQ_PESAGEM) POSICAO_INICIO_SEQ_PESAGEM",
+    "NVL(PBI.TAMANHO_SEQ_PESAGEM,B.TAMANHO_SEQ_PESAGEM) TAMANHO_SEQ_PESAGEM",
+    "NVL(PBI.TAMANHO_BUFFER,0) TAMANHO_BUFFER",
+    "PBI.COMANDO_LEITURA_BALANCA COMANDO_LEITURA_BALANCA",
+    "PBI.PROTOCOLO_CAPTURA_PESO PROTOCOLO_CAPTURA_PESO",
+    "PBI.COMUNICACAO COMUNICACAO",
+    "PBI.ID_PARAMETRO_BALANCA_ITEM ID_PARAMETRO_BALANCA_ITEM",
+    "PBI.ID_PARAMETRO_BALANCA_ITEM ID_PARAMETRO_BALANCA_ITEM",
+    "PBI.DETECTAR_PORTA_SERIAL DETECTAR_PORTA_SERIAL",
+    "PBI.IP IP",
+    "PBI.IP_PORTA IP_PORTA"};
+// clang-format on
+
+} // namespace
+
+QStringList ConsultaParametrizacaoPeriferico(std::int32_t itemBalanca) {
+    QStringList q{QStringLiteral("SELECT /*ROTINASBALANCA*/")};
     for (const char* c : kColunasSobrepostas)
-        q.addSql(QStringLiteral("  NVL(PBI.%1, P.%1) %1,").arg(QLatin1String(c)));
-    q.addSql(QStringLiteral("  NVL(B.NOME_MODELO_BALANCA, P.BALANCA) NOME_MODELO_BALANCA,"));
-    q.addSql(QStringLiteral("  NVL(B.ROTINA, 'G') ROTINA,"));
-    q.addSql(QStringLiteral("  NVL(PBI.FORMA_ENVIO_PESO,B.FORMA_ENVIO_PESO) FORMA_ENVIO_PESO,"));
-    q.addSql(QStringLiteral(
-        "  NVL(PBI.POSICAO_INICIO_SEQ_PESAGEM,B.POSICAO_INICIO_SEQ_PESAGEM) POSICAO_INICIO_SEQ_PESAGEM,"));
-    q.addSql(QStringLiteral("  NVL(PBI.TAMANHO_SEQ_PESAGEM,B.TAMANHO_SEQ_PESAGEM) TAMANHO_SEQ_PESAGEM,"));
-    q.addSql(QStringLiteral("  NVL(PBI.TAMANHO_BUFFER,0) TAMANHO_BUFFER,"));
-    q.addSql(QStringLiteral("  PBI.COMANDO_LEITURA_BALANCA COMANDO_LEITURA_BALANCA,"));
-    q.addSql(QStringLiteral("  PBI.PROTOCOLO_CAPTURA_PESO PROTOCOLO_CAPTURA_PESO,"));
-    q.addSql(QStringLiteral("  PBI.COMUNICACAO COMUNICACAO,"));
-    q.addSql(QStringLiteral("  PBI.ID_PARAMETRO_BALANCA_ITEM ID_PARAMETRO_BALANCA_ITEM,"));
-    q.addSql(QStringLiteral("  PBI.ID_PARAMETRO_BALANCA_ITEM ID_PARAMETRO_BALANCA_ITEM,"));
-    q.addSql(QStringLiteral("  PBI.DETECTAR_PORTA_SERIAL DETECTAR_PORTA_SERIAL,"));
-    q.addSql(QStringLiteral("  PBI.IP IP,"));
-    q.addSql(QStringLiteral("  PBI.IP_PORTA IP_PORTA,"));
-    int resto = int(kColunasEstacao.size());
+        q << QStringLiteral("  NVL(PBI.%1, P.%1) %1,").arg(QLatin1String(c));
+    for (const char* c : kColunasBalanca)
+        q << QStringLiteral("  %1,").arg(QLatin1String(c));
     for (const char* c : kColunasEstacao)
-        q.addSql(QStringLiteral("  P.%1 %1%2")
-                     .arg(QLatin1String(c), --resto > 0 ? QStringLiteral(",") : QString()));
-    q.addSql(QStringLiteral("FROM KORVA_PCP.PARAMETRO_BALANCA P"));
-    q.addSql(QStringLiteral("LEFT JOIN KORVA_PCP.PARAMETRO_BALANCA_ITEM PBI ON P.ID_PARAMETRO_BALANCA = "
-                            "PBI.ID_PARAMETRO_BALANCA"));
-    q.addSql(QStringLiteral("LEFT JOIN KORVA_PCP.BALANCA B ON PBI.ID_BALANCA = B.ID_BALANCA"));
-    q.addSql(QStringLiteral("WHERE P.ESTACAO = :NOME_ESTACAO"));
-    q.addSql(QStringLiteral("AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    if (itemBalanca != 0) {
-        q.addSql(QStringLiteral("AND PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM_BALANCA"));
-    } else {
-        q.addSql(QStringLiteral("AND NVL(PBI.PADRAO,1) = 1"));
-        q.addSql(QStringLiteral("AND :ITEM_BALANCA = :ITEM_BALANCA"));
-    }
+        q << QStringLiteral("  P.%1 %1,").arg(QLatin1String(c));
+    q.last().chop(1);
+    q << QStringLiteral("FROM KORVA_PCP.PARAMETRO_BALANCA P")
+      << QStringLiteral("LEFT JOIN KORVA_PCP.PARAMETRO_BALANCA_ITEM PBI ON P.ID_PARAMETRO_BALANCA = "
+                        "PBI.ID_PARAMETRO_BALANCA")
+      << QStringLiteral("LEFT JOIN KORVA_PCP.BALANCA B ON PBI.ID_BALANCA = B.ID_BALANCA")
+      << QStringLiteral("WHERE P.ESTACAO = :NOME_ESTACAO")
+      << QStringLiteral("AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    if (itemBalanca != 0)
+        q << QStringLiteral("AND PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM_BALANCA");
+    else
+        q << QStringLiteral("AND NVL(PBI.PADRAO,1) = 1")
+          << QStringLiteral("AND :ITEM_BALANCA = :ITEM_BALANCA");
+    return q;
 }
+
+namespace {
 
 QString texto(const db::Query& q, const char* coluna) {
     return q.field(QLatin1String(coluna)).asText();
@@ -298,7 +249,8 @@ void CarregarParametrizacaoPeriferico(std::int32_t codEmpresa, const QString& es
     parametrizacao = TParametrizacaoPeriferico{};
     db::Query q;
     q.setDatabaseName(QStringLiteral("Data_Base"));
-    montarConsulta(q, itemBalanca);
+    for (const QString& linha : ConsultaParametrizacaoPeriferico(itemBalanca))
+        q.addSql(linha);
     q.setText(QStringLiteral("NOME_ESTACAO"), estacao);
     q.setInteger(QStringLiteral("CODIGO_EMPRESA"), codEmpresa);
     q.setInteger(QStringLiteral("ITEM_BALANCA"), itemBalanca);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 
@@ -120,3 +121,6 @@ void CarregarParametrizacaoPeriferico(std::int32_t codEmpresa, const QString& es
 // The text rules of the settings columns, upper-cased first; exposed for tests.
 TParidadePeriferico paridadeDoTexto(const QString& texto);
 TControleFluxo controleFluxoDoTexto(const QString& texto); // cfNenhum for unknown texts
+
+// The settings statement, one line an item, as the routine sends it.
+QStringList ConsultaParametrizacaoPeriferico(std::int32_t itemBalanca);

@@ -1,0 +1,106 @@
+#include "db/connection.h"
+#include "db/oracle/translator.h"
+#include "demo_database.h"
+#include "labelsql.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace {
+
+// Reads the plan SQLite makes for the translated statements on a plant-sized database: lookups by box
+// number must be index searches, never a pass over a whole table.
+class QueryPlan : public PlantDatabase {
+protected:
+    QueryPlan() : PlantDatabase(20000) {}
+
+    QStringList plan(const QString& oracleText) {
+        sqlite3* raw = database().connection()->raw();
+        QSet<QString> schemas, routines;
+        collect(raw, "SELECT name FROM sqlite_master WHERE type = 'table' AND instr(name, '.') > 0", schemas,
+                true);
+        collect(raw, "SELECT NAME FROM ORA_ROUTINE", routines, false);
+        const db::oracle::Catalog catalog{[&](const QString& s) { return schemas.contains(s); },
+                                          [&](const QString& r) { return routines.contains(r); }};
+        const QString sql =
+            QStringLiteral("EXPLAIN QUERY PLAN ") + db::oracle::translate(oracleText, catalog).statement.sql;
+        sqlite3_stmt* st = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        EXPECT_EQ(sqlite3_prepare_v2(raw, utf8.constData(), int(utf8.size()), &st, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(raw);
+        QStringList lines;
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        sqlite3_finalize(st);
+        return lines;
+    }
+
+    // Every SCAN in the plan must be of a subquery the plan builds itself, never of a table.
+    static QStringList tableScans(const QStringList& plan) {
+        static const QRegularExpression made(QStringLiteral("^(?:CO-ROUTINE|MATERIALIZE) (.+)$"));
+        static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)"));
+        QSet<QString> subqueries;
+        for (const QString& line : plan)
+            if (const auto m = made.match(line); m.hasMatch())
+                subqueries.insert(m.captured(1));
+        QStringList scans;
+        for (const QString& line : plan)
+            if (const auto m = scan.match(line); m.hasMatch() && !subqueries.contains(m.captured(1)) &&
+                                                 !m.captured(1).startsWith(QLatin1String("(subquery")))
+                scans << line;
+        return scans;
+    }
+
+private:
+    static void collect(sqlite3* raw, const char* sql, QSet<QString>& into, bool schemaOnly) {
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, sql, -1, &st, nullptr), SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString name =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
+            into.insert(schemaOnly ? name.left(name.indexOf(u'.')) : name);
+        }
+        sqlite3_finalize(st);
+    }
+};
+
+int uses(const QStringList& plan, const QString& index) {
+    int n = 0;
+    for (const QString& line : plan)
+        if (line.startsWith(QLatin1String("SEARCH ")) &&
+            line.contains(QStringLiteral("INDEX ") + index + u' '))
+            ++n;
+    return n;
+}
+
+TEST_F(QueryPlan, BoxQuerySearchesBothBoxTablesByNumber) {
+    const QStringList p = plan(labelsql::boxQuery());
+    EXPECT_EQ(tableScans(p), QStringList()) << p.join(u'\n').toStdString();
+    EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_NUMERO_CAIXA")), 1);
+    EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_ESTORNO_NUMERO")), 1);
+}
+
+TEST_F(QueryPlan, HistorySearchesEveryBranchByNumber) {
+    const QStringList p = plan(labelsql::history());
+    EXPECT_EQ(tableScans(p), QStringList()) << p.join(u'\n').toStdString();
+    // Fifteen branches read current boxes, three reversed ones.
+    EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_NUMERO_CAIXA")), 15);
+    EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_ESTORNO_NUMERO")), 3);
+}
+
+TEST_F(QueryPlan, LayoutQuerySearchesByLength) {
+    const QStringList p = plan(labelsql::layoutQuery());
+    EXPECT_EQ(tableScans(p), QStringList()) << p.join(u'\n').toStdString();
+    EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.PARAMETRO_CODIGO_BARRAS_CAMPO")), 1);
+}
+
+TEST_F(QueryPlan, DetailStatementsReadNoWholeTable) {
+    for (const QString& sql :
+         {labelsql::traceability(), labelsql::addressHistory(), labelsql::labelNumberSetting()}) {
+        const QStringList p = plan(sql);
+        EXPECT_EQ(tableScans(p), QStringList()) << p.join(u'\n').toStdString();
+    }
+}
+
+} // namespace
