@@ -176,6 +176,17 @@ TEST_F(BoxQuery, OrdersByTheLabelDateAsText) {
     EXPECT_EQ(r.text(1, "DATA_ETIQUETA"), "09/04/2025 10:00:00");
 }
 
+TEST_F(BoxQuery, PutsABoxWithoutLabelDateFirst) {
+    // Descending order puts NULL first, as the plant's database does.
+    exec(QStringLiteral(
+        "UPDATE \"KORVA_PCP.LOTE_ENTRADA_ESTORNO\" SET DATA_ETIQUETA = NULL, ID_TABELA_PCP = NULL "
+        "WHERE ID_LOTE_ENTRADA = 1050"));
+    const Result r = box(QStringLiteral("25031001050"));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r.at(0, "ID_LOTE_ENTRADA").asInteger(), 1050);
+    EXPECT_TRUE(r.at(0, "DATA_ETIQUETA").isNull());
+}
+
 TEST_F(BoxQuery, ShowsReceptionReturnAndRequisition) {
     const Result received = box(QStringLiteral("25031001030"));
     ASSERT_EQ(received.size(), 1);

@@ -93,6 +93,16 @@ TEST_F(Traceability, SumsTheWeighingsOfOneReception) {
     EXPECT_NEAR(r.at(0, "PESO").asFloat(), 100.9 + 98.7, 1e-9);
 }
 
+TEST_F(Traceability, PutsAQuarterWithoutSlaughterDateLast) {
+    exec(QStringLiteral(
+        "UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET DATA_ABATE = NULL WHERE ID_LOTE_ENTRADA = 1030"));
+    const Result r = details(1001, QStringLiteral("2025-03-10"));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r.at(0, "LOTE_RECEPCAO").asInteger(), 5002);
+    EXPECT_EQ(r.at(1, "LOTE_RECEPCAO").asInteger(), 5001);
+    EXPECT_TRUE(r.at(1, "DATA_ABATE").isNull());
+}
+
 TEST_F(Traceability, BonelessWithoutChainGivesNothingForAnotherDay) {
     EXPECT_EQ(details(1002, QStringLiteral("2025-03-11")).size(), 0);
 }
