@@ -895,6 +895,8 @@ qint64 truncDate(qint64 seconds, const QString& format, bool round) {
 }
 
 qint64 addMonths(qint64 seconds, qint64 months) {
+    if (months > 120000 || months < -120000)
+        fail(QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
     const Civil c = toCivil(seconds);
     const bool lastDay = c.day == daysInMonth(c.year, c.month);
     const qint64 index = qint64(c.year) * 12 + (c.month - 1) + months;

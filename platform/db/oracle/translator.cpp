@@ -241,6 +241,9 @@ struct Node {
 using Nodes = std::vector<Node>;
 using Span = std::span<const Node>;
 
+// Parentheses and CASE nest this deep at most; the rewriting recurses once a level.
+constexpr std::size_t kMaxNesting = 200;
+
 // Words that end an operand or stand between operands; every other word is a name or starts a value.
 const QSet<QString>& boundaryWords() {
     static const QSet<QString> words = {
@@ -387,9 +390,13 @@ private:
             const Token& t = m_tokens[std::size_t(i)];
             const bool word = t.type == Token::Type::Word;
             if (t.type == Token::Type::Symbol && t.text == QLatin1String("(")) {
+                if (open.size() >= kMaxNesting)
+                    unsupported(QStringLiteral("nesting deeper than %1 levels").arg(kMaxNesting));
                 open.push_back(Node{Node::Kind::Paren, i, {}});
                 levels.emplace_back();
             } else if (word && t.key == QLatin1String("CASE")) {
+                if (open.size() >= kMaxNesting)
+                    unsupported(QStringLiteral("nesting deeper than %1 levels").arg(kMaxNesting));
                 open.push_back(Node{Node::Kind::Case, i, {}});
                 levels.emplace_back();
             } else if ((t.type == Token::Type::Symbol && t.text == QLatin1String(")")) ||
@@ -720,7 +727,14 @@ private:
 
     // --- expressions ----------------------------------------------------------------------------------
 
+    bool isSign(const Node& n) const {
+        return n.kind == Node::Kind::Token && tok(n).type == Token::Type::Symbol &&
+               (tok(n).text == QLatin1String("-") || tok(n).text == QLatin1String("+"));
+    }
+
     bool startsOperand(Span s, std::size_t i) const {
+        while (i < s.size() && isSign(s[i]))
+            ++i;
         if (i >= s.size())
             return false;
         const Node& n = s[i];
@@ -730,8 +744,7 @@ private:
         case Token::Type::Word:
             return !isBoundary(n);
         case Token::Type::Symbol:
-            return (tok(n).text == QLatin1String("-") || tok(n).text == QLatin1String("+")) &&
-                   startsOperand(s, i + 1);
+            return false;
         default:
             return true;
         }
@@ -799,17 +812,13 @@ private:
 
     // One operand: an optional sign and a primary.
     std::size_t operand(Span s, std::size_t i, QString& text) {
-        const Node& n = s[i];
-        if (n.kind == Node::Kind::Token && tok(n).type == Token::Type::Symbol) {
-            QString inner;
-            const std::size_t next = operand(s, i + 1, inner);
-            if (tok(n).text == QLatin1String("+"))
-                text = inner;
-            else
-                text = inner.startsWith(u'-') ? QStringLiteral("-(") + inner + u')' : u'-' + inner;
-            return next;
-        }
-        return primary(s, i, text);
+        bool negative = false;
+        for (; i < s.size() && isSign(s[i]); ++i)
+            negative = negative != (tok(s[i]).text == QLatin1String("-"));
+        i = primary(s, i, text);
+        if (negative)
+            text = text.startsWith(u'-') ? QStringLiteral("-(") + text + u')' : u'-' + text;
+        return i;
     }
 
     std::size_t primary(Span s, std::size_t i, QString& text) {
