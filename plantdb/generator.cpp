@@ -140,8 +140,10 @@ Writers::Writers(SqliteFile& f)
 
 Generator::Generator(SqliteFile& file, std::int64_t boxes, std::uint64_t seed)
     : m_w(file), m_rng(seed), m_boxes(boxes),
-      // about 1 800 boxes a day for a million; large runs get more days so that box numbers keep 11 digits
-      m_days(std::max<std::int64_t>(547, (boxes + 19999) / 20000)) {}
+      // about 1 800 boxes a day over at most a year and a half (a month at least); very large runs get more
+      // days so that the daily sequence of the box numbers keeps its five digits
+      m_days(std::max(
+          {std::int64_t(30), std::min<std::int64_t>(547, (boxes + 1799) / 1800), (boxes + 19999) / 20000})) {}
 
 GeneratorStats Generator::run(const std::function<void(std::int64_t)>& progress) {
     writeDays();

@@ -176,12 +176,14 @@ void Generator::fillBox(Box& b, std::int64_t day, std::int64_t at, int kind) {
 
 void Generator::reverse(const Box& b, std::int64_t at) {
     const std::int64_t reversedAt = at + (10 + m_rng.below(110)) * kMinute;
-    const bool physicalReturn = m_rng.permille(100);
-    Opt reason, report;
-    if (physicalReturn) {
+    const std::int64_t kind = m_rng.below(100);
+    Opt reason, report, deletingReception;
+    if (kind < 10) { // a physical return
         report = m_next++;
         m_w.bo.insert(*report, dateText(reversedAt - kHour), 3001 + m_rng.below(6), nullptr, b.company);
         ++m_rows;
+    } else if (kind < 15) { // deleted by a goods reception
+        deletingReception = reception(reversedAt / kDay, b.company);
     } else {
         reason = 1 + m_rng.below(3);
     }
@@ -189,13 +191,13 @@ void Generator::reverse(const Box& b, std::int64_t at) {
     m_w.estorno.bind(32, dateText(reversedAt));
     m_w.estorno.bind(33, kUsers[std::size_t(m_rng.below(8))]);
     m_w.estorno.bind(34, reason);
-    m_w.estorno.bind(35, nullptr);
+    m_w.estorno.bind(35, deletingReception);
     m_w.estorno.bind(36, report);
     m_w.estorno.step();
     m_w.estorno.reset();
     ++m_rows;
     ++m_boxRows;
-    if (!physicalReturn && m_rng.permille(500) && m_boxRows < m_boxes) {
+    if (reason && m_rng.permille(500) && m_boxRows < m_boxes) {
         // the same number printed again on a new box
         Box again = b;
         again.id = m_nextBox++;
@@ -226,24 +228,45 @@ void Generator::quarter(Box& b, std::int64_t day, std::int64_t at) {
     }
 }
 
+Id Generator::reception(std::int64_t day, int company) {
+    const std::int64_t key = day * 4 + company;
+    if (auto found = m_receptions.find(key); found != m_receptions.end())
+        return found->second;
+    const std::int64_t midnight = day * kDay;
+    const Id id = m_next++;
+    const bool fromFirst = (day + company) % 2 == 0;
+    const Id invoice = 20000 + id;
+    m_w.recepcao.insert(id, dateText(midnight + 7 * kHour), fromFirst ? 2001 : 2002, invoice, "1", nullptr,
+                        company);
+    ++m_rows;
+    if (fromFirst) { // only this supplier's receptions have their entry invoice
+        m_w.notaEntrada.insert(m_next++, invoice, "1", "NFE", 2101, nullptr, 1, dateText(midnight), company);
+        ++m_rows;
+    }
+    m_receptions.emplace(key, id);
+    return id;
+}
+
+// A customer sends back the goods of an invoice of ours that was cancelled.
+Id Generator::returnedGoodsReception(std::int64_t day, int company) {
+    const std::int64_t key = day * 4 + company;
+    if (auto found = m_returnedGoods.find(key); found != m_returnedGoods.end())
+        return found->second;
+    const std::int64_t midnight = day * kDay;
+    const Id order = m_next++;
+    const Id id = m_next++;
+    m_w.pedido.insert(order, 1, 3001, dateText(midnight - 3 * kDay), dateText(midnight - 2 * kDay), company);
+    m_w.notaSaida.insert(order, 100000 + order, "1", "NFE", order, 1, 3001, nullptr,
+                         dateText(midnight - 2 * kDay), dateText(midnight - kDay), company);
+    m_w.recepcao.insert(id, dateText(midnight + 8 * kHour), 2004, 100000 + order, "1", order, company);
+    m_rows += 3;
+    m_returnedGoods.emplace(key, id);
+    return id;
+}
+
 void Generator::receive(Box& b, std::int64_t day, std::int64_t at) {
     const std::int64_t midnight = day * kDay;
-    const std::int64_t key = day * 4 + b.company;
-    auto found = m_receptions.find(key);
-    if (found == m_receptions.end()) {
-        const Id id = m_next++;
-        const bool fromFirst = (day + b.company) % 2 == 0;
-        const Id invoice = 20000 + id;
-        m_w.recepcao.insert(id, dateText(midnight + 7 * kHour), fromFirst ? 2001 : 2002, invoice, "1",
-                            nullptr, b.company);
-        ++m_rows;
-        if (fromFirst) { // only this supplier's receptions have their entry invoice
-            m_w.notaEntrada.insert(m_next++, invoice, "1", "NFE", 2101, nullptr, 1, dateText(midnight),
-                                   b.company);
-            ++m_rows;
-        }
-        found = m_receptions.emplace(key, id).first;
-    }
+    const Id from = m_rng.permille(100) ? returnedGoodsReception(day, b.company) : reception(day, b.company);
     Opt traced;
     if (m_rng.permille(500)) {
         traced = m_next++;
@@ -251,7 +274,7 @@ void Generator::receive(Box& b, std::int64_t day, std::int64_t at) {
         ++m_rows;
     }
     const Id item = m_next++;
-    m_w.itemRecepcao.insert(item, found->second, b.product, traced, b.peso);
+    m_w.itemRecepcao.insert(item, from, b.product, traced, b.peso);
     ++m_rows;
     b.itemRecepcao = item;
     b.tabela.reset();

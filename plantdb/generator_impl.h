@@ -89,6 +89,8 @@ private:
     void reverse(const Box& b, std::int64_t at);
     void quarter(Box& b, std::int64_t day, std::int64_t at);
     void receive(Box& b, std::int64_t day, std::int64_t at);
+    Id reception(std::int64_t day, int company);
+    Id returnedGoodsReception(std::int64_t day, int company);
     void ship(Box& b, std::int64_t at, bool storage);
     void block(const Box& b, std::int64_t at);
     void address(Box& b, std::int64_t at, std::optional<std::int64_t> leftAt);
@@ -114,9 +116,10 @@ private:
     std::array<OpenOrder, 3> m_storageOrders{};
     std::array<Id, 3> m_pallet{};
     std::array<int, 3> m_palletLeft{};
-    std::unordered_map<std::int64_t, Id> m_receptions;   // day * 4 + company
-    std::unordered_map<std::int64_t, Id> m_requisitions; // day * 4 + company
-    std::unordered_map<std::int64_t, Id> m_inventories;  // month * 100 + stock room
+    std::unordered_map<std::int64_t, Id> m_receptions;    // day * 4 + company
+    std::unordered_map<std::int64_t, Id> m_returnedGoods; // day * 4 + company: goods of a cancelled NF-e
+    std::unordered_map<std::int64_t, Id> m_requisitions;  // day * 4 + company
+    std::unordered_map<std::int64_t, Id> m_inventories;   // month * 100 + stock room
     std::unordered_map<std::int64_t, Id> m_inventoryProducts;
 };
 

@@ -1,0 +1,112 @@
+// plant-db as a person runs it.
+#include "installation_settings.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+class Tool : public ::testing::Test {
+protected:
+    ToolRun run(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CONSULTAETIQUETA_SETTINGS"), settings());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PLANT_DB_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    QString settings() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    QString demo() {
+        const QString path = file(QStringLiteral("demo.db"));
+        if (!QFile::exists(path)) {
+            EXPECT_EQ(run({QStringLiteral("create"), path}).code, 0);
+        }
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Tool, HelpAndBadCommands) {
+    const ToolRun help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.contains(QLatin1String("plant-db create FILE")));
+    EXPECT_EQ(run({}).code, 1);
+    const ToolRun unknown = run({QStringLiteral("drop"), file(QStringLiteral("x.db"))});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_TRUE(unknown.err.contains(QLatin1String("unknown command")));
+    EXPECT_EQ(run({QStringLiteral("create"), file(QStringLiteral("x.db")), QStringLiteral("--boxes"),
+                   QStringLiteral("many")})
+                  .code,
+              1);
+    EXPECT_EQ(run({QStringLiteral("create"), file(QStringLiteral("x.db")), QStringLiteral("--demo"),
+                   QStringLiteral("--empty")})
+                  .code,
+              1);
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("x.db"))));
+}
+
+TEST_F(Tool, CreateCompletesTheSettingsAndKeepsAnExistingFile) {
+    const QString path = file(QStringLiteral("plant.db"));
+    const ToolRun first = run({QStringLiteral("create"), path, QStringLiteral("--boxes"),
+                               QStringLiteral("200"), QStringLiteral("--seed"), QStringLiteral("3")});
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains(QLatin1String("time: ")));
+    EXPECT_TRUE(first.out.contains(QLatin1String("size: ")));
+    const InstallationSettings s = InstallationSettings::load(settings());
+    EXPECT_EQ(s.rolePassword.size(), 29);
+    EXPECT_FALSE(s.password.isEmpty());
+    EXPECT_FALSE(first.out.contains(s.password)) << "secrets are never printed";
+    EXPECT_FALSE(first.out.contains(s.rolePassword));
+
+    const ToolRun again = run({QStringLiteral("create"), path});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_TRUE(again.err.contains(QLatin1String("--force")));
+    EXPECT_EQ(run({QStringLiteral("create"), path, QStringLiteral("--force")}).code, 0);
+    EXPECT_EQ(InstallationSettings::load(settings()).rolePassword, s.rolePassword) << "secrets are made once";
+}
+
+TEST_F(Tool, SqlPrintsRowsTabSeparatedWithNullAsEmpty) {
+    const ToolRun r =
+        run({QStringLiteral("sql"), demo(),
+             QStringLiteral("select codigo_empresa, razao_social, null nada from korva_fis.empresa "
+                            "where codigo_empresa = :c"),
+             QStringLiteral("--param"), QStringLiteral("c=1")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).toUpper(), "CODIGO_EMPRESA\tRAZAO_SOCIAL\tNADA");
+    EXPECT_EQ(lines.at(1), QStringLiteral("1\tFrigorífico São João Ltda\t"));
+}
+
+TEST_F(Tool, SqlRunsOtherStatementsAndReportsErrors) {
+    const QString path = demo();
+    const ToolRun update =
+        run({QStringLiteral("sql"), path,
+             QStringLiteral("update korva_fis.empresa set nome_fantasia = nome_fantasia")});
+    EXPECT_EQ(update.code, 0) << update.err.toStdString();
+    EXPECT_EQ(update.out.trimmed(), "3 row(s)");
+    const ToolRun missing =
+        run({QStringLiteral("sql"), path, QStringLiteral("select * from korva_pcp.nada")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.contains(QLatin1String("ORA-00942")));
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_EQ(
+        run({QStringLiteral("sql"), file(QStringLiteral("none.db")), QStringLiteral("select 1 from dual")})
+            .code,
+        1);
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("none.db"))));
+}
+
+} // namespace
