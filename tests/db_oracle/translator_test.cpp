@@ -256,6 +256,19 @@ TEST(Translate, MalformedTextIsAnOracleError) {
     }
 }
 
+TEST(Translate, DeepInputIsBoundedNotFatal) {
+    try {
+        run("select " + QString(500, u'(') + "1" + QString(500, u')') + " from dual");
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().contains("nesting")) << e.message().toStdString();
+    }
+    QString signs;
+    for (int i = 0; i < 5000; ++i)
+        signs += "- ";
+    EXPECT_EQ(run("select " + signs + "1 x from dual").statement.sql, "SELECT 1 x");
+}
+
 TEST(Translate, TableNameIsUpperCaseDotted) {
     EXPECT_EQ(db::oracle::tableName("korva_pcp", "lote_entrada"), "KORVA_PCP.LOTE_ENTRADA");
 }
