@@ -14,7 +14,7 @@ bool isEnterKey(const QKeyEvent& event) {
 }
 
 QAbstractItemView* enclosingItemView(QWidget* widget) {
-    for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (auto* view = qobject_cast<QAbstractItemView*>(w))
             return view;
     return nullptr;
