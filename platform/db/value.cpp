@@ -21,7 +21,10 @@ double toDayCount(const QDateTime& dt) {
     return double(days) + ms / kMsPerDay;
 }
 
-QDateTime fromDayCount(double days) {
+namespace {
+// A day count has no time zone: split it by the calendar alone, so that a wall-clock time that a daylight
+// saving change skips locally still has its text.
+std::pair<QDate, QTime> splitDayCount(double days) {
     const double whole = std::floor(days);
     qint64 ms = std::llround((days - whole) * kMsPerDay);
     qint64 d = qint64(whole);
@@ -29,13 +32,19 @@ QDateTime fromDayCount(double days) {
         ms -= qint64(kMsPerDay);
         ++d;
     }
-    return QDateTime(epoch().date().addDays(d), QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::LocalTime);
+    return {epoch().date().addDays(d), QTime::fromMSecsSinceStartOfDay(int(ms))};
+}
+} // namespace
+
+QDateTime fromDayCount(double days) {
+    const auto [date, time] = splitDayCount(days);
+    return QDateTime(date, time, Qt::LocalTime);
 }
 
 QString dateStorageText(double days) {
     // Oracle dates hold whole seconds.
-    const QDateTime dt = fromDayCount(std::round(days * 86400.0) / 86400.0);
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const auto [date, time] = splitDayCount(std::round(days * 86400.0) / 86400.0);
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
 }
 
 std::optional<double> parseDateStorageText(const QString& text) {
@@ -69,7 +78,7 @@ std::optional<double> parseDateStorageText(const QString& text) {
     const QTime time(h, mi, s);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return toDayCount(QDateTime(date, time, Qt::LocalTime));
+    return double(epoch().date().daysTo(date)) + time.msecsSinceStartOfDay() / kMsPerDay;
 }
 
 Value Value::integer(std::int64_t v) {
@@ -163,10 +172,9 @@ QString Value::asText() const {
     case Type::Text:
         return std::get<QString>(m_v);
     case Type::DateTime: {
-        const QDateTime dt = fromDayCount(std::get<DateTimeTag>(m_v).days);
-        if (dt.time() == QTime(0, 0))
-            return dt.toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        const auto [date, time] = splitDayCount(std::round(std::get<DateTimeTag>(m_v).days * 86400.0) / 86400.0);
+        const QString day = date.toString(QStringLiteral("dd/MM/yyyy"));
+        return time == QTime(0, 0) ? day : day + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
     }
     case Type::Null:
         break;

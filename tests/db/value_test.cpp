@@ -42,3 +42,17 @@ TEST(Value, ConversionsBetweenKinds) {
     EXPECT_EQ(Value::dateTime(d + 0.5).asText(), QStringLiteral("15/03/2024 12:00:00"));
     EXPECT_EQ(Value::text(QStringLiteral("2024-03-15 00:00:00")).asDateTime(), d);
 }
+
+TEST(Value, WallClockTimesSkippedByDaylightSavingKeepTheirText) {
+    // Brazil's clocks jumped from 00:00 to 01:00 on 4 November 2018.
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    const auto d = db::parseDateStorageText(QStringLiteral("2018-11-04 00:30:00"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(db::dateStorageText(*d), QStringLiteral("2018-11-04 00:30:00"));
+    EXPECT_EQ(Value::dateTime(*d).asText(), QStringLiteral("04/11/2018 00:30:00"));
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+}
