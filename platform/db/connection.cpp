@@ -131,6 +131,8 @@ void Connection::close() {
         e->idle.clear();
     }
     m_cache.clear();
+    sqlite3_finalize(m_nlsStatement);
+    m_nlsStatement = nullptr;
     // close_v2: statements still checked out by open queries are finalized when those let go.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -582,13 +584,18 @@ QDateTime Connection::now() const {
 }
 
 QString Connection::nlsDateFormat() const {
-    sqlite3_stmt* st = nullptr;
+    // Asked for every date written as text: keep the statement prepared.
+    if (!m_nlsStatement &&
+        sqlite3_prepare_v3(m_db, "SELECT VALUE FROM ORA_PACKAGE_STATE WHERE NAME = 'NLS_DATE_FORMAT'", -1,
+                           SQLITE_PREPARE_PERSISTENT, &m_nlsStatement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_nlsStatement);
+        m_nlsStatement = nullptr;
+        return QStringLiteral("DD/MM/RR");
+    }
     QString f;
-    if (sqlite3_prepare_v2(m_db, "SELECT VALUE FROM ORA_PACKAGE_STATE WHERE NAME = 'NLS_DATE_FORMAT'", -1, &st, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        f = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
+    if (sqlite3_step(m_nlsStatement) == SQLITE_ROW)
+        f = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_nlsStatement, 0)));
+    sqlite3_reset(m_nlsStatement);
     return f.isEmpty() ? QStringLiteral("DD/MM/RR") : f;
 }
 

@@ -107,6 +107,7 @@ private:
     std::uint64_t m_prepareCount = 0;
     std::uint64_t m_translateCount = 0;
     int m_callDepth = 0;
+    mutable sqlite3_stmt* m_nlsStatement = nullptr;
 };
 
 } // namespace db
