@@ -3,7 +3,7 @@
 
 #include "db/query.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
