@@ -92,6 +92,12 @@ void TF_Single_Form5::showEvent(QShowEvent* event) {
 }
 
 bool TF_Single_Form5::previewKey(QKeyEvent& event) {
+    // The exit shortcut comes before every control. A key press of it arrives here only when the
+    // shortcut did not fire (a control claimed the key, or the window is not the active one).
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier && m_ui->Sair1->isEnabled()) {
+        m_ui->Sair1->trigger();
+        return true;
+    }
     if (FormKeyDown(event))
         return true;
     if (event.text().isEmpty() && !ui::isEnterKey(event))

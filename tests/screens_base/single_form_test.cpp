@@ -187,6 +187,53 @@ TEST_F(SingleForm, EscInAnEditClosesThroughTheExitButtonWithTheDerivedCleanUp) {
     EXPECT_FALSE(screen.isVisible());
 }
 
+namespace {
+
+// A control that claims Esc for itself, as an open editor or a combo box may.
+class EscClaimingEdit : public QLineEdit {
+public:
+    int escapes = 0;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            e->accept();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        escapes += e->key() == Qt::Key_Escape;
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+TEST_F(SingleForm, EscClosesThroughTheExitButtonEvenWhereAControlClaimsIt) {
+    auto* claiming = new EscClaimingEdit;
+    screen.clientArea()->layout()->addWidget(claiming);
+    claiming->show();
+    focus(claiming);
+    QTest::keyClick(claiming, Qt::Key_Escape);
+    EXPECT_EQ(screen.cleanups, 1);
+    EXPECT_EQ(claiming->escapes, 0);
+    EXPECT_FALSE(screen.isVisible());
+}
+
+TEST(GlobalForm, HasAFixedBorderOnceShown) {
+    TF_Global_Form5 form;
+    form.resize(300, 200);
+    form.show();
+    EXPECT_EQ(form.minimumSize(), QSize(300, 200));
+    EXPECT_EQ(form.maximumSize(), QSize(300, 200));
+    EXPECT_EQ(form.windowTitle(), "<Inserir um Título>");
+}
+
+TEST_F(SingleForm, IsSizable) {
+    EXPECT_NE(screen.minimumSize(), screen.maximumSize());
+}
+
 TEST_F(SingleForm, ThePopUpItemAndTheButtonDoWhatEscDoes) {
     screen.Sair1()->trigger();
     EXPECT_EQ(screen.cleanups, 1);
