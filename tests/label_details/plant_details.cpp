@@ -1,0 +1,146 @@
+#include "plant_details.h"
+
+#include "db/connection.h"
+#include "db/value.h"
+#include "installation_settings.h"
+#include "plantdb.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFile>
+#include <QIdentityProxyModel>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// Building the demo plant takes a while; every test gets a copy of one build.
+struct Modelo {
+    QTemporaryDir dir;
+    QString path;
+    InstallationSettings settings;
+};
+std::unique_ptr<Modelo> g_modelo;
+
+} // namespace
+
+class VerificadorModelo::Espelho : public QIdentityProxyModel {
+public:
+    bool segurar = false;
+
+    bool canFetchMore(const QModelIndex& parent) const override {
+        return !segurar && QIdentityProxyModel::canFetchMore(parent);
+    }
+    void fetchMore(const QModelIndex& parent) override {
+        if (!segurar)
+            QIdentityProxyModel::fetchMore(parent);
+    }
+};
+
+VerificadorModelo::VerificadorModelo(QAbstractItemModel* modelo) : m_espelho(std::make_unique<Espelho>()) {
+    m_espelho->setSourceModel(modelo);
+    Espelho* espelho = m_espelho.get();
+    // Connected before the tester's own slots, so holding starts before they run...
+    QObject::connect(espelho, &QAbstractItemModel::modelAboutToBeReset, espelho,
+                     [espelho] { espelho->segurar = true; });
+    QObject::connect(espelho, &QAbstractItemModel::rowsAboutToBeInserted, espelho,
+                     [espelho] { espelho->segurar = true; });
+    m_verificador = std::make_unique<QAbstractItemModelTester>(
+        espelho, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // ...and after them, so it ends once they are done.
+    QObject::connect(espelho, &QAbstractItemModel::modelReset, espelho,
+                     [espelho] { espelho->segurar = false; });
+    QObject::connect(espelho, &QAbstractItemModel::rowsInserted, espelho,
+                     [espelho] { espelho->segurar = false; });
+}
+
+VerificadorModelo::~VerificadorModelo() {
+    m_verificador.reset();
+}
+
+TelaLida lerTela(QDialog& tela) {
+    TelaLida lida;
+    lida.titulo = tela.windowTitle();
+    auto* grade = tela.findChild<QTableView*>();
+    if (!grade || !grade->model())
+        return lida;
+    QAbstractItemModel& modelo = *grade->model();
+    // The model as it is on screen, and every row fetched while reading it.
+    const VerificadorModelo verificador(&modelo);
+    while (modelo.canFetchMore({}))
+        modelo.fetchMore({});
+    QList<int> exibidas;
+    for (int c = 0; c < modelo.columnCount(); ++c)
+        if (!grade->isColumnHidden(c)) {
+            exibidas << c;
+            lida.colunas << modelo.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+    for (int r = 0; r < modelo.rowCount(); ++r) {
+        QStringList linha;
+        for (int c : exibidas)
+            linha << modelo.data(modelo.index(r, c), Qt::DisplayRole).toString();
+        lida.linhas << linha;
+    }
+    return lida;
+}
+
+void PlantDetails::SetUpTestSuite() {
+    if (g_modelo)
+        return;
+    auto m = std::make_unique<Modelo>();
+    ASSERT_TRUE(m->dir.isValid());
+    m->path = m->dir.filePath(QStringLiteral("demo.db"));
+    m->settings.fillMissingSecrets();
+    plantdb::BuildOptions options;
+    options.content = plantdb::Content::Demo;
+    plantdb::createDatabase(m->path, options, m->settings);
+    g_modelo = std::move(m);
+}
+
+void PlantDetails::SetUp() {
+    ASSERT_TRUE(g_modelo);
+    ASSERT_TRUE(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("plant.db"));
+    ASSERT_TRUE(QFile::copy(g_modelo->path, path));
+    m_database = std::make_unique<db::Database>();
+    m_database->setDatabaseName(QStringLiteral("Data_Base"));
+    m_database->setDriverName(QStringLiteral("ORACLE"));
+    m_database->setParams({QStringLiteral("SERVER NAME=") + path,
+                           QStringLiteral("USER NAME=") + g_modelo->settings.userName,
+                           QStringLiteral("PASSWORD=") + g_modelo->settings.password});
+    m_database->open();
+    m_recorder = std::make_unique<ui::MessageRecorder>();
+}
+
+void PlantDetails::TearDown() {
+    runDeferredDeletes();
+    m_recorder.reset();
+    m_database.reset();
+}
+
+void PlantDetails::raw(const QString& sqliteText) {
+    m_database->connection()->executeRaw(sqliteText);
+}
+
+void PlantDetails::lerProximaTela(QWidget* owner) {
+    m_lida.reset();
+    m_resultado = -1;
+    m_recorder->pushDialogAnswer([this, owner](QDialog& tela) {
+        TelaLida lida = lerTela(tela);
+        lida.pai = tela.parentWidget() == owner;
+        m_lida = lida;
+        QTest::keyClick(&tela, Qt::Key_Escape);
+        m_resultado = tela.isVisible() ? -1 : tela.result();
+    });
+}
+
+void PlantDetails::runDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+double PlantDetails::dia(int ano, int mes, int d, int hora, int minuto) {
+    return db::toDayCount(QDateTime(QDate(ano, mes, d), QTime(hora, minuto)));
+}

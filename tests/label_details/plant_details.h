@@ -1,0 +1,78 @@
+#pragma once
+
+#include "db/database.h"
+#include "ui/messages.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+class QAbstractItemModel;
+class QAbstractItemModelTester;
+class QDialog;
+
+// Runs QAbstractItemModelTester (fatal on failure) on a model. Qt 6.4's tester fetches more rows from
+// inside its own reset and row-insertion checks, while it still counts that change as in flight, so a lazy
+// model that inserts the fetched rows at once trips it. The tester therefore watches a mirror of the
+// model that holds fetching back while a change is being delivered; everything else passes through.
+class VerificadorModelo {
+public:
+    explicit VerificadorModelo(QAbstractItemModel* modelo);
+    ~VerificadorModelo();
+    VerificadorModelo(const VerificadorModelo&) = delete;
+    VerificadorModelo& operator=(const VerificadorModelo&) = delete;
+
+private:
+    class Espelho;
+    std::unique_ptr<Espelho> m_espelho;
+    std::unique_ptr<QAbstractItemModelTester> m_verificador;
+};
+
+// A list screen as the person saw it: its caption, the headings of the columns shown and the texts of
+// every row, read from the grid's model as a scripted run reads it (under a model tester).
+struct TelaLida {
+    QString titulo;
+    QStringList colunas;
+    QList<QStringList> linhas;
+    bool pai = false; // shown with the owner it was made for
+};
+
+TelaLida lerTela(QDialog& tela);
+
+// A fresh copy of the demo plant for each test, open under Data_Base, with every box recorded.
+class PlantDetails : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    void raw(const QString& sqliteText); // raw SQLite: the rows a case needs
+    ui::MessageRecorder& recorder() { return *m_recorder; }
+
+    // Answers the next screen shown modally: reads it, then closes it with Esc as a person would.
+    void lerProximaTela(QWidget* owner = nullptr);
+    const std::optional<TelaLida>& lida() const { return m_lida; }
+    int resultadoLida() const { return m_resultado; }
+
+    static void runDeferredDeletes();
+    static double dia(int ano, int mes, int dia, int hora = 0, int minuto = 0);
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<db::Database> m_database;
+    std::unique_ptr<ui::MessageRecorder> m_recorder;
+    std::optional<TelaLida> m_lida;
+    int m_resultado = -1;
+};
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
+}
