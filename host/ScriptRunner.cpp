@@ -7,6 +7,7 @@
 #include "ui/guard.h"
 #include "ui/messages.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
@@ -146,11 +147,22 @@ QJsonObject ScriptRunner::gridScreen(QDialog& dialog) {
 }
 
 void ScriptRunner::click(const QString& what) {
-    const QString key = what == QLatin1String("details") ? QStringLiteral("details") : QStringLiteral("address_history");
-    // The screen opened by the click is recorded as it is shown, then closed as Esc would.
-    m_messages.pushDialogAnswer([this, key](QDialog& d) {
-        m_extra.insert(key, gridScreen(d));
-        d.reject();
+    // The screen the click opens is recorded as it is shown, then closed as Esc would. When the click
+    // ends in an alert instead, the alert is answered as Enter would (its OK button).
+    m_messages.pushDialogAnswer([this](QDialog& d) {
+        const QString name = d.objectName();
+        if (name == QLatin1String("F_ConsultaEtiquetaDetalhe") || name == QLatin1String("F_ConsultaEtiquetaEnderecamento")) {
+            m_screenCaptions << d.windowTitle();
+            m_extra.insert(name == QLatin1String("F_ConsultaEtiquetaDetalhe") ? QStringLiteral("details")
+                                                                              : QStringLiteral("address_history"),
+                           gridScreen(d));
+            d.reject();
+            return;
+        }
+        if (auto* ok = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1")); ok && ok->isVisible())
+            ok->click();
+        else
+            d.accept();
     });
     invoke(what == QLatin1String("details") ? "B_DetalhesEtiquetaClick" : "lblEnderecoClick");
 }
@@ -173,7 +185,8 @@ void ScriptRunner::writeState(const QString& path) {
     QJsonObject state = w ? labelScreenState(w) : QJsonObject{};
     QJsonArray alerts;
     for (const ui::ShownBox& b : m_messages.shown())
-        alerts.append(QJsonObject{{"kind", ui::boxKindName(b.kind)}, {"text", b.text}});
+        if (!(b.kind == ui::BoxKind::Message && b.icon == QMessageBox::NoIcon && m_screenCaptions.contains(b.text)))
+            alerts.append(QJsonObject{{"kind", ui::boxKindName(b.kind)}, {"text", b.text}});
     state.insert(QStringLiteral("alerts"), alerts);
     state.insert(QStringLiteral("sounds"), QJsonArray::fromStringList(m_sounds.played()));
     state.insert(QStringLiteral("inputs"), m_inputs);

@@ -51,5 +51,6 @@ private:
     QJsonArray m_inputs;
     QJsonArray m_errors;
     QJsonObject m_extra; // details, address_history, lookup
+    QStringList m_screenCaptions; // screens opened by clicks are no message boxes
     bool m_failed = false;
 };
