@@ -1,0 +1,157 @@
+// bench-lookup: each lookup dialog opened offscreen over a million-row statement; prints the time to the
+// first rows shown and the peak memory above the same dialog opened on one row.
+//
+//   bench-lookup [--db FILE [--settings INI]] [--boxes N]
+//
+// Without --db it builds a generated plant database of N boxes (1 000 000) in a temporary folder. Each
+// dialog runs in a child process of its own, so that one's peak memory is not another's.
+
+#include "db/database.h"
+#include "dialogs.h"
+#include "installation_settings.h"
+#include "memory.h"
+#include "plantdb.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+// The million rows: boxes and reversed boxes, one union.
+const char* const baseOracle =
+    "SELECT L.ID_LOTE_ENTRADA, L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO, L.PESO, 1 - L.CANCELADO ATIVO "
+    "FROM KORVA_PCP.LOTE_ENTRADA L\nUNION ALL\n"
+    "SELECT E.ID_LOTE_ENTRADA, E.NUMERO_CAIXA, E.SEQUENCIAL_PRODUTO, E.PESO, 0 FROM "
+    "KORVA_PCP.LOTE_ENTRADA_ESTORNO E";
+const char* const baseSqlite =
+    "SELECT L.ID_LOTE_ENTRADA, L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO, L.PESO, 1 - L.CANCELADO ATIVO "
+    "FROM \"KORVA_PCP.LOTE_ENTRADA\" L UNION ALL "
+    "SELECT E.ID_LOTE_ENTRADA, E.NUMERO_CAIXA, E.SEQUENCIAL_PRODUTO, E.PESO, 0 FROM "
+    "\"KORVA_PCP.LOTE_ENTRADA_ESTORNO\" E";
+
+void say(const QString& line) {
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+// The statement's rows and the time raw SQLite takes to its first 256 rows, as the yardstick.
+struct RawFigures {
+    long long rows = 0;
+    double first256Ms = 0;
+};
+
+RawFigures rawFigures(const QString& path) {
+    RawFigures f;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path.toStdString());
+    sqlite3_stmt* st = nullptr;
+    const QByteArray count = QByteArray("SELECT COUNT(*) FROM (") + baseSqlite + ")";
+    if (sqlite3_prepare_v2(db, count.constData(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        f.rows = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    QElapsedTimer clock;
+    clock.start();
+    if (sqlite3_prepare_v2(db, baseSqlite, -1, &st, nullptr) == SQLITE_OK)
+        for (int i = 0; i < 256 && sqlite3_step(st) == SQLITE_ROW; ++i)
+            sqlite3_column_text(st, 1);
+    sqlite3_finalize(st);
+    f.first256Ms = double(clock.nsecsElapsed()) / 1e6;
+    sqlite3_close(db);
+    return f;
+}
+
+int runChild(const QString& name, const QString& path, const QString& settingsPath, long long rows) {
+    const InstallationSettings settings = InstallationSettings::load(settingsPath);
+    db::Database database;
+    database.setDatabaseName(QStringLiteral("Data_Base"));
+    database.setParams({QStringLiteral("SERVER NAME=") + path,
+                        QStringLiteral("USER NAME=") + settings.userName,
+                        QStringLiteral("PASSWORD=") + settings.password});
+    database.open();
+    runDialog(name, tinyStatementFor(name));
+    const long empty = peakResidentKb();
+    const DialogRun run = runDialog(name, statementFor(name, QString::fromLatin1(baseOracle)));
+    const long peak = peakResidentKb();
+    std::printf("dialog=%s rows=%lld first_rows_ms=%.1f peak_mb=%.1f\n", qPrintable(name), rows,
+                run.firstRowsMs, double(peak - empty) / 1024.0);
+    std::fprintf(stderr, "# %s listed %d rows when first shown\n", qPrintable(name), run.rowsShown);
+    return 0;
+}
+
+int runParent(const QCommandLineParser& options) {
+    QTemporaryDir scratch;
+    QString path = options.value(QStringLiteral("db"));
+    QString settingsPath = options.isSet(QStringLiteral("settings"))
+                               ? options.value(QStringLiteral("settings"))
+                               : InstallationSettings::defaultPath();
+    if (path.isEmpty()) {
+        InstallationSettings settings;
+        settings.fillMissingSecrets();
+        settingsPath = scratch.filePath(QStringLiteral("bench.ini"));
+        settings.save(settingsPath);
+        path = scratch.filePath(QStringLiteral("bench.db"));
+        plantdb::BuildOptions build;
+        build.content = plantdb::Content::Generated;
+        build.boxes = options.value(QStringLiteral("boxes")).toLongLong();
+        build.progress = [](const QString& line) { say(QStringLiteral("# ") + line); };
+        const plantdb::BuildResult built = plantdb::createDatabase(path, build, settings);
+        say(QStringLiteral("# built %1 boxes in %2 s")
+                .arg(built.boxes)
+                .arg(double(built.milliseconds) / 1000.0));
+    }
+    const RawFigures raw = rawFigures(path);
+    say(QStringLiteral("# raw SQLite, first 256 rows of the union: %1 ms").arg(raw.first256Ms, 0, 'f', 2));
+    int failures = 0;
+    for (const QString& name : benchDialogNames()) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), name, QStringLiteral("--db"), path,
+                     QStringLiteral("--settings"), settingsPath, QStringLiteral("--rows"),
+                     QString::number(raw.rows)});
+        if (!child.waitForFinished(300000) || child.exitCode() != 0) {
+            say(QStringLiteral("# %1 failed").arg(name));
+            ++failures;
+        }
+        std::fputs(child.readAllStandardOutput().constData(), stdout);
+        std::fflush(stdout);
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addOption({QStringLiteral("db"), QStringLiteral("A plant database with generated boxes."),
+                       QStringLiteral("file")});
+    options.addOption({QStringLiteral("settings"), QStringLiteral("Installation settings holding its login."),
+                       QStringLiteral("ini")});
+    options.addOption({QStringLiteral("boxes"), QStringLiteral("Boxes to generate without --db."),
+                       QStringLiteral("n"), QStringLiteral("1000000")});
+    options.addOption(
+        {QStringLiteral("child"), QStringLiteral("(internal) measure one dialog."), QStringLiteral("name")});
+    options.addOption(
+        {QStringLiteral("rows"), QStringLiteral("(internal) rows of the statement."), QStringLiteral("n")});
+    options.process(app);
+    try {
+        if (options.isSet(QStringLiteral("child")))
+            return runChild(options.value(QStringLiteral("child")), options.value(QStringLiteral("db")),
+                            options.value(QStringLiteral("settings")),
+                            options.value(QStringLiteral("rows")).toLongLong());
+        return runParent(options);
+    } catch (const std::exception& error) {
+        say(QStringLiteral("bench-lookup: %1").arg(QString::fromUtf8(error.what())));
+        return 1;
+    }
+}
