@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include "DemoLookup.h"
 #include "LabelScreenState.h"
 
 #include "db/error.h"

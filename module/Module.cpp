@@ -5,6 +5,10 @@
 #include "U_Datamodule_Library.h"
 #include "U_KORVA.h"
 
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobal5Report.h"
 #include "TF_ConsultaEtiqueta.h"
 #include "db/value.h"
 #include "ui/messages.h"
@@ -15,6 +19,10 @@
 #include <cmath>
 #include <memory>
 
+QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
+QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 QPointer<TDataModule_Library> DataModule_Library;
 QPointer<TF_ConsultaEtiqueta> F_ConsultaEtiqueta;
 
@@ -56,6 +64,11 @@ void start() {
     if (g_state != State::Unloaded)
         return;
     g_application = std::make_unique<ModuleApplication>();
+    QWidget* owner = g_application->window();
+    F_PesquisaGlobal = new TF_PesquisaGlobal(owner);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
     DataModule_Library = new TDataModule_Library(g_application.get(), hostFolder());
     korva::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
     g_state = State::Loaded;
@@ -90,6 +103,10 @@ void exibirConsultaEtiqueta(bool modal) {
 void libExit() {
     if (g_state == State::Unloaded || g_state == State::Released)
         return;
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
+    release(F_PesquisaGlobal5Report);
     release(DataModule_Library);
     g_state = State::Released;
 }

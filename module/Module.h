@@ -7,8 +7,16 @@
 class ModuleApplication;
 class TDataModule_Library;
 class TF_ConsultaEtiqueta;
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
 
 // Module-wide objects, created at load in this order and freed by LibExit in the same order.
+extern QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
+extern QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+extern QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+extern QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 extern QPointer<TDataModule_Library> DataModule_Library;
 // The label query screen made by the latest opening.
 extern QPointer<TF_ConsultaEtiqueta> F_ConsultaEtiqueta;
