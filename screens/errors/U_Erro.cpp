@@ -1,0 +1,275 @@
+#include "U_Erro.h"
+
+#include "ErroTexto.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "db/error.h"
+#include "db/query.h"
+#include "report.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/navigation.h"
+#include "ui_U_Erro.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QToolButton>
+#include <QVariantMap>
+
+QPointer<TF_Erro> F_Erro;
+
+namespace {
+
+constexpr qsizetype errosGuardados = 1000;
+
+const QString sqlMensagem = QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual");
+
+// The stored procedures are called as one line made of the block's parts, nothing between them.
+const QString blocoGrava =
+    QStringList{QStringLiteral("BEGIN"),
+                QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
+                QStringLiteral("END;")}
+        .join(QString());
+const QString blocoZera =
+    QStringList{QStringLiteral("BEGIN"),
+                QStringLiteral("  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
+                QStringLiteral("  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;"), QStringLiteral("END;")}
+        .join(QString());
+
+QString textoDe(const std::exception& erro) {
+    if (const auto* falhaBanco = dynamic_cast<const db::Error*>(&erro))
+        return falhaBanco->message();
+    return QString::fromUtf8(erro.what());
+}
+
+void executarBloco(const QString& linha) {
+    db::Query query;
+    query.clearSql();
+    query.addSql(linha);
+    query.execSql();
+}
+
+// Nobody reads the screen in a scripted run: it is closed, after printing when the run asked for the PDF.
+void responderInconsistencias(TF_ProcessarContabilizacaoInconsistencia& tela) {
+    if (!report::dialogRedirect().isEmpty())
+        tela.B_Imprime()->click();
+    tela.B_Sair()->click();
+}
+
+} // namespace
+
+TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TF_Erro>()) {
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(size());
+    m_ui->Image1->lower();
+    const int lado = m_ui->Image2->width();
+    m_ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(lado, lado));
+    // Return and the keypad's Enter are one key to the person.
+    m_ui->Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+
+    connect(m_ui->SpeedButton1, &QToolButton::clicked, this, ui::guard([this] { SpeedButton1Click(); }));
+    connect(m_ui->Fechar1, &QAction::triggered, this, ui::guard([this] { SpeedButton1Click(); }));
+    connect(m_ui->Copiarinformaestcnicas1, &QAction::triggered, this,
+            ui::guard([this] { Copiarinformaestcnicas1Click(); }));
+    connect(m_ui->Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_ui->PopupMenu1->popup(m_ui->Memo1->viewport()->mapToGlobal(at)); });
+}
+
+TF_Erro::~TF_Erro() = default;
+
+QLabel* TF_Erro::Image1() const {
+    return m_ui->Image1;
+}
+
+QLabel* TF_Erro::Image2() const {
+    return m_ui->Image2;
+}
+
+QPlainTextEdit* TF_Erro::Memo1() const {
+    return m_ui->Memo1;
+}
+
+QToolButton* TF_Erro::SpeedButton1() const {
+    return m_ui->SpeedButton1;
+}
+
+QMenu* TF_Erro::PopupMenu1() const {
+    return m_ui->PopupMenu1;
+}
+
+QAction* TF_Erro::Copiarinformaestcnicas1() const {
+    return m_ui->Copiarinformaestcnicas1;
+}
+
+QAction* TF_Erro::Fechar1() const {
+    return m_ui->Fechar1;
+}
+
+std::function<void(const std::exception&)> TF_Erro::exceptionHandler() {
+    return [dialogo = QPointer<TF_Erro>(this)](const std::exception& erro) {
+        if (dialogo)
+            dialogo->Translate(erro);
+        else
+            ui::showExceptionMessage(erro);
+    };
+}
+
+void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
+    if (dynamic_cast<const ui::Abort*>(&E))
+        return;
+    try {
+        receber({textoDe(E), Caminho::PeloMarcador});
+    } catch (...) {
+        // The last handler: whatever happens here, the failure still reaches the person.
+        qWarning("The error dialog failed; the failure goes to the default display");
+        try {
+            ui::showExceptionMessage(db::Error(erro::mascararSenhas(textoDe(E))));
+        } catch (...) {
+        }
+    }
+}
+
+void TF_Erro::receber(Pendente erro) {
+    m_pendentes.push_back(std::move(erro));
+    tratarPendentes();
+}
+
+// A failure waits while the dialog is on screen, and an accounting failure while another is handled
+// (its clean-up would empty the table the first one shows).
+bool TF_Erro::podeTratar(const Pendente& erro) const {
+    if (m_exibindo)
+        return false;
+    return !(m_contabilizando && erro.caminho == Caminho::PeloMarcador &&
+             erro::ehFalhaContabil(erro.mensagem));
+}
+
+void TF_Erro::tratarPendentes() {
+    while (!m_pendentes.empty() && podeTratar(m_pendentes.front())) {
+        const Pendente erro = std::move(m_pendentes.front());
+        m_pendentes.pop_front();
+        tratar(erro);
+    }
+}
+
+void TF_Erro::tratar(const Pendente& erro) {
+    try {
+        if (erro.caminho == Caminho::PeloMarcador && erro::ehFalhaContabil(erro.mensagem))
+            processarInconsistencias();
+        else
+            exibirMensagem(erro.mensagem);
+    } catch (const std::exception& falha) {
+        qWarning("The error dialog could not show a failure: %s",
+                 qPrintable(erro::mascararSenhas(textoDe(falha))));
+        try {
+            ui::showExceptionMessage(db::Error(erro::mascararSenhas(erro.mensagem)));
+        } catch (...) {
+        }
+    }
+}
+
+void TF_Erro::exibirMensagem(const QString& mensagem) {
+    const QString tecnica = erro::mascararSenhas(mensagem);
+    sMensagemTecnica = tecnica;
+    m_ui->Memo1->setPlainText(erro::mascararSenhas(mensagemDoCatalogo(tecnica)));
+    const QString exibida = m_ui->Memo1->toPlainText();
+    registrar(exibida, tecnica);
+    const QScopedValueRollback exibindo(m_exibindo, true);
+    m_ui->Memo1->setFocus();
+    ui::Messages::exec(*this, {ui::BoxKind::Message, QMessageBox::Warning, windowTitle(), exibida},
+                       [this](QDialog&) { SpeedButton1Click(); });
+}
+
+// What the catalogue says for a failure; the failure's own text when the catalogue cannot be read.
+QString TF_Erro::mensagemDoCatalogo(const QString& mensagem) {
+    try {
+        db::Query query(this);
+        query.setSqlText(sqlMensagem);
+        query.setText(QStringLiteral("1"), mensagem);
+        query.open();
+        return query.eof() ? QString() : query.field(QStringLiteral("mensagem")).asText();
+    } catch (const std::exception& falha) {
+        qWarning("The error catalogue could not be read: %s",
+                 qPrintable(erro::mascararSenhas(textoDe(falha))));
+        return mensagem;
+    }
+}
+
+void TF_Erro::processarInconsistencias() {
+    std::deque<Pendente> falhas;
+    {
+        const QScopedValueRollback contabilizando(m_contabilizando, true);
+        try {
+            executarBloco(blocoGrava);
+            exibirInconsistencias(falhas);
+        } catch (const std::exception& falha) {
+            falhas.push_back({textoDe(falha), Caminho::Normal});
+        }
+    }
+    // Shown next, before the failures that arrived meanwhile: they are this failure's own outcome.
+    m_pendentes.insert(m_pendentes.begin(), falhas.begin(), falhas.end());
+}
+
+void TF_Erro::exibirInconsistencias(std::deque<Pendente>& falhas) {
+    try {
+        auto* tela = new TF_ProcessarContabilizacaoInconsistencia(parentWidget());
+        F_ProcessarContabilizacaoInconsistencia = tela;
+        tela->Q_Inconsistencia()->close();
+        tela->Q_Inconsistencia()->open();
+        if (!tela->Q_Inconsistencia()->isEmpty()) {
+            const QString total = tela->cxGrid1FooterEmpresa()->text();
+            ui::Messages::exec(*tela, {ui::BoxKind::Message, QMessageBox::NoIcon, tela->windowTitle(), total},
+                               [tela](QDialog&) { responderInconsistencias(*tela); });
+        }
+    } catch (const std::exception& falha) {
+        falhas.push_back({textoDe(falha), Caminho::Normal});
+    }
+    limparInconsistencias(falhas);
+}
+
+void TF_Erro::limparInconsistencias(std::deque<Pendente>& falhas) {
+    // Released: destroyed when the event loop runs again, as the screen may still be on the call stack.
+    if (F_ProcessarContabilizacaoInconsistencia)
+        F_ProcessarContabilizacaoInconsistencia->deleteLater();
+    try {
+        executarBloco(blocoZera);
+    } catch (const std::exception& falha) {
+        falhas.push_back({textoDe(falha), Caminho::Normal});
+    }
+}
+
+void TF_Erro::registrar(const QString& exibida, const QString& tecnica) {
+    m_errors.append(
+        QVariantMap{{QStringLiteral("message"), exibida}, {QStringLiteral("technical"), tecnica}});
+    if (m_errors.size() > errosGuardados)
+        m_errors.removeFirst();
+    emit errorShown(exibida, tecnica);
+}
+
+void TF_Erro::SpeedButton1Click() {
+    done(QDialog::Accepted);
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click() {
+    QGuiApplication::clipboard()->setText(
+        erro::informacoesTecnicas(m_ui->Memo1->toPlainText(), sMensagemTecnica));
+}
+
+// Only Enter (the menu's shortcut) and the OK button close the dialog; Esc does not.
+void TF_Erro::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TF_Erro::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui::centerOnScreen(*this);
+    m_ui->Memo1->setFocus();
+}
