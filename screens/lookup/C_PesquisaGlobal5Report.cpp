@@ -37,6 +37,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     m_colours->setSourceModel(m_model);
     lookup::setupGrid(*m_ui->cxGrid1, *m_colours, *m_query);
     m_ui->cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Content widths from about a screenful of rows, not from every row fetched.
+    m_ui->cxGrid1->horizontalHeader()->setResizeContentsPrecision(40);
     QPalette palette = m_ui->cxGrid1->palette();
     palette.setColor(QPalette::All, QPalette::Highlight, QColor(10, 36, 106));
     palette.setColor(QPalette::All, QPalette::HighlightedText, Qt::white);
@@ -204,8 +206,9 @@ void TF_PesquisaGlobal5Report::prepareColumns() {
     applyColumnVisibility();
     if (m_multi && !names.isEmpty())
         m_model->setCaption(names.first(), QString());
-    QHeaderView& titles = *m_ui->cxGrid1->horizontalHeader();
-    titles.setSectionResizeMode(columns.count() > 3 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    m_fitColumns = columns.count() > 3;
+    m_ui->cxGrid1->horizontalHeader()->setSectionResizeMode(m_fitColumns ? QHeaderView::Interactive
+                                                                         : QHeaderView::Stretch);
     if (selectionEntry >= 0)
         columns.removeItem(selectionEntry);
 }
@@ -244,6 +247,16 @@ void TF_PesquisaGlobal5Report::setVisible(bool visible) {
     m_showing = true;
     ui::guarded([this] { FormShow(); });
     m_showing = false;
+    ui::guarded([this] { fitColumns(); });
+}
+
+// Many columns: each as wide as its content in the first rows, then the person's to resize.
+void TF_PesquisaGlobal5Report::fitColumns() {
+    if (!m_fitColumns || !isVisible())
+        return;
+    if (m_colours->canFetchMore({}))
+        m_colours->fetchMore({});
+    m_ui->cxGrid1->resizeColumnsToContents();
 }
 
 void TF_PesquisaGlobal5Report::done(int result) {

@@ -86,6 +86,7 @@ private:
     void openSteps(std::optional<QStringList>& list);
     void prepareColumns();
     void applyColumnVisibility();
+    void fitColumns();
     void fillAnswer(QStringList& texts, int resultField);
     void setSelection(const std::function<std::int64_t(std::int64_t)>& newValue);
     bool activeFilterShown() const;
@@ -97,6 +98,7 @@ private:
     lookup::ActiveFlagColours* m_colours = nullptr;
     bool m_multi = false;
     bool m_hideLastColumn = false;
+    bool m_fitColumns = false;
     bool m_inOpen = false;
     bool m_showing = false;
     int m_openSerial = 0;
