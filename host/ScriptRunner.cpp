@@ -191,7 +191,16 @@ void ScriptRunner::writeState(const QString& path) {
     state.insert(QStringLiteral("alerts"), alerts);
     state.insert(QStringLiteral("sounds"), QJsonArray::fromStringList(m_sounds.played()));
     state.insert(QStringLiteral("inputs"), m_inputs);
-    state.insert(QStringLiteral("errors"), m_errors);
+    // The error dialog lists what it showed; it is found by name, as it lives in the module.
+    QJsonArray errors;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("F_Erro"))
+            for (const QVariant& e : w->property("errors").toList()) {
+                const QVariantMap m = e.toMap();
+                errors.append(QJsonObject{{"message", m.value("message").toString()},
+                                          {"technical", m.value("technical").toString()}});
+            }
+    state.insert(QStringLiteral("errors"), errors);
     for (auto it = m_extra.begin(); it != m_extra.end(); ++it)
         state.insert(it.key(), it.value());
     const QByteArray json = QJsonDocument(state).toJson(QJsonDocument::Indented);

@@ -49,7 +49,6 @@ private:
     ui::MessageRecorder& m_messages;
     sound::Recorder& m_sounds;
     QJsonArray m_inputs;
-    QJsonArray m_errors;
     QJsonObject m_extra; // details, address_history, lookup
     QStringList m_screenCaptions; // screens opened by clicks are no message boxes
     bool m_failed = false;

@@ -10,7 +10,9 @@
 #include "C_PesquisaGlobal5.h"
 #include "C_PesquisaGlobal5Report.h"
 #include "TF_ConsultaEtiqueta.h"
+#include "U_Erro.h"
 #include "db/value.h"
+#include "ui/guard.h"
 #include "ui/messages.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,7 @@ QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
 QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
 QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
+QPointer<TF_Erro> F_Erro;
 QPointer<TDataModule_Library> DataModule_Library;
 QPointer<TF_ConsultaEtiqueta> F_ConsultaEtiqueta;
 
@@ -69,6 +72,7 @@ void start() {
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
+    F_Erro = new TF_Erro(owner);
     DataModule_Library = new TDataModule_Library(g_application.get(), hostFolder());
     korva::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
     g_state = State::Loaded;
@@ -78,6 +82,8 @@ void dbSync(db::Handle handle) {
     if (g_state == State::Unloaded || g_state == State::Released || !DataModule_Library)
         throw std::logic_error("DBSync called outside the module's life (before load or after LibExit)");
     g_application->window();
+    if (F_Erro)
+        ui::setExceptionHandler(F_Erro->exceptionHandler());
     DataModule_Library->Handshake(handle);
     g_state = State::Attached;
 }
@@ -107,6 +113,8 @@ void libExit() {
     release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal5);
     release(F_PesquisaGlobal5Report);
+    ui::setExceptionHandler({}); // the platform's display again, before the error dialog goes
+    release(F_Erro);
     release(DataModule_Library);
     g_state = State::Released;
 }

@@ -11,12 +11,14 @@ class TF_PesquisaGlobal;
 class TF_PesquisaGlobal2;
 class TF_PesquisaGlobal5;
 class TF_PesquisaGlobal5Report;
+class TF_Erro;
 
 // Module-wide objects, created at load in this order and freed by LibExit in the same order.
 extern QPointer<TF_PesquisaGlobal> F_PesquisaGlobal;
 extern QPointer<TF_PesquisaGlobal2> F_PesquisaGlobal2;
 extern QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 extern QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
+extern QPointer<TF_Erro> F_Erro;
 extern QPointer<TDataModule_Library> DataModule_Library;
 // The label query screen made by the latest opening.
 extern QPointer<TF_ConsultaEtiqueta> F_ConsultaEtiqueta;
