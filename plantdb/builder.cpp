@@ -11,6 +11,10 @@
 #include <QRandomGenerator>
 #include <filesystem>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace plantdb {
 
 namespace {
@@ -30,6 +34,17 @@ private:
     QString m_path;
     bool m_kept = false;
 };
+
+// The build ran without syncs: the file must be on disk before it replaces an existing one.
+void flushToDisk(const QString& path) {
+#ifdef Q_OS_UNIX
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || ::fsync(f.handle()) != 0)
+        throw BuildError(QStringLiteral("Cannot write %1 to disk").arg(path));
+#else
+    Q_UNUSED(path);
+#endif
+}
 
 QString partialPath(const QString& path) {
     return path + QStringLiteral(".building-%1")
@@ -92,6 +107,7 @@ BuildResult createDatabase(const QString& path, const BuildOptions& options,
         SqliteFile file = SqliteFile::create(partial.path());
         result = fill(file, options, settings);
     }
+    flushToDisk(partial.path());
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(partial.path().toStdString()),
                             std::filesystem::path(path.toStdString()), ec);
