@@ -15,12 +15,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 #include <QVariantMap>
-
-QPointer<TF_Erro> F_Erro;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <deque>
@@ -98,6 +97,3 @@ private:
     bool m_exibindo = false;       // the dialog is on screen
     bool m_contabilizando = false; // an accounting failure is being handled
 };
-
-// The module's one error dialog, from load to LibExit.
-extern QPointer<TF_Erro> F_Erro;

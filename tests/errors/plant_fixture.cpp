@@ -48,7 +48,6 @@ void PlantFixture::SetUp() {
     m_database->open();
     m_recorder = std::make_unique<ui::MessageRecorder>();
     m_dialog = std::make_unique<TF_Erro>();
-    F_Erro = m_dialog.get();
     m_previousHandler = ui::setExceptionHandler(m_dialog->exceptionHandler());
 }
 
