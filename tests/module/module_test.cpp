@@ -2,6 +2,7 @@
 
 #include "Module.h"
 #include "ModuleApplication.h"
+#include "TF_ConsultaEtiqueta.h"
 #include "U_Datamodule_Library.h"
 
 #include "db/connection.h"
