@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -55,6 +56,12 @@ QWidget* ScriptRunner::screen() const {
 }
 
 void ScriptRunner::run() {
+    // The timer may fire while the screen is still being made (its creation lets pending events run):
+    // start once it is on screen.
+    if (!screen() && ++m_waits < 200) {
+        QTimer::singleShot(50, this, &ScriptRunner::run);
+        return;
+    }
     settle();
     for (const ScriptStep& s : m_steps) {
         try {

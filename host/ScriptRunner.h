@@ -52,4 +52,5 @@ private:
     QJsonObject m_extra; // details, address_history, lookup
     QStringList m_screenCaptions; // screens opened by clicks are no message boxes
     bool m_failed = false;
+    int m_waits = 0;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QJsonObject>
+
+class QWidget;
+
+// What a person sees on the label query screen, as JSON: `caption`, `edit`, `box` (each caption of the
+// box data to the text beside it), `status` ({visible, color "#RRGGBB", text}), `address`,
+// `details_enabled` and `history` (top panel first: {seq, date, operation, weight, lines[6]}, every text as
+// the panel shows it). Reads the widgets by their object names and Qt's own classes only, so that it
+// works on a screen built by another copy of the screen's code (the loaded module's). Missing widgets
+// read as empty.
+QJsonObject labelScreenState(QWidget* screen);

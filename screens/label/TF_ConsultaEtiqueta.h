@@ -1,0 +1,4 @@
+#pragma once
+
+// The label query screen by its class name.
+#include "U_ConsultaEtiqueta.h"

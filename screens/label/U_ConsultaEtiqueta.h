@@ -1,0 +1,142 @@
+#pragma once
+
+#include "C_Form5.h"
+#include "Rotinas.h"
+#include "U_ImpressaoEtiquetasMensagem.h"
+
+#include <QList>
+#include <QPalette>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QEvent;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QToolButton;
+
+namespace db {
+class Query;
+}
+namespace sound {
+class Player;
+}
+namespace ui {
+class QueryModel;
+}
+namespace Ui {
+class TF_ConsultaEtiqueta;
+}
+
+// The label query: the operator scans or types a box label's barcode, the screen cuts the box number out
+// of it by the plant's barcode layouts, shows the box, colours the status by the box's latest operation
+// and lists every operation the box went through, newest first.
+//
+// The public slots are the steps that a scripted run may call by name; each runs guarded, so no
+// exception ever leaves them. The protected hooks are where the serial scanner and the detail screens
+// plug in.
+class TF_ConsultaEtiqueta : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_ConsultaEtiqueta(QWidget* parent = nullptr);
+    ~TF_ConsultaEtiqueta() override;
+
+    // Opens the screen modally, read-only, for a known label number, and looks the label up as it shows.
+    // A blank number does nothing.
+    void AbrirFormModoConsulta(const QString& numeroEtiqueta);
+
+    const TParametrizacaoPeriferico& parametrizacao() const { return parametroPeriferico; }
+    const QString& dadosEntrada() const { return DadosEntrada; }
+    const QString& numeroCaixa() const { return numero_caixa; }
+    bool emModoConsulta() const { return modoConsulta; }
+
+    QLineEdit* edtCodBar() const;
+    QCheckBox* cbCodBarManual() const;
+    QToolButton* btnLocalizar() const;
+    QToolButton* B_DetalhesEtiqueta() const;
+    QFrame* pnlStatus() const;
+    QLabel* txtStatus() const;
+    QLabel* lblEndereco() const;
+    QListView* ctrlgrdOperacao() const;
+    db::Query* Q_LoteEntrada() const { return m_loteEntrada; }
+    db::Query* Q_ParametoCodigoBarras() const { return m_parametroCodigoBarras; }
+    db::Query* Q_Operacoes() const { return m_operacoes; }
+    ui::QueryModel* DS_Operacoes() const { return m_dsOperacoes; }
+    sound::Player* PlayerOK() const { return m_playerOK; }
+    // This screen's own alert box; null once the screen is being destroyed.
+    TF_ImpressaoEtiquetasMensagem* F_ImpressaoEtiquetasMensagem() const { return m_alerta; }
+
+public slots:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormDestroy() override;
+    bool FormKeyDown(QKeyEvent& event) override;
+    void B_SairClick() override;
+    void btnLocalizarClick();
+    void B_DetalhesEtiquetaClick();
+    void lblEnderecoClick();
+    // One barcode text as the scanner delivered it, without its CR LF.
+    void ComDataPacket2Packet(const QString& packet);
+
+protected:
+    // Serial scanner (U_ConsultaEtiquetaLeitor.cpp). iniciarLeitor runs when a normal-mode screen shows
+    // on a workstation whose TipoLeitor is "S"; pararLeitor when the screen leaves or is destroyed;
+    // descartarNulosLeitor and limparBufferLeitor around the decoding of each scanned packet.
+    virtual void iniciarLeitor();
+    virtual void pararLeitor();
+    virtual void descartarNulosLeitor();
+    virtual void limparBufferLeitor();
+
+    // Detail screens (U_ConsultaEtiquetaAberturas.cpp), each for the box shown: its traceability details
+    // (the box's DATA_PRODUCAO as a day count) and its storage-address history.
+    virtual void abrirDetalhes(double idLoteEntrada, double dataProducao);
+    virtual void abrirEnderecamento(double idLoteEntrada);
+
+    void cbCodBarManualClick();
+    void edtCodBarKeyDown(QKeyEvent& event);
+    void edtCodBarExit();
+    void Q_LoteEntradaAfterOpen();
+    void Q_LoteEntradaAfterClose();
+    void Q_OperacoesAfterOpen();
+    void lblEnderecoMouseEnter();
+    void lblEnderecoMouseLeave();
+    void tocarSomOK();
+
+    // Shows a message in the alert box with its OK button alone; a box already on screen only takes the
+    // new message.
+    void alertar(const QString& mensagem);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TParametrizacaoPeriferico parametroPeriferico;
+    QString DadosEntrada;
+    QString numero_caixa;
+    bool modoConsulta = false;
+
+private:
+    void abrirParametroCodigoBarras(const QString& coluna, double tamanho);
+    void processarCodigoBarras();
+    double imprimeEmpresa() const;
+    void mostrarCaixa();
+    QString textoCampo(const QString& campo) const;
+    void mostrarStatus();
+    void colorirStatus(std::int64_t cor);
+    void limparHistorico();
+    void pintarEdit(QPalette::ColorRole cor);
+    void conectar();
+
+    std::unique_ptr<Ui::TF_ConsultaEtiqueta> m_ui;
+    db::Query* m_loteEntrada = nullptr;
+    db::Query* m_parametroCodigoBarras = nullptr;
+    db::Query* m_operacoes = nullptr;
+    ui::QueryModel* m_dsOperacoes = nullptr;
+    sound::Player* m_playerOK = nullptr;
+    QPointer<TF_ImpressaoEtiquetasMensagem> m_alerta;
+    QList<QLabel*> m_valoresCaixa; // the box data labels bound to a column of the box query
+    int m_caixasExibidas = 0;      // boxes shown to the operator so far
+};

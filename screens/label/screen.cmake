@@ -1,0 +1,28 @@
+# The label query screen. Included by this folder's CMakeLists once the statements are there.
+
+# What a scripted run reads from the screen: Qt classes only, so that a host that links its own copy can
+# read a screen that lives in the loaded module.
+add_library(label_screen_state STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/LabelScreenState.h ${CMAKE_CURRENT_LIST_DIR}/LabelScreenState.cpp)
+target_include_directories(label_screen_state PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(label_screen_state PUBLIC Qt6::Widgets)
+
+if(NOT TARGET screens_base OR NOT TARGET moduledata OR NOT TARGET routines OR NOT TARGET label_statements)
+  message(STATUS "screens/label: waits for the base screens, the data layer, the routines and the statements")
+  return()
+endif()
+
+add_library(screens_label STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiqueta.h
+  ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiqueta.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiqueta.ui
+  ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeitor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaAberturas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TF_ConsultaEtiqueta.h
+  ${CMAKE_CURRENT_LIST_DIR}/CodigoBarras.h
+  ${CMAKE_CURRENT_LIST_DIR}/CodigoBarras.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PainelOperacao.h
+  ${CMAKE_CURRENT_LIST_DIR}/PainelOperacao.cpp)
+target_include_directories(screens_label PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(screens_label PUBLIC
+  screens_base screens_label_details platformui platformsound platformdb moduledata routines label_statements Qt6::Widgets)

@@ -1,0 +1,144 @@
+#include "plant_screen.h"
+
+#include "db/connection.h"
+#include "db/query.h"
+#include "installation_settings.h"
+#include "plantdb.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Building the demo plant takes a while: every test copies one build.
+struct Modelo {
+    QTemporaryDir dir;
+    QString path;
+    InstallationSettings settings;
+};
+
+Modelo& modelo() {
+    static Modelo m;
+    return m;
+}
+
+} // namespace
+
+void PlantScreen::SetUpTestSuite() {
+    Modelo& m = modelo();
+    if (!m.path.isEmpty())
+        return;
+    ASSERT_TRUE(m.dir.isValid());
+    m.settings.fillMissingSecrets();
+    const QString path = m.dir.filePath(QStringLiteral("demo.db"));
+    plantdb::BuildOptions options;
+    options.content = plantdb::Content::Demo;
+    plantdb::createDatabase(path, options, m.settings);
+    m.path = path;
+}
+
+void PlantScreen::SetUp() {
+    ASSERT_FALSE(modelo().path.isEmpty());
+    ASSERT_TRUE(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("plant.db"));
+    ASSERT_TRUE(QFile::copy(modelo().path, path));
+    m_database = std::make_unique<db::Database>();
+    m_database->setDatabaseName(QStringLiteral("Data_Base"));
+    m_database->setDriverName(QStringLiteral("ORACLE"));
+    m_database->setParams({QStringLiteral("SERVER NAME=") + path,
+                           QStringLiteral("USER NAME=") + modelo().settings.userName,
+                           QStringLiteral("PASSWORD=") + modelo().settings.password});
+    m_database->connection()->execute(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"), {});
+}
+
+void PlantScreen::TearDown() {
+    m_tela.reset();
+    m_database.reset();
+}
+
+void PlantScreen::exec(const QString& sqliteText) {
+    m_database->connection()->executeRaw(sqliteText);
+}
+
+void PlantScreen::definirEmpresa(int empresa) {
+    db::Query q;
+    q.setSqlText(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;"));
+    q.setFloat(QStringLiteral("e"), empresa);
+    q.execSql();
+}
+
+TelaConsulta& PlantScreen::criar(const QString& estacao, int empresa) {
+    qputenv("ClientName", estacao.toUtf8());
+    definirEmpresa(empresa);
+    m_tela = std::make_unique<TelaConsulta>();
+    return *m_tela;
+}
+
+TelaConsulta& PlantScreen::abrir(const QString& estacao, int empresa) {
+    criar(estacao, empresa);
+    m_tela->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_tela.get()));
+    ativar();
+    return *m_tela;
+}
+
+void PlantScreen::ativar() {
+    m_tela->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_tela.get()));
+}
+
+void PlantScreen::digitar(const QString& texto) {
+    if (!m_tela->isActiveWindow())
+        ativar();
+    QLineEdit* edit = m_tela->edtCodBar();
+    EXPECT_TRUE(edit->isEnabled());
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, texto);
+}
+
+void PlantScreen::sairDoCampo() {
+    tecla(Qt::Key_Tab);
+}
+
+void PlantScreen::enter() {
+    tecla(Qt::Key_Return);
+}
+
+void PlantScreen::tecla(int key, Qt::KeyboardModifiers modificadores) {
+    QWidget* alvo = m_tela->focusWidget() ? m_tela->focusWidget() : m_tela.get();
+    QTest::keyClick(alvo, Qt::Key(key), modificadores);
+}
+
+QStringList PlantScreen::alertas() const {
+    QStringList lista;
+    for (const ui::ShownBox& box : m_mensagens.shown())
+        lista << ui::boxKindName(box.kind) + QStringLiteral(": ") + box.text;
+    return lista;
+}
+
+void PlantScreen::limparRegistros() {
+    m_mensagens.clear();
+    m_sons.clear();
+}
+
+QString PlantScreen::valor(const QString& legenda) const {
+    for (const QLabel* label : m_tela->findChildren<QLabel*>())
+        if (label->property("caption").toString() == legenda)
+            return label->text();
+    ADD_FAILURE() << "no value beside " << legenda.toStdString();
+    return {};
+}
+
+QString etiqueta44(const QString& numeroCaixa, const QString& fabrica) {
+    // product, production date, company | box number, factory | weight, expiry, check digits
+    const QString texto = QStringLiteral("100201") + QStringLiteral("100325") + QStringLiteral("0001") +
+                          numeroCaixa + fabrica + QStringLiteral("002435") + QStringLiteral("090525") +
+                          QStringLiteral("77");
+    EXPECT_EQ(texto.size(), 44) << texto.toStdString();
+    return texto;
+}
