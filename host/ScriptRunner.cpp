@@ -72,7 +72,7 @@ void ScriptRunner::run() {
         }
         settle();
     }
-    if (QWidget* w = screen())
+    if (screen())
         invoke("B_SairClick");
 }
 
