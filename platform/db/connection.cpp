@@ -370,44 +370,15 @@ Value Connection::column(const Prepared& p, int i) {
     }
 }
 
-int Connection::runStatement(const oracle::Statement& st, const std::function<Value(const QString&)>& lookup) {
-    if (st.sql.trimmed().isEmpty())
-        return 0;
-    auto shared = std::make_shared<CacheEntry>();
+Connection::PreparedPtr Connection::prepareStatement(const oracle::Statement& st,
+                                                     const std::function<Value(const QString&)>& lookup) {
     // Statements of blocks and routine bodies come from cached translations; prepare them through a
     // cache keyed by their SQLite text so repeated calls cost no prepare either.
     const QString key = QStringLiteral("\x01") + st.sql;
     auto it = m_cache.find(key);
     if (it == m_cache.end()) {
-        shared->translation.kind = oracle::Translation::Kind::Other;
-        shared->translation.statement = st;
-        it = m_cache.insert(key, shared);
-    }
-    auto entryPtr = *it;
-    sqlite3_stmt* stmt = nullptr;
-    if (!entryPtr->idle.empty()) {
-        stmt = entryPtr->idle.back();
-        entryPtr->idle.pop_back();
-    } else {
-        stmt = prepareRaw(st.sql);
-    }
-    PreparedPtr p(new Prepared{entryPtr, stmt, m_db}, &releasePrepared);
-    bind(stmt, st, lookup);
-    while (step(*p)) {
-    }
-    return sqlite3_changes(m_db);
-}
-
-std::vector<Value> Connection::evaluateArguments(const oracle::Statement& st,
-                                                 const std::function<Value(const QString&)>& lookup) {
-    std::vector<Value> out;
-    if (st.sql.trimmed().isEmpty())
-        return out;
-    const QString key = QStringLiteral("\x01") + st.sql;
-    auto it = m_cache.find(key);
-    if (it == m_cache.end()) {
         auto e = std::make_shared<CacheEntry>();
-        e->translation.kind = oracle::Translation::Kind::Select;
+        e->translation.kind = oracle::Translation::Kind::Other;
         e->translation.statement = st;
         it = m_cache.insert(key, e);
     }
@@ -421,6 +392,24 @@ std::vector<Value> Connection::evaluateArguments(const oracle::Statement& st,
     }
     PreparedPtr p(new Prepared{entryPtr, stmt, m_db}, &releasePrepared);
     bind(stmt, st, lookup);
+    return p;
+}
+
+int Connection::runStatement(const oracle::Statement& st, const std::function<Value(const QString&)>& lookup) {
+    if (st.sql.trimmed().isEmpty())
+        return 0;
+    auto p = prepareStatement(st, lookup);
+    while (step(*p)) {
+    }
+    return sqlite3_changes(m_db);
+}
+
+std::vector<Value> Connection::evaluateArguments(const oracle::Statement& st,
+                                                 const std::function<Value(const QString&)>& lookup) {
+    std::vector<Value> out;
+    if (st.sql.trimmed().isEmpty())
+        return out;
+    auto p = prepareStatement(st, lookup);
     if (step(*p)) {
         for (int i = 0; i < columnCount(*p); ++i)
             out.push_back(column(*p, i));

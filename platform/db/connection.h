@@ -73,6 +73,7 @@ private:
     CacheEntry& entry(const QString& text);
     sqlite3_stmt* prepareRaw(const QString& sqlite);
     void bind(sqlite3_stmt* stmt, const oracle::Statement& st, const std::function<Value(const QString&)>& lookup);
+    PreparedPtr prepareStatement(const oracle::Statement& st, const std::function<Value(const QString&)>& lookup);
     int runStatement(const oracle::Statement& st, const std::function<Value(const QString&)>& lookup);
     void runBlock(const std::vector<oracle::BlockStep>& steps, const std::function<Value(const QString&)>& lookup);
     void callProcedure(const QString& name, const std::vector<Value>& args);
