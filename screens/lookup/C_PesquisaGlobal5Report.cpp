@@ -341,16 +341,18 @@ void TF_PesquisaGlobal5Report::Pesquisar1Click() {
 }
 
 void TF_PesquisaGlobal5Report::B_OKClick() {
-    done(QDialog::Accepted);
-    if (!m_showing)
+    if (!m_showing || !testAttribute(Qt::WA_ShowModal)) {
+        done(QDialog::Accepted);
         return;
-    // Closed while being shown: a modal loop about to start must end as soon as it does.
+    }
+    // Answered while a modal loop is being started: a dialog hidden before its loop runs would never end
+    // that loop, so the answer closes it from inside the loop.
     const int serial = m_openSerial;
     QMetaObject::invokeMethod(
         this,
         [this, serial] {
-            if (m_inOpen && serial == m_openSerial)
-                QDialog::done(QDialog::Accepted);
+            if (m_inOpen && serial == m_openSerial && isVisible())
+                done(QDialog::Accepted);
         },
         Qt::QueuedConnection);
 }

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,6 +66,14 @@ TEST_F(WordSearchTest, OneRowFoundAnswersAtOnce) {
     EXPECT_EQ(dialog.Open(kItems, 2, 2, kContendo5, pgWordSearch).toString(), QStringLiteral("Fraldinha"));
     EXPECT_TRUE(closedAtOnce);
     EXPECT_FALSE(dialog.Query().active());
+}
+
+// The same without a recorder: the dialog's own modal loop, driven from inside it.
+TEST(WordSearchModal, OneRowFoundEndsARealModalLoop) {
+    TF_PesquisaGlobal5 dialog;
+    QTimer::singleShot(0, &dialog, [&] { typeAndEnter(dialog, QStringLiteral("costela")); });
+    QTimer::singleShot(5000, &dialog, [&] { dialog.reject(); });
+    EXPECT_EQ(dialog.Open(kItems, 1, 2, kContendo5, pgWordSearch).toInt(), 4);
 }
 
 TEST_F(WordSearchTest, SeveralRowsKeepTheDialogOpenOnTheFirstAndNoneEmptiesTheList) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -67,6 +68,23 @@ TEST_F(ReportLookupTest, OneRowAnswersAtOnceWithAllItsColumnsTickedOrNot) {
     EXPECT_FALSE(openAfterShow);
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(*list, QStringList({"0", "2", "Alcatra", "BOVINO", "1"}));
+}
+
+// Without a recorder the dialog runs its own modal loop, which must end although the answer came while
+// the dialog was being shown, before the loop started.
+TEST(ReportLookupModal, OneRowAnswersAtOnceInARealModalLoop) {
+    TF_PesquisaGlobal5Report dialog;
+    dialog.parametrosPesquisa.Sql = QStringLiteral("SELECT ID, NOME FROM KORVA_TESTE.ITEM WHERE ID = 4");
+    bool stuck = false;
+    QTimer::singleShot(5000, &dialog, [&] {
+        stuck = true;
+        dialog.reject();
+    });
+    const auto list = dialog.Open();
+    EXPECT_FALSE(stuck);
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(*list, QStringList({"4", "Costela suína"}));
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(ReportLookupTest, SeveralRowsNoneTickedGiveAnEmptyList) {
