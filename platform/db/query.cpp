@@ -141,7 +141,17 @@ void Query::close() {
 bool Query::fetchOne() {
     if (m_exhausted || !m_stmt)
         return false;
-    if (!Connection::step(*m_stmt)) {
+    bool stepped = false;
+    try {
+        stepped = Connection::step(*m_stmt);
+    } catch (...) {
+        // The engine has reset the statement: stepping it again would start the result over and repeat
+        // the rows already fetched. The result ends at the failure.
+        m_exhausted = true;
+        m_stmt.reset();
+        throw;
+    }
+    if (!stepped) {
         m_exhausted = true;
         m_stmt.reset(); // the statement goes back to the cache at once
         return false;
