@@ -1,6 +1,21 @@
 #include "query_model.h"
 
+#include "ui/guard.h"
+
+#include <QCoreApplication>
+#include <exception>
+
 namespace ui {
+
+namespace {
+// Views fetch from inside their layout and painting, where no message box may open: the failure is
+// handed to the exception handler once the event loop is back.
+void reportLater(std::exception_ptr error) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [error] { guarded([&] { std::rethrow_exception(error); }); },
+        Qt::QueuedConnection);
+}
+} // namespace
 
 QueryModel::QueryModel(db::Query* query, QObject* parent) : QAbstractTableModel(parent), m_query(query) {
     connect(query, &db::Query::afterOpen, this, &QueryModel::reset);
@@ -112,8 +127,14 @@ void QueryModel::fetchMore(const QModelIndex& parent) {
     if (parent.isValid() || !m_query)
         return;
     const int target = m_rows + m_chunk;
-    if (m_query->fetchedCount() < target)
-        m_query->fetchMore(target - m_query->fetchedCount());
+    if (m_query->fetchedCount() < target) {
+        try {
+            m_query->fetchMore(target - m_query->fetchedCount());
+        } catch (...) {
+            // The query ends at a failed row; the rows that came before it are shown.
+            reportLater(std::current_exception());
+        }
+    }
     const int now = m_query->fetchedCount();
     if (now > m_rows) {
         beginInsertRows({}, m_rows, now - 1);
