@@ -189,12 +189,15 @@ bool runSize(std::int64_t boxes, const Options& o) {
     const Run run = measure(screen, raw, numbers.mid(kWarmUp));
     report(boxes, run);
 
+    // Every box found plays its sound and shows no box: any box shown is a fault of the bench.
     const QStringList alerts = screen.alertTexts();
-    if (!alerts.isEmpty())
-        say(QStringLiteral("boxes shown: %1 (\"%2\" %3 times)")
-                .arg(alerts.join(QStringLiteral(" | ")))
-                .arg(kNotFound)
-                .arg(alerts.count(kNotFound)));
+    QStringList kinds = alerts;
+    kinds.removeDuplicates();
+    for (const QString& text : std::as_const(kinds))
+        say(QStringLiteral("shown %1 times: \"%2\"%3")
+                .arg(QString::number(alerts.count(text)), text,
+                     text == kNotFound ? QStringLiteral(" (a box the bench picked was not found)")
+                                       : QString()));
     if (run.wrongBox)
         say(QStringLiteral("%1 lookups left another box on screen than the one typed").arg(run.wrongBox));
     return comparable && alerts.isEmpty() && run.wrongBox == 0;

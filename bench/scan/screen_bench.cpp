@@ -80,6 +80,9 @@ ScreenBench::Timing ScreenBench::lookup(const QString& code) {
 }
 
 bool ScreenBench::laidOut() const {
+    // A code that finds no box ends in an alert, with no panels to wait for.
+    if (boxShown().isEmpty())
+        return true;
     if (!m_screen->pnlStatus()->isVisible())
         return false;
     const QListView* view = m_screen->ctrlgrdOperacao();
