@@ -189,7 +189,7 @@ bool runSize(std::int64_t boxes, const Options& o) {
     const Run run = measure(screen, raw, numbers.mid(kWarmUp));
     report(boxes, run);
 
-    // Every box found plays its sound and shows no box: any box shown is a fault of the bench.
+    // A box that is found plays its sound and raises no message: any message shown is a fault of the bench.
     const QStringList alerts = screen.alertTexts();
     QStringList kinds = alerts;
     kinds.removeDuplicates();

@@ -195,7 +195,7 @@ private:
 };
 
 RawStatements::RawStatements(const QString& path)
-    : m_host(std::make_unique<Host>()), m_db(nullptr, &sqlite3_close) {
+    : m_host(std::make_unique<Host>()), m_db(nullptr, &sqlite3_close_v2) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);

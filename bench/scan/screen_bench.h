@@ -18,7 +18,8 @@ class TF_ConsultaEtiqueta;
 
 // The label query screen shown offscreen as the module shows it: on the data module's shared connection
 // (logged in with the installation settings at `settingsPath`, company 1), at a workstation without a
-// scanner, so codes are typed. Every box is answered and every sound recorded instead of shown or heard.
+// scanner, so codes are typed. Every message and alert box is answered and every sound recorded, never
+// shown or heard.
 class ScreenBench {
 public:
     explicit ScreenBench(const QString& settingsPath);
