@@ -60,6 +60,42 @@ QString notConnected() {
     return QStringLiteral("ORA-03114: not connected to ORACLE");
 }
 
+using LookupPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// Prepares one of the driver's look-ups in its own catalogue tables (logins, roles, routines). Null when
+// the table is not there at all; any other failure throws, so that a damaged or locked catalogue is never
+// taken for an empty one.
+LookupPtr prepareLookup(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    LookupPtr lookup(st, &sqlite3_finalize);
+    if (rc == SQLITE_OK)
+        return lookup;
+    const QString msg = fromUtf8(sqlite3_errmsg(db));
+    if (msg.startsWith(QLatin1String("no such table")))
+        return LookupPtr(nullptr, &sqlite3_finalize);
+    throw Error(oracleMessage(rc, msg));
+}
+
+// True with a row, false at the end; a failure to read throws.
+bool stepLookup(sqlite3* db, sqlite3_stmt* st) {
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw Error(oracleMessage(sqlite3_errcode(db), fromUtf8(sqlite3_errmsg(db))));
+}
+
+void bindText(sqlite3_stmt* st, const QString& text) {
+    const QByteArray u = text.toUtf8();
+    sqlite3_bind_text(st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+QString columnText(sqlite3_stmt* st, int i) {
+    return fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+}
+
 QString passwordHash(const QString& salt, const QString& password) {
     return QString::fromLatin1(
         QCryptographicHash::hash((salt + password).toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -194,25 +230,18 @@ void Connection::refreshCatalog() {
 }
 
 void Connection::checkLogin(const QString& user, const QString& password) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_USER WHERE upper(NAME) = upper(?1)", -1, &st,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
+    const LookupPtr lookup =
+        prepareLookup(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_USER WHERE upper(NAME) = upper(?1)");
+    if (!lookup)
         return; // a database without logins lets anyone in, as a file would
-    }
-    sqlite3_stmt* any = nullptr;
-    sqlite3_prepare_v2(m_db, "SELECT count(*) FROM ORA_USER", -1, &any, nullptr);
-    const bool hasUsers = any && sqlite3_step(any) == SQLITE_ROW && sqlite3_column_int(any, 0) > 0;
-    sqlite3_finalize(any);
-    const QByteArray u = user.toUtf8();
-    sqlite3_bind_text(st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-    bool ok = !hasUsers;
-    if (hasUsers && sqlite3_step(st) == SQLITE_ROW) {
-        const QString salt = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        const QString hash = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        ok = passwordHash(salt, password).compare(hash, Qt::CaseInsensitive) == 0;
-    }
-    sqlite3_finalize(st);
+    const LookupPtr count = prepareLookup(m_db, "SELECT count(*) FROM ORA_USER");
+    if (!count || !stepLookup(m_db, count.get()) || sqlite3_column_int(count.get(), 0) == 0)
+        return;
+    bindText(lookup.get(), user);
+    bool ok = false;
+    if (stepLookup(m_db, lookup.get()))
+        ok = passwordHash(columnText(lookup.get(), 0), password)
+                 .compare(columnText(lookup.get(), 1), Qt::CaseInsensitive) == 0;
     if (!ok)
         throw Error(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
 }
@@ -422,23 +451,19 @@ const Connection::Routine& Connection::routine(const QString& name) {
     auto it = m_routines.find(key);
     if (it != m_routines.end())
         return *it;
-    sqlite3_stmt* st = nullptr;
     Routine r;
     bool found = false;
-    if (sqlite3_prepare_v2(m_db, "SELECT KIND, PARAMS, BODY FROM ORA_ROUTINE WHERE upper(NAME) = ?1", -1, &st, nullptr) ==
-        SQLITE_OK) {
-        const QByteArray u = key.toUtf8();
-        sqlite3_bind_text(st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) {
+    if (const LookupPtr st =
+            prepareLookup(m_db, "SELECT KIND, PARAMS, BODY FROM ORA_ROUTINE WHERE upper(NAME) = ?1")) {
+        bindText(st.get(), key);
+        if (stepLookup(m_db, st.get())) {
             found = true;
-            r.kind = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
-            const QString params = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-            for (const QString& p : params.split(u',', Qt::SkipEmptyParts))
+            r.kind = columnText(st.get(), 0).toUpper();
+            for (const QString& p : columnText(st.get(), 1).split(u',', Qt::SkipEmptyParts))
                 r.params << p.trimmed().toUpper();
-            r.body = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+            r.body = columnText(st.get(), 2);
         }
     }
-    sqlite3_finalize(st);
     if (!found)
         throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(key));
     return *m_routines.insert(key, r);
@@ -505,20 +530,16 @@ void Connection::runBlock(const std::vector<oracle::BlockStep>& steps,
 }
 
 void Connection::setRole(const QString& role, const QString& password) {
-    sqlite3_stmt* st = nullptr;
     bool exists = false, ok = false;
-    if (sqlite3_prepare_v2(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_ROLE WHERE upper(NAME) = upper(?1)", -1, &st,
-                           nullptr) == SQLITE_OK) {
-        const QByteArray u = role.toUtf8();
-        sqlite3_bind_text(st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) {
+    if (const LookupPtr st =
+            prepareLookup(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_ROLE WHERE upper(NAME) = upper(?1)")) {
+        bindText(st.get(), role);
+        if (stepLookup(m_db, st.get())) {
             exists = true;
-            const QString salt = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            const QString hash = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-            ok = passwordHash(salt, password).compare(hash, Qt::CaseInsensitive) == 0;
+            ok = passwordHash(columnText(st.get(), 0), password)
+                     .compare(columnText(st.get(), 1), Qt::CaseInsensitive) == 0;
         }
     }
-    sqlite3_finalize(st);
     if (!exists)
         throw Error(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role.toUpper()));
     if (!ok)
