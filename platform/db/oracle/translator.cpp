@@ -1174,10 +1174,7 @@ public:
             return callStatement(end);
         if (isSymbol(end - 1, QLatin1String(";")))
             --end;
-        for (int i = 0; i < end; ++i) {
-            if (isSymbol(i, QLatin1String(";")))
-                invalid(QStringLiteral("ORA-00911: invalid character ;"));
-        }
+        rejectSemicolons(0, end);
         if (first == QLatin1String("SET") && key(1) == QLatin1String("ROLE"))
             return setRole(end);
         Translation tr;
@@ -1195,6 +1192,15 @@ private:
     bool isSymbol(int i, QLatin1String sym) const {
         return i >= 0 && i < int(m_tokens.size()) && m_tokens[std::size_t(i)].type == Token::Type::Symbol &&
                m_tokens[std::size_t(i)].text == sym;
+    }
+
+    // A ';' only ends a statement or a block step: inside one (within parentheses) SQLite would stop at
+    // it and drop the rest unseen.
+    void rejectSemicolons(int begin, int end) const {
+        for (int i = begin; i < end; ++i) {
+            if (isSymbol(i, QLatin1String(";")))
+                invalid(QStringLiteral("ORA-00911: invalid character ;"));
+        }
     }
 
     Translation::Kind kindOf(const QString& first) const {
@@ -1247,6 +1253,7 @@ private:
     Translation callStatement(int end) {
         if (isSymbol(end - 1, QLatin1String(";")))
             --end;
+        rejectSemicolons(1, end);
         Translation tr;
         tr.kind = Translation::Kind::Block;
         tr.steps.push_back(callStep(1, end));
@@ -1310,6 +1317,7 @@ private:
     }
 
     void addStep(Translation& tr, int begin, int end) {
+        rejectSemicolons(begin, end);
         const QString first = key(begin);
         if (first == QLatin1String("NULL") && end == begin + 1)
             return;
