@@ -6,6 +6,7 @@
 #include "U_KORVA.h"
 #include "db/query.h"
 #include "labelsql.h"
+#include "serial/framedreader.h"
 #include "sound/folder.h"
 #include "sound/player.h"
 #include "ui/format_float.h"
@@ -75,6 +76,7 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     m_playerOK = new sound::Player(QStringLiteral("ok"), this);
     m_playerOK->setObjectName(QStringLiteral("PlayerOK"));
     m_playerOK->setFileName(sound::filePath(QString::fromLatin1(sound::okFile)));
+    criarLeitor();
 
     for (QLabel* label : clientArea()->findChildren<QLabel*>())
         if (!label->property("field").toString().isEmpty())
@@ -91,7 +93,8 @@ TF_ConsultaEtiqueta::~TF_ConsultaEtiqueta() {
     m_ui->lblEndereco->removeEventFilter(this);
     for (QObject* origem : std::initializer_list<QObject*>{
              m_loteEntrada, m_parametroCodigoBarras, m_operacoes, m_ui->ctrlgrdOperacao->selectionModel(),
-             m_ui->cbCodBarManual, m_ui->btnLocalizar, m_ui->B_DetalhesEtiqueta})
+             m_ui->cbCodBarManual, m_ui->btnLocalizar, m_ui->B_DetalhesEtiqueta, m_comPort2,
+             &ComDataPacket2()})
         disconnect(origem, nullptr, this, nullptr);
 }
 

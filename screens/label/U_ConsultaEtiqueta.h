@@ -3,6 +3,7 @@
 #include "C_Form5.h"
 #include "Rotinas.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
+#include "serial/portsettings.h"
 
 #include <QList>
 #include <QPalette>
@@ -23,6 +24,10 @@ class QToolButton;
 namespace db {
 class Query;
 }
+namespace serial {
+class FramedReader;
+class PacketSplitter;
+} // namespace serial
 namespace sound {
 class Player;
 }
@@ -42,6 +47,8 @@ class TF_ConsultaEtiqueta;
 // plug in.
 class TF_ConsultaEtiqueta : public TF_Single_Form5 {
     Q_OBJECT
+    // Packets the serial scanner delivered since the screen was made (a scripted run waits on it).
+    Q_PROPERTY(int packetsReceived READ packetsReceived)
 public:
     explicit TF_ConsultaEtiqueta(QWidget* parent = nullptr);
     ~TF_ConsultaEtiqueta() override;
@@ -70,6 +77,9 @@ public:
     sound::Player* PlayerOK() const { return m_playerOK; }
     // This screen's own alert box; null once the screen is being destroyed.
     TF_ImpressaoEtiquetasMensagem* F_ImpressaoEtiquetasMensagem() const { return m_alerta; }
+    serial::FramedReader* ComPort2() const { return m_comPort2; }
+    serial::PacketSplitter& ComDataPacket2() const;
+    int packetsReceived() const { return m_pacotesRecebidos; }
 
 public slots:
     void FormCreate() override;
@@ -106,6 +116,7 @@ protected:
     void lblEnderecoMouseEnter();
     void lblEnderecoMouseLeave();
     void tocarSomOK();
+    void ComPort2AfterOpen();
 
     // Shows a message in the alert box with its OK button alone; a box already on screen only takes the
     // new message.
@@ -129,6 +140,8 @@ private:
     void limparHistorico();
     void pintarEdit(QPalette::ColorRole cor);
     void conectar();
+    void criarLeitor();
+    void leitorFalhou(const QString& motivo);
 
     std::unique_ptr<Ui::TF_ConsultaEtiqueta> m_ui;
     db::Query* m_loteEntrada = nullptr;
@@ -139,4 +152,7 @@ private:
     QPointer<TF_ImpressaoEtiquetasMensagem> m_alerta;
     QList<QLabel*> m_valoresCaixa; // the box data labels bound to a column of the box query
     int m_caixasExibidas = 0;      // boxes shown to the operator so far
+    serial::FramedReader* m_comPort2 = nullptr;
+    serial::PortSettings m_comPort2Ajustes; // the port's settings now: design, then the file's
+    int m_pacotesRecebidos = 0;
 };

@@ -7,7 +7,7 @@ add_library(label_screen_state STATIC
 target_include_directories(label_screen_state PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(label_screen_state PUBLIC Qt6::Widgets)
 
-if(NOT TARGET screens_base OR NOT TARGET moduledata OR NOT TARGET routines OR NOT TARGET label_statements)
+if(NOT TARGET platformserial OR NOT TARGET screens_base OR NOT TARGET moduledata OR NOT TARGET routines OR NOT TARGET label_statements)
   message(STATUS "screens/label: waits for the base screens, the data layer, the routines and the statements")
   return()
 endif()
@@ -25,4 +25,4 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/PainelOperacao.cpp)
 target_include_directories(screens_label PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(screens_label PUBLIC
-  screens_base screens_label_details platformui platformsound platformdb moduledata routines label_statements Qt6::Widgets)
+  screens_base screens_label_details platformserial platformui platformsound platformdb moduledata routines label_statements Qt6::Widgets)

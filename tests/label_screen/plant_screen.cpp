@@ -79,10 +79,14 @@ TelaConsulta& PlantScreen::criar(const QString& estacao, int empresa) {
 
 TelaConsulta& PlantScreen::abrir(const QString& estacao, int empresa) {
     criar(estacao, empresa);
+    mostrar();
+    return *m_tela;
+}
+
+void PlantScreen::mostrar() {
     m_tela->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(m_tela.get()));
     ativar();
-    return *m_tela;
 }
 
 void PlantScreen::ativar() {

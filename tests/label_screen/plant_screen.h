@@ -19,12 +19,29 @@ public:
     double idDetalhes = -1;
     double dataDetalhes = -1;
     double idEnderecamento = -1;
+    bool leitorReal = false; // the scanner steps drive the real port
 
 protected:
-    void iniciarLeitor() override { chamadas << QStringLiteral("iniciarLeitor"); }
-    void pararLeitor() override { chamadas << QStringLiteral("pararLeitor"); }
-    void descartarNulosLeitor() override { chamadas << QStringLiteral("descartarNulosLeitor"); }
-    void limparBufferLeitor() override { chamadas << QStringLiteral("limparBufferLeitor"); }
+    void iniciarLeitor() override {
+        chamadas << QStringLiteral("iniciarLeitor");
+        if (leitorReal)
+            TF_ConsultaEtiqueta::iniciarLeitor();
+    }
+    void pararLeitor() override {
+        chamadas << QStringLiteral("pararLeitor");
+        if (leitorReal)
+            TF_ConsultaEtiqueta::pararLeitor();
+    }
+    void descartarNulosLeitor() override {
+        chamadas << QStringLiteral("descartarNulosLeitor");
+        if (leitorReal)
+            TF_ConsultaEtiqueta::descartarNulosLeitor();
+    }
+    void limparBufferLeitor() override {
+        chamadas << QStringLiteral("limparBufferLeitor");
+        if (leitorReal)
+            TF_ConsultaEtiqueta::limparBufferLeitor();
+    }
     void abrirDetalhes(double idLoteEntrada, double dataProducao) override {
         chamadas << QStringLiteral("abrirDetalhes");
         idDetalhes = idLoteEntrada;
@@ -51,6 +68,7 @@ protected:
     TelaConsulta& abrir(const QString& estacao = QStringLiteral("MANUAL01"), int empresa = 1);
     // The same screen made but not shown yet.
     TelaConsulta& criar(const QString& estacao = QStringLiteral("MANUAL01"), int empresa = 1);
+    void mostrar(); // shows the screen made by criar, active
     TelaConsulta& tela() { return *m_tela; }
     void fechar() { m_tela.reset(); }
     void ativar(); // the screen back in front, as after a box closed
@@ -68,6 +86,7 @@ protected:
     QStringList alertas() const; // "alert: text" or "message: text", in order
     QStringList sons() const { return m_sons.played(); }
     void limparRegistros();
+    ui::MessageRecorder& mensagens() { return m_mensagens; }
 
     QString valor(const QString& legenda) const; // the text beside a caption of the box data
 
