@@ -2,7 +2,6 @@
 
 #include "DemoLookup.h"
 #include "LabelScreenState.h"
-
 #include "db/error.h"
 #include "sound/recorder.h"
 #include "ui/guard.h"
@@ -17,10 +16,9 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 
 namespace {
@@ -43,8 +41,8 @@ QJsonArray modelRows(const QAbstractItemModel& model, QJsonArray& columns, const
 }
 } // namespace
 
-ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ui::MessageRecorder& messages, sound::Recorder& sounds,
-                           QObject* parent)
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, ui::MessageRecorder& messages,
+                           sound::Recorder& sounds, QObject* parent)
     : QObject(parent), m_steps(std::move(steps)), m_messages(messages), m_sounds(sounds) {}
 
 QWidget* ScriptRunner::screen() const {
@@ -67,7 +65,8 @@ void ScriptRunner::run() {
         try {
             step(s);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "etiqueta-host: --%s %s: %s\n", qPrintable(s.kind), qPrintable(s.value), e.what());
+            std::fprintf(stderr, "etiqueta-host: --%s %s: %s\n", qPrintable(s.kind), qPrintable(s.value),
+                         e.what());
             m_failed = true;
         }
         settle();
@@ -89,6 +88,10 @@ void ScriptRunner::step(const ScriptStep& s) {
     else if (s.kind == QLatin1String("raise")) {
         const QString text = s.value;
         ui::guarded([text] { throw db::Error(text); });
+    } else if (s.kind == QLatin1String("lookup")) {
+        const QVariant answer = runDemoLookup(s.value, screen());
+        m_extra.insert(QStringLiteral("lookup"),
+                       QJsonObject{{"name", s.value}, {"answer", QJsonValue::fromVariant(answer)}});
     } else if (s.kind == QLatin1String("listen"))
         listen(s.value.toInt());
     else if (s.kind == QLatin1String("state"))
@@ -104,7 +107,8 @@ void ScriptRunner::type(const QString& text) {
         throw std::runtime_error("the label query screen is not open");
     m_inputs.append(QJsonObject{{"kind", "type"}, {"text", text}});
     if (!edit->isEnabled() || edit->isReadOnly())
-        throw std::runtime_error("the barcode edit does not take typing (reader type \"S\" without manual entry)");
+        throw std::runtime_error(
+            "the barcode edit does not take typing (reader type \"S\" without manual entry)");
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     QTest::keyClicks(edit, text);
@@ -126,8 +130,9 @@ void ScriptRunner::invoke(const char* slot, const QString& argument) {
     QWidget* w = screen();
     if (!w)
         throw std::runtime_error("the label query screen is not open");
-    const bool ok = argument.isNull() ? QMetaObject::invokeMethod(w, slot, Qt::DirectConnection)
-                                      : QMetaObject::invokeMethod(w, slot, Qt::DirectConnection, Q_ARG(QString, argument));
+    const bool ok = argument.isNull()
+                        ? QMetaObject::invokeMethod(w, slot, Qt::DirectConnection)
+                        : QMetaObject::invokeMethod(w, slot, Qt::DirectConnection, Q_ARG(QString, argument));
     if (!ok)
         throw std::runtime_error(std::string("the screen has no slot ") + slot);
 }
@@ -159,10 +164,12 @@ void ScriptRunner::click(const QString& what) {
     // ends in an alert instead, the alert is answered as Enter would (its OK button).
     m_messages.pushDialogAnswer([this](QDialog& d) {
         const QString name = d.objectName();
-        if (name == QLatin1String("F_ConsultaEtiquetaDetalhe") || name == QLatin1String("F_ConsultaEtiquetaEnderecamento")) {
+        if (name == QLatin1String("F_ConsultaEtiquetaDetalhe") ||
+            name == QLatin1String("F_ConsultaEtiquetaEnderecamento")) {
             m_screenCaptions << d.windowTitle();
-            m_extra.insert(name == QLatin1String("F_ConsultaEtiquetaDetalhe") ? QStringLiteral("details")
-                                                                              : QStringLiteral("address_history"),
+            m_extra.insert(name == QLatin1String("F_ConsultaEtiquetaDetalhe")
+                               ? QStringLiteral("details")
+                               : QStringLiteral("address_history"),
                            gridScreen(d));
             d.reject();
             return;
@@ -184,8 +191,8 @@ void ScriptRunner::listen(int packets) {
     timer.start();
     while (w->property("packetsReceived").toInt() - before < packets && timer.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    m_inputs.append(QJsonObject{{"kind", "listen"},
-                                {"packets", w->property("packetsReceived").toInt() - before}});
+    m_inputs.append(
+        QJsonObject{{"kind", "listen"}, {"packets", w->property("packetsReceived").toInt() - before}});
 }
 
 void ScriptRunner::writeState(const QString& path) {
@@ -193,7 +200,8 @@ void ScriptRunner::writeState(const QString& path) {
     QJsonObject state = w ? labelScreenState(w) : QJsonObject{};
     QJsonArray alerts;
     for (const ui::ShownBox& b : m_messages.shown())
-        if (!(b.kind == ui::BoxKind::Message && b.icon == QMessageBox::NoIcon && m_screenCaptions.contains(b.text)))
+        if (!(b.kind == ui::BoxKind::Message && b.icon == QMessageBox::NoIcon &&
+              m_screenCaptions.contains(b.text)))
             alerts.append(QJsonObject{{"kind", ui::boxKindName(b.kind)}, {"text", b.text}});
     state.insert(QStringLiteral("alerts"), alerts);
     state.insert(QStringLiteral("sounds"), QJsonArray::fromStringList(m_sounds.played()));

@@ -1,0 +1,126 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HostResult {
+    int exitCode = -1;
+    QString err;
+    QJsonObject state;
+};
+
+// One demo plant and one installation settings file for the whole suite, as an installation has.
+class HostRun : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(dir().isValid());
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(QStringLiteral(PLANT_DB_PATH),
+                {QStringLiteral("create"), database(), QStringLiteral("--demo"), QStringLiteral("--settings"),
+                 settings()});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+
+    static QTemporaryDir& dir() {
+        static QTemporaryDir d;
+        return d;
+    }
+    static QString database() { return dir().filePath(QStringLiteral("plant.db")); }
+    static QString settings() { return dir().filePath(QStringLiteral("consultaetiqueta.ini")); }
+    static QProcessEnvironment environment() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CONSULTAETIQUETA_SETTINGS"), settings());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
+    static HostResult host(QStringList steps) {
+        const QString statePath = dir().filePath(QStringLiteral("state.json"));
+        QFile::remove(statePath);
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.setWorkingDirectory(dir().path());
+        p.start(QStringLiteral(HOST_PATH), QStringList{QStringLiteral("--db"), database()} + steps +
+                                               QStringList{QStringLiteral("--state"), statePath});
+        HostResult r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "etiqueta-host did not finish";
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.err = QString::fromLocal8Bit(p.readAllStandardError());
+        QFile f(statePath);
+        if (f.open(QIODevice::ReadOnly))
+            r.state = QJsonDocument::fromJson(f.readAll()).object();
+        return r;
+    }
+};
+
+QStringList texts(const QJsonArray& list, const QString& key) {
+    QStringList out;
+    for (const QJsonValue& v : list)
+        out << (key.isEmpty() ? v.toString() : v.toObject().value(key).toString());
+    return out;
+}
+
+TEST_F(HostRun, AScriptedSessionShowsWhatTheOperatorSaw) {
+    const HostResult r =
+        host({"--station", "MANUAL01", "--type", "10020110032500012503100100110100243509052501", "--click",
+              "details", "--type", "99999999999", "--scan", "25031001061"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject& s = r.state;
+    EXPECT_EQ(s.value("caption").toString(), "Consulta Etiqueta");
+    EXPECT_EQ(s.value("box").toObject().size(), 17);
+
+    // The last code: the blocked box, red.
+    const QJsonObject status = s.value("status").toObject();
+    EXPECT_TRUE(status.value("visible").toBool());
+    EXPECT_EQ(status.value("text").toString(), "Bloqueada");
+    EXPECT_EQ(status.value("color").toString(), "#FF0000");
+    const QJsonArray history = s.value("history").toArray();
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(texts(history, "operation"), (QStringList{"Produção Bloqueada", "Produção"}));
+    for (const QJsonValue& panel : history)
+        EXPECT_EQ(panel.toObject().value("lines").toArray().size(), 6);
+
+    // The first box's details: its two bought-in quarters.
+    const QJsonObject details = s.value("details").toObject();
+    EXPECT_EQ(details.value("rows").toArray().size(), 2);
+
+    EXPECT_TRUE(texts(s.value("alerts").toArray(), "text").contains("Caixa não localizada !"));
+    const QStringList sounds = texts(s.value("sounds").toArray(), {});
+    EXPECT_TRUE(sounds.contains("error"));
+    EXPECT_EQ(sounds.last(), "ok");
+    const QJsonArray inputs = s.value("inputs").toArray();
+    EXPECT_EQ(texts(inputs, "kind"), (QStringList{"type", "type", "scan"}));
+}
+
+TEST_F(HostRun, ALookupDialogAnswersWithItsCurrentRow) {
+    const HostResult r = host({"--station", "MANUAL01", "--lookup", "PesquisaGlobal2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject lookup = r.state.value("lookup").toObject();
+    EXPECT_EQ(lookup.value("name").toString(), "PesquisaGlobal2");
+    EXPECT_FALSE(lookup.value("answer").isNull()) << QJsonDocument(lookup).toJson().toStdString();
+}
+
+TEST_F(HostRun, BadStepsEndInAClearErrorAndAFailedRun) {
+    const HostResult unknown = host({"--lookup", "NoSuchDialog"});
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_TRUE(unknown.err.contains("NoSuchDialog")) << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.err.contains("PesquisaGlobal5Report")) << unknown.err.toStdString();
+
+    const HostResult option = host({"--frobnicate", "1"});
+    EXPECT_NE(option.exitCode, 0);
+    EXPECT_TRUE(option.err.contains("unknown option")) << option.err.toStdString();
+}
+
+} // namespace
