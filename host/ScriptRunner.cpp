@@ -186,13 +186,16 @@ void ScriptRunner::listen(int packets) {
     QWidget* w = screen();
     if (!w)
         throw std::runtime_error("the label query screen is not open");
-    const int before = w->property("packetsReceived").toInt();
+    // Counted from the screen's opening: a scanner may send before this step starts.
     QElapsedTimer timer;
     timer.start();
-    while (w->property("packetsReceived").toInt() - before < packets && timer.elapsed() < 30000)
+    while (w->property("packetsReceived").toInt() < packets && timer.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    m_inputs.append(
-        QJsonObject{{"kind", "listen"}, {"packets", w->property("packetsReceived").toInt() - before}});
+    const QStringList texts = w->property("packetTexts").toStringList();
+    for (const QString& text : texts.mid(m_portPackets))
+        m_inputs.append(QJsonObject{{"kind", "scan"}, {"text", text}, {"source", "port"}});
+    m_portPackets = texts.size();
+    m_inputs.append(QJsonObject{{"kind", "listen"}, {"packets", w->property("packetsReceived").toInt()}});
 }
 
 void ScriptRunner::writeState(const QString& path) {

@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <vector>
 
@@ -49,8 +48,9 @@ private:
     ui::MessageRecorder& m_messages;
     sound::Recorder& m_sounds;
     QJsonArray m_inputs;
-    QJsonObject m_extra; // details, address_history, lookup
+    QJsonObject m_extra;          // details, address_history, lookup
     QStringList m_screenCaptions; // screens opened by clicks are no message boxes
     bool m_failed = false;
     int m_waits = 0;
+    int m_portPackets = 0; // port packets already recorded as inputs
 };

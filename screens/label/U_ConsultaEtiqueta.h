@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -47,8 +48,10 @@ class TF_ConsultaEtiqueta;
 // plug in.
 class TF_ConsultaEtiqueta : public TF_Single_Form5 {
     Q_OBJECT
-    // Packets the serial scanner delivered since the screen was made (a scripted run waits on it).
+    // Packets the serial scanner delivered since the screen was made, and the latest of their texts (a
+    // scripted run waits on and records them).
     Q_PROPERTY(int packetsReceived READ packetsReceived)
+    Q_PROPERTY(QStringList packetTexts READ packetTexts)
 public:
     explicit TF_ConsultaEtiqueta(QWidget* parent = nullptr);
     ~TF_ConsultaEtiqueta() override;
@@ -80,6 +83,7 @@ public:
     serial::FramedReader* ComPort2() const { return m_comPort2; }
     serial::PacketSplitter& ComDataPacket2() const;
     int packetsReceived() const { return m_pacotesRecebidos; }
+    const QStringList& packetTexts() const { return m_textosPacotes; }
 
 public slots:
     void FormCreate() override;
@@ -155,4 +159,5 @@ private:
     serial::FramedReader* m_comPort2 = nullptr;
     serial::PortSettings m_comPort2Ajustes; // the port's settings now: design, then the file's
     int m_pacotesRecebidos = 0;
+    QStringList m_textosPacotes;
 };

@@ -24,6 +24,9 @@ void TF_ConsultaEtiqueta::criarLeitor() {
     connect(&m_comPort2->packets(), &serial::PacketSplitter::packetReceived, this,
             [this](const QString& pacote) {
                 ++m_pacotesRecebidos;
+                m_textosPacotes.append(pacote);
+                if (m_textosPacotes.size() > 100) // a record for scripted runs, not a log
+                    m_textosPacotes.removeFirst();
                 ComDataPacket2Packet(pacote);
             });
     connect(m_comPort2, &serial::FramedReader::portFailed, this,

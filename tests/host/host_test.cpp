@@ -104,6 +104,33 @@ TEST_F(HostRun, AScriptedSessionShowsWhatTheOperatorSaw) {
     EXPECT_EQ(texts(inputs, "kind"), (QStringList{"type", "type", "scan"}));
 }
 
+// The scanner simulator on a pseudo-terminal, named by PORT.INI in the folder the host starts from.
+TEST_F(HostRun, ListenWaitsForPacketsFromTheRealPortAndRecordsThem) {
+    QProcess sim;
+    sim.start(QStringLiteral(SCANNER_SIM_PATH),
+              {"--wait-open", "60000", "--hold", "20000", "10020110032500012503100100110100243509052501",
+               "25031001061"});
+    ASSERT_TRUE(sim.waitForReadyRead(10000));
+    const QByteArray pty = sim.readLine().trimmed();
+    ASSERT_TRUE(pty.startsWith("/dev/")) << pty.toStdString();
+    QFile ini(dir().filePath(QStringLiteral("PORT.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[ComPort2]\nPort=" + pty + "\n");
+    ini.close();
+
+    const HostResult r = host({"--station", "LEITOR01", "--listen", "2"});
+    ini.remove();
+    sim.kill();
+    sim.waitForFinished();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray inputs = r.state.value("inputs").toArray();
+    EXPECT_EQ(texts(inputs, "text"),
+              (QStringList{"10020110032500012503100100110100243509052501", "25031001061", ""}));
+    EXPECT_EQ(inputs.last().toObject().value("packets").toInt(), 2);
+    EXPECT_EQ(r.state.value("status").toObject().value("text").toString(), "Bloqueada");
+    EXPECT_TRUE(r.state.value("alerts").toArray().isEmpty());
+}
+
 TEST_F(HostRun, ALookupDialogAnswersWithItsCurrentRow) {
     const HostResult r = host({"--station", "MANUAL01", "--lookup", "PesquisaGlobal2"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
