@@ -129,6 +129,10 @@ TEST_F(Semantics, ResultsAsOracleGivesThem) {
         {"select to_date('05/03/99', 'DD/MM/RR') from dual", "d:1999-03-05 00:00:00"},
         {"select to_date('05/03/24', 'DD/MM/RR') from dual", "d:2024-03-05 00:00:00"},
         {"select to_date('5/3/2024', 'DD-MM-YYYY') from dual", "d:2024-03-05 00:00:00"},
+        // A text in the stored shape is read by its mask, not turned into a date and back first.
+        {"select to_date('2025-03-09', 'YYYY-MM-DD') from dual", "d:2025-03-09 00:00:00"},
+        {"select to_date('2025-03-09 10:20:30', 'YYYY-MM-DD HH24:MI:SS') from dual", "d:2025-03-09 10:20:30"},
+        {"select to_date(date '2024-03-05', 'DD/MM/RR') from dual", "d:2024-03-05 00:00:00"},
         {"select to_date('10:30', 'HH24:MI') from dual", "d:2024-03-01 10:30:00"},
         {"select to_date('05/03/2024 02:30 PM', 'DD/MM/YYYY HH:MI AM') from dual", "d:2024-03-05 14:30:00"},
         {"select to_number('1,234.5', '9G999D9') from dual", "f:1234.5"},

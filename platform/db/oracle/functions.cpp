@@ -1052,7 +1052,17 @@ void toDate(Call& c) {
     if (v.isNull() || (c.count() == 2 && c.arg(1).isNull()))
         return c.resultNull();
     const QString mask = c.count() == 2 ? c.text(1) : c.nlsDateFormat();
-    // A date given to TO_DATE is first made text with the session's format, as Oracle does.
+    // Dates are kept as text, so a literal such as '2025-03-09' arrives here as a date: read its own
+    // text with the mask first. Only when that fails is it a date, first made text with the session's
+    // format, as Oracle does.
+    if (v.isDate() && sqlite3_value_type(c.raw(0)) == SQLITE_TEXT) {
+        const QString stored = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(c.raw(0))),
+                                                 sqlite3_value_bytes(c.raw(0)));
+        try {
+            return c.resultDate(parseDate(stored, mask, c.now()));
+        } catch (const Error&) {
+        }
+    }
     c.resultDate(parseDate(c.text(v), mask, c.now()));
 }
 
