@@ -2,20 +2,9 @@
 
 #include "ui/guard.h"
 
-#include <QCoreApplication>
 #include <exception>
 
 namespace ui {
-
-namespace {
-// Views fetch from inside their layout and painting, where no message box may open: the failure is
-// handed to the exception handler once the event loop is back.
-void reportLater(std::exception_ptr error) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [error] { guarded([&] { std::rethrow_exception(error); }); },
-        Qt::QueuedConnection);
-}
-} // namespace
 
 QueryModel::QueryModel(db::Query* query, QObject* parent) : QAbstractTableModel(parent), m_query(query) {
     connect(query, &db::Query::afterOpen, this, &QueryModel::reset);
@@ -126,13 +115,13 @@ bool QueryModel::canFetchMore(const QModelIndex& parent) const {
 void QueryModel::fetchMore(const QModelIndex& parent) {
     if (parent.isValid() || !m_query)
         return;
+    std::exception_ptr failure;
     const int target = m_rows + m_chunk;
     if (m_query->fetchedCount() < target) {
         try {
             m_query->fetchMore(target - m_query->fetchedCount());
         } catch (...) {
-            // The query ends at a failed row; the rows that came before it are shown.
-            reportLater(std::current_exception());
+            failure = std::current_exception(); // the query ends at the failed row
         }
     }
     const int now = m_query->fetchedCount();
@@ -141,6 +130,10 @@ void QueryModel::fetchMore(const QModelIndex& parent) {
         m_rows = now;
         endInsertRows();
     }
+    // Views fetch from their own code: the failure goes to the exception handler, once the rows that came
+    // before it are in.
+    if (failure)
+        guarded([&] { std::rethrow_exception(failure); });
 }
 
 } // namespace ui

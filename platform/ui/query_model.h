@@ -13,7 +13,7 @@ namespace ui {
 // fetchMore), so a result of millions of rows shows its first rows at once and memory grows only with
 // what was looked at. Columns are the query's fields; the header shows the field names unless a
 // caption is set. A row that fails to come ends the rows: those before it stay, and the failure goes to
-// the exception handler (ui::handleException) once the event loop runs again, never into the view.
+// the exception handler (ui::handleException), never into the view.
 class QueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:

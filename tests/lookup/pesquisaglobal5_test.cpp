@@ -235,7 +235,8 @@ TEST_F(WordSearchTest, ARowThatFailsToComeIsReportedAndTheListStopsThere) {
     TF_PesquisaGlobal2 dialog;
     answer([&](QDialog& d) {
         const auto check = testModel(grid(d));
-        EXPECT_EQ(gridTexts(grid(d), 0), QStringList({"1"}));
+        // The rows before the failing one (ID 7) came and stay; none comes after it.
+        EXPECT_EQ(gridTexts(grid(d), 0), QStringList({"1", "2", "3", "4", "5", "6"}));
         ASSERT_EQ(recorder.shown().size(), 2);
         EXPECT_TRUE(recorder.shown().last().text.contains(QStringLiteral("ORA-01476")));
         EXPECT_TRUE(d.isVisible());
