@@ -10,11 +10,13 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Database");
-const QString kServerName = QStringLiteral("ServerName");
-const QString kUserName = QStringLiteral("UserName");
-const QString kPassword = QStringLiteral("Password");
-const QString kRolePassword = QStringLiteral("RolePassword");
+// Constant-initialised: the module's start routine reads the settings while the library is being loaded,
+// possibly before this file's dynamic initialisers have run.
+constexpr QLatin1StringView kSection{"Database"};
+constexpr QLatin1StringView kServerName{"ServerName"};
+constexpr QLatin1StringView kUserName{"UserName"};
+constexpr QLatin1StringView kPassword{"Password"};
+constexpr QLatin1StringView kRolePassword{"RolePassword"};
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
