@@ -1,0 +1,68 @@
+// A table or a stored routine that the label query relies on is gone from the plant database.
+#include "TF_ConsultaEtiqueta.h"
+#include "db/connection.h"
+#include "module_fixture.h"
+#include "raw_sqlite.h"
+
+namespace {
+
+struct Missing {
+    const char* what;
+    const char* sqlite;     // what a database administrator ran
+    bool beforeOpening;     // gone before the screen opens (its opening fails too) or only before the scan
+    const char* code;       // the code the failure carries
+    bool catalogueReadable; // the dialog shows the catalogue's message, else the failure's own text
+};
+
+const Missing missing[] = {
+    {"the box table", "DROP TABLE \"KORVA_PCP.LOTE_ENTRADA\"", false, "ORA-00942", true},
+    {"the barcode layout table", "DROP TABLE \"KORVA_PCP.PARAMETRO_CODIGO_BARRAS\"", false, "ORA-00942",
+     true},
+    {"the current company routine", "DELETE FROM ORA_ROUTINE WHERE NAME = 'KORVA.PKG_KORVA.GET_EMPRESA'",
+     true, "ORA-06550", true},
+    {"the box table and the error catalogue's routine",
+     "DROP TABLE \"KORVA_PCP.LOTE_ENTRADA\"; DELETE FROM ORA_ROUTINE WHERE NAME = "
+     "'KORVA.PKG_ERRO.MENSAGEM_ERRO'",
+     false, "ORA-00942", false},
+};
+
+class MissingObject : public ModuleFaults, public ::testing::WithParamInterface<Missing> {};
+
+TEST_P(MissingObject, ShowsAClearMessageAndTheScreenGoesOn) {
+    const Missing& c = GetParam();
+    attach();
+    const QString message = catalogue(QString::fromLatin1(c.code));
+    ASSERT_FALSE(message.isEmpty());
+    auto drop = [&] {
+        RawSqlite administrator(dbPath);
+        ASSERT_TRUE(administrator.exec(QString::fromLatin1(c.sqlite))) << administrator.lastError();
+    };
+    if (c.beforeOpening)
+        drop();
+    TF_ConsultaEtiqueta& screen = openScreen();
+    if (!c.beforeOpening) {
+        ASSERT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+        drop();
+    }
+    for (int attempt = 0; attempt < 2; ++attempt)
+        scan(screen, etiquetaCaixa1001);
+
+    ASSERT_FALSE(messages.shown().isEmpty());
+    for (const ui::ShownBox& box : messages.shown()) {
+        EXPECT_EQ(box.kind, ui::BoxKind::Message);
+        if (c.catalogueReadable)
+            EXPECT_EQ(box.text, message);
+        else
+            EXPECT_TRUE(box.text.startsWith(QString::fromLatin1(c.code))) << box.text;
+    }
+    EXPECT_TRUE(lastTechnical().startsWith(QString::fromLatin1(c.code))) << lastTechnical();
+    EXPECT_FALSE(showsBox1001(screen));
+    EXPECT_TRUE(screen.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, MissingObject, ::testing::ValuesIn(missing),
+                         [](const ::testing::TestParamInfo<Missing>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+} // namespace
