@@ -45,9 +45,7 @@ TEST_F(Secrets, TheHostsStateOutputAndTheDatabaseHoldNoSecretAfterAScriptedRun) 
     // The host's session rows, its password among them, went with the handshake.
     RawSqlite plant(dbPath);
     EXPECT_EQ(plant.count(QStringLiteral("KORVA.KORVA_SESSION")), 0);
-    QFile db(dbPath);
-    ASSERT_TRUE(db.open(QIODevice::ReadOnly));
-    const QByteArray bytes = db.readAll();
+    const QByteArray bytes = databaseBytes(dbPath);
     EXPECT_FALSE(bytes.contains(loginPassword.toUtf8()));
     EXPECT_FALSE(bytes.contains(rolePassword.toUtf8()));
 }

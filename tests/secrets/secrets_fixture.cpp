@@ -114,6 +114,16 @@ void Secrets::expectNoSecret(const QString& where, const QString& text) {
                                                                    << text;
 }
 
+QByteArray Secrets::databaseBytes(const QString& path) {
+    QByteArray bytes;
+    for (const QString& name : {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal")}) {
+        QFile f(name);
+        if (f.open(QIODevice::ReadOnly))
+            bytes += f.readAll();
+    }
+    return bytes;
+}
+
 QString Secrets::logs() {
     std::fflush(stderr);
     QFile captured(m_stderrPath);

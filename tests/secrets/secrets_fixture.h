@@ -28,6 +28,8 @@ protected:
     void writeSessionRows();
     // Fails the test when the text holds either secret (in any case).
     static void expectNoSecret(const QString& where, const QString& text);
+    // The database as it lies on disk: its file and the journal or write-ahead log beside it.
+    static QByteArray databaseBytes(const QString& path);
     // Every log line and all of stderr so far.
     QString logs();
 

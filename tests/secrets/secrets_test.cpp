@@ -18,11 +18,6 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString errorOf(const std::function<void()>& step) {
     try {
         step();
@@ -64,17 +59,16 @@ protected:
 
 TEST_F(ModuleSecrets, TheHandshakeLeavesTheLoginPasswordNowhereInThePlantDatabase) {
     writeSessionRows();
-    ASSERT_TRUE(fileBytes(dbPath).contains(loginPassword.toUtf8())) << "the search would find nothing";
+    ASSERT_TRUE(databaseBytes(dbPath).contains(loginPassword.toUtf8())) << "the search would find nothing";
     module::dbSync(host->handle());
 
     RawSqlite plant(dbPath);
     EXPECT_EQ(plant.count(QStringLiteral("KORVA.KORVA_SESSION")), 0);
-    // Deleted rows are not left behind in free pages or a journal either, and the roles and logins are
-    // kept as salted hashes only.
-    const QByteArray bytes = fileBytes(dbPath);
+    // Deleted rows are not left behind in free pages, a journal or a log either, and the roles and logins
+    // are kept as salted hashes only.
+    const QByteArray bytes = databaseBytes(dbPath);
     EXPECT_FALSE(bytes.contains(loginPassword.toUtf8()));
     EXPECT_FALSE(bytes.contains(rolePassword.toUtf8()));
-    EXPECT_FALSE(QFile::exists(dbPath + QStringLiteral("-journal")));
     expectNoSecret(QStringLiteral("the logs"), logs());
 }
 
