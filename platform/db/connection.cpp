@@ -5,7 +5,6 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-
 #include <sqlite3.h>
 
 namespace db {
@@ -23,15 +22,20 @@ QString oracleMessage(int code, const QString& msg) {
         return msg;
     auto after = [&](const QString& prefix) { return msg.mid(prefix.size()).trimmed(); };
     if (msg.startsWith(QLatin1String("no such table:")))
-        return QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(after(QStringLiteral("no such table:")));
+        return QStringLiteral("ORA-00942: table or view does not exist (%1)")
+            .arg(after(QStringLiteral("no such table:")));
     if (msg.startsWith(QLatin1String("no such column:")))
-        return QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(after(QStringLiteral("no such column:")));
+        return QStringLiteral("ORA-00904: \"%1\": invalid identifier")
+            .arg(after(QStringLiteral("no such column:")));
     if (msg.startsWith(QLatin1String("no such function:")))
-        return QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(after(QStringLiteral("no such function:")));
+        return QStringLiteral("ORA-00904: \"%1\": invalid identifier")
+            .arg(after(QStringLiteral("no such function:")));
     if (msg.startsWith(QLatin1String("UNIQUE constraint failed")))
-        return QStringLiteral("ORA-00001: unique constraint violated (%1)").arg(after(QStringLiteral("UNIQUE constraint failed:")));
+        return QStringLiteral("ORA-00001: unique constraint violated (%1)")
+            .arg(after(QStringLiteral("UNIQUE constraint failed:")));
     if (msg.startsWith(QLatin1String("NOT NULL constraint failed")))
-        return QStringLiteral("ORA-01400: cannot insert NULL into (%1)").arg(after(QStringLiteral("NOT NULL constraint failed:")));
+        return QStringLiteral("ORA-01400: cannot insert NULL into (%1)")
+            .arg(after(QStringLiteral("NOT NULL constraint failed:")));
     if (msg.startsWith(QLatin1String("FOREIGN KEY constraint failed")))
         return QStringLiteral("ORA-02291: integrity constraint violated - parent key not found");
     switch (code & 0xff) {
@@ -39,12 +43,15 @@ QString oracleMessage(int code, const QString& msg) {
         return QStringLiteral("ORA-16000: database open for read-only access (%1)").arg(msg);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (%1)").arg(msg);
+        return QStringLiteral(
+                   "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (%1)")
+            .arg(msg);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return QStringLiteral("ORA-01578: ORACLE data block corrupted (%1)").arg(msg);
     case SQLITE_CANTOPEN:
-        return QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)").arg(msg);
+        return QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)")
+            .arg(msg);
     case SQLITE_IOERR:
     case SQLITE_FULL:
         return QStringLiteral("ORA-01115: IO error reading block from file (%1)").arg(msg);
@@ -124,12 +131,15 @@ Connection::Connection(Session& session, QString path) : m_session(&session), m_
 std::shared_ptr<Connection> Connection::open(Session& session, const QString& path, const QString& user,
                                              const QString& password) {
     if (path.trimmed().isEmpty())
-        throw Error(QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (no SERVER NAME)"));
+        throw Error(QStringLiteral(
+            "ORA-12154: TNS:could not resolve the connect identifier specified (no SERVER NAME)"));
     if (!QFileInfo::exists(path))
-        throw Error(QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)").arg(path));
+        throw Error(QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)")
+                        .arg(path));
     std::shared_ptr<Connection> c(new Connection(session, path));
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = raw ? fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("cannot open");
         sqlite3_close_v2(raw);
@@ -138,11 +148,15 @@ std::shared_ptr<Connection> Connection::open(Session& session, const QString& pa
     c->m_db = raw;
     try {
         sqlite3_busy_timeout(raw, 2000);
+        // Oracle has no double-quoted strings: an unknown "NAME" is an unknown column, not a text.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         sqlite3_extended_result_codes(raw, 0);
         c->executeRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         // Touch the schema first: a file that is no database fails here, with a clear message.
         c->executeRaw(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        c->executeRaw(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ORA_PACKAGE_STATE(NAME TEXT PRIMARY KEY, VALUE)"));
+        c->executeRaw(QStringLiteral(
+            "CREATE TEMP TABLE IF NOT EXISTS ORA_PACKAGE_STATE(NAME TEXT PRIMARY KEY, VALUE)"));
         oracle::registerFunctions(raw, c.get());
         c->refreshCatalog();
         c->checkLogin(user, password);
@@ -202,10 +216,12 @@ void Connection::refreshCatalog() {
     m_routineNames.clear();
     m_routines.clear();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0",
-                           -1, &st, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(
+            m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0", -1,
+            &st, nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString name = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
+            const QString name =
+                fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
             m_schemas.insert(name.left(name.indexOf(u'.')));
         }
     }
@@ -213,7 +229,8 @@ void Connection::refreshCatalog() {
     st = nullptr;
     if (sqlite3_prepare_v2(m_db, "SELECT NAME FROM ORA_ROUTINE", -1, &st, nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString name = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
+            const QString name =
+                fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
             m_routineNames.insert(name);
             m_schemas.insert(name.left(name.indexOf(u'.')));
         }
@@ -266,7 +283,8 @@ const oracle::Translation& Connection::translation(const QString& text) {
 sqlite3_stmt* Connection::prepareRaw(const QString& sqlite) {
     sqlite3_stmt* st = nullptr;
     const QByteArray utf8 = sqlite.toUtf8();
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                           nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
         fail({});
     }
@@ -344,7 +362,8 @@ Connection::PreparedPtr Connection::prepareSelect(const QString& oracleText, con
         throw Error(notConnected());
     auto& e = entry(oracleText);
     if (e.translation.kind != oracle::Translation::Kind::Select)
-        throw Error(QStringLiteral("ORA-24374: define not done before fetch or execute and fetch (the statement returns no rows)"));
+        throw Error(QStringLiteral(
+            "ORA-24374: define not done before fetch or execute and fetch (the statement returns no rows)"));
     auto shared = m_cache.value(oracleText);
     sqlite3_stmt* stmt = nullptr;
     if (!e.idle.empty()) {
@@ -424,7 +443,8 @@ Connection::PreparedPtr Connection::prepareStatement(const oracle::Statement& st
     return p;
 }
 
-int Connection::runStatement(const oracle::Statement& st, const std::function<Value(const QString&)>& lookup) {
+int Connection::runStatement(const oracle::Statement& st,
+                             const std::function<Value(const QString&)>& lookup) {
     if (st.sql.trimmed().isEmpty())
         return 0;
     auto p = prepareStatement(st, lookup);
@@ -475,7 +495,8 @@ std::function<Value(const QString&)> argumentLookup(const QStringList& names, co
     return [&names, &args, routine](const QString& name) {
         const int i = int(names.indexOf(name.toUpper()));
         if (i < 0 || std::size_t(i) >= args.size())
-            throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared in %2").arg(name, routine));
+            throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared in %2")
+                            .arg(name, routine));
         return args[std::size_t(i)];
     };
 }
@@ -495,9 +516,11 @@ struct DepthGuard {
 void Connection::callProcedure(const QString& name, const std::vector<Value>& args) {
     const Routine r = routine(name);
     if (r.kind != QLatin1String("PROCEDURE"))
-        throw Error(QStringLiteral("ORA-06550: PLS-00221: '%1' is not a procedure or is undefined").arg(name));
+        throw Error(
+            QStringLiteral("ORA-06550: PLS-00221: '%1' is not a procedure or is undefined").arg(name));
     if (std::size_t(r.params.size()) != args.size())
-        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'").arg(name));
+        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'")
+                        .arg(name));
     DepthGuard guard(m_callDepth);
     const oracle::Translation tr = translation(QStringLiteral("BEGIN ") + r.body + QStringLiteral("\nEND;"));
     runBlock(tr.steps, argumentLookup(r.params, args, name));
@@ -508,14 +531,18 @@ Value Connection::callFunction(const QString& routineName, const std::vector<Val
         throw Error(notConnected());
     const Routine r = routine(routineName);
     if (r.kind != QLatin1String("FUNCTION"))
-        throw Error(QStringLiteral("ORA-06550: PLS-00222: no function with name '%1' exists in this scope").arg(routineName));
+        throw Error(QStringLiteral("ORA-06550: PLS-00222: no function with name '%1' exists in this scope")
+                        .arg(routineName));
     if (std::size_t(r.params.size()) != args.size())
-        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'").arg(routineName));
+        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'")
+                        .arg(routineName));
     DepthGuard guard(m_callDepth);
     const oracle::Translation tr = translation(r.body);
     if (tr.kind != oracle::Translation::Kind::Select)
-        throw Error(QStringLiteral("ORA-06575: Package or function %1 is in an invalid state").arg(routineName));
-    const std::vector<Value> row = evaluateArguments(tr.statement, argumentLookup(r.params, args, routineName));
+        throw Error(
+            QStringLiteral("ORA-06575: Package or function %1 is in an invalid state").arg(routineName));
+    const std::vector<Value> row =
+        evaluateArguments(tr.statement, argumentLookup(r.params, args, routineName));
     return row.empty() ? Value() : row.front();
 }
 
@@ -543,7 +570,8 @@ void Connection::setRole(const QString& role, const QString& password) {
     if (!exists)
         throw Error(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role.toUpper()));
     if (!ok)
-        throw Error(QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role.toUpper()));
+        throw Error(
+            QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role.toUpper()));
     m_roles.insert(role.toUpper());
 }
 

@@ -188,6 +188,8 @@ TEST_F(EndToEnd, OracleMeaningThroughTheSessionLayer) {
         {"select id from s.t where rownum = 1",
          {},
          "error:ORA-00900: unsupported construct in this driver: ROWNUM"},
+        // A double-quoted name is a name, never a text: an unknown one is an unknown column.
+        {"select \"NO_SUCH_COLUMN\" from s.t", {}, "error:ORA-00904"},
     };
     for (const Case& c : cases) {
         const QString got = run(c);
