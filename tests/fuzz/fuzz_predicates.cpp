@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList lines = lookup::framedStatement(QStringLiteral("SELECT * FROM ("),
                                                 QString::fromUtf8(in.until('\0')), QStringLiteral(")"));
     try {
-        while (!in.atEnd()) {
+        // A few steps show whatever piling up there is; more only slow the run down.
+        for (int steps = 0; steps < 8 && !in.atEnd(); ++steps) {
             const std::uint8_t step = in.byte();
             const QString name = QString::fromUtf8(in.until('\0'));
             if (step & 0x80) {

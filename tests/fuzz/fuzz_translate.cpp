@@ -43,6 +43,9 @@ public:
         for (const QString& name : scripts)
             run(script(name));
         run("CREATE TEMP TABLE ORA_PACKAGE_STATE(NAME TEXT PRIMARY KEY, VALUE)");
+        // As a connection has it: a double-quoted name is never taken for text.
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         db::oracle::registerFunctions(m_db, &m_host);
         collect("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0",
                 [this](const QString& name) { m_schemas.insert(name.left(name.indexOf(u'.'))); });
