@@ -148,6 +148,8 @@ std::shared_ptr<Connection> Connection::open(Session& session, const QString& pa
     c->m_db = raw;
     try {
         sqlite3_busy_timeout(raw, 2000);
+        // Deleted rows are overwritten, not left in free pages, whatever SQLite's build defaults.
+        sqlite3_exec(raw, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
         // Oracle has no double-quoted strings: an unknown "NAME" is an unknown column, not a text.
         sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
