@@ -244,6 +244,10 @@ TEST(Translate, MalformedTextIsAnOracleError) {
         {"select case when a then b from t", "ORA-00905"},
         {"select nvl(a) from t", "ORA-00909"},
         {"begin p(1);", "PLS-00103"},
+        // A ';' that SQLite would stop at silently, dropping the rest of the step.
+        {"begin p(1; 2); end;", "ORA-00911"},
+        {"call p(:a; drop table t)", "ORA-00911"},
+        {"begin insert into t (a) values (:a; 1); end;", "ORA-00911"},
     };
     for (const auto& [sql, code] : cases) {
         try {
