@@ -1,6 +1,7 @@
 #include "secrets_fixture.h"
 
 #include "db/query.h"
+#include "host_session_rows.h"
 #include "plantdb.h"
 
 #include <QFile>
@@ -90,21 +91,7 @@ void Secrets::TearDown() {
 }
 
 void Secrets::writeSessionRows() {
-    db::Query rows;
-    rows.setDatabaseName(QStringLiteral("HOST"));
-    rows.setSqlText(QStringLiteral(
-        "insert into korva.korva_session (name, c_value, n_value) values (:name, :value, :n)"));
-    const QList<QPair<QString, QString>> values = {{"SERVER NAME", dbPath},
-                                                   {"USER NAME", settings.userName},
-                                                   {"PASSWORD", settings.password},
-                                                   {"LANGUAGE", "1"}};
-    int n = 0;
-    for (const auto& [name, value] : values) {
-        rows.setText(QStringLiteral("name"), QStringLiteral("*BDE*") + name);
-        rows.setText(QStringLiteral("value"), value);
-        rows.setInteger(QStringLiteral("n"), ++n);
-        rows.execSql();
-    }
+    writeHostSessionRows(dbPath, settings);
 }
 
 void Secrets::expectNoSecret(const QString& where, const QString& text) {
