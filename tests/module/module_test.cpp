@@ -79,8 +79,9 @@ TEST_F(ModuleTest, ModalOpeningRefusesClocksMoreThanThreeHoursApart) {
         QCoreApplication::processEvents(); // the closer never runs for a refused screen
         EXPECT_EQ(closer.sawScreen, c.opens) << c.localOffset;
         EXPECT_EQ(boxes.shown().size(), c.opens ? 0 : 1) << c.localOffset;
-        if (!c.opens)
+        if (!c.opens) {
             EXPECT_EQ(boxes.shown().value(0).text, warning);
+        }
         EXPECT_TRUE(F_ConsultaEtiqueta.isNull()) << "a modal screen is destroyed before the call returns";
     }
 }
