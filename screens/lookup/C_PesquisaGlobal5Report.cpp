@@ -308,15 +308,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     if (activeFilterShown())
         c.lines << activeFilterLine();
     lookup::openWith(*m_query, c.lines, c.value);
-    switch (lookup::countUpToTwo(*m_query)) {
-    case lookup::RowCount::One:
-        B_OKClick();
-        break;
-    case lookup::RowCount::Many:
-        throw ui::Abort();
-    case lookup::RowCount::None:
-        break;
-    }
+    lookup::answerSingleRow(*m_query, [this] { B_OKClick(); });
 }
 
 void TF_PesquisaGlobal5Report::chkAtivosClick() {

@@ -1,6 +1,7 @@
 #include "PesquisaComum.h"
 
 #include "db/query.h"
+#include "ui/guard.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -130,6 +131,18 @@ RowCount countUpToTwo(db::Query& query) {
     const bool second = !query.eof();
     query.first();
     return second ? RowCount::Many : RowCount::One;
+}
+
+void answerSingleRow(db::Query& query, const std::function<void()>& accept) {
+    switch (countUpToTwo(query)) {
+    case RowCount::One:
+        accept();
+        break;
+    case RowCount::Many:
+        throw ui::Abort();
+    case RowCount::None:
+        break;
+    }
 }
 
 WaitCursor::WaitCursor() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace db {
 class Query;
@@ -59,6 +60,10 @@ void openWith(db::Query& query, const QStringList& lines, const QString& value);
 // How many rows an open query holds, counting no further than two; the first row is current after.
 enum class RowCount { None, One, Many };
 RowCount countUpToTwo(db::Query& query);
+
+// After a search: a single row answers at once through `accept`; with several, the first is current and
+// the action that searched ends here (silent abort); none leaves the dialog as it is.
+void answerSingleRow(db::Query& query, const std::function<void()>& accept);
 
 // The database-wait cursor for the life of the object.
 class WaitCursor {

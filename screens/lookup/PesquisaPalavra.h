@@ -44,6 +44,31 @@ struct WordSearchWidgets {
     QWidget* searchMenuOwner = nullptr; // where Enter searches (PopupMenu2's control)
 };
 
+// The widgets of a word-search form made from its .ui file; the forms differ only in their search button
+// and in the control where Enter searches.
+template <typename Form>
+WordSearchWidgets wordSearchWidgets(Form& ui, QAbstractButton* searchButton, QWidget* searchMenuOwner) {
+    WordSearchWidgets w;
+    w.DBGrid1 = ui.DBGrid1;
+    w.Panel1 = ui.Panel1;
+    w.ComboBox1 = ui.ComboBox1;
+    w.ComboBox2 = ui.ComboBox2;
+    w.Word_Search = ui.Word_Search;
+    w.RadioMaiuscula = ui.RadioMaiuscula;
+    w.RadioMinuscula = ui.RadioMinuscula;
+    w.searchButton = searchButton;
+    w.B_OK = ui.B_OK;
+    w.B_Cancela = ui.B_Cancela;
+    w.Pesquisar1 = ui.Pesquisar1;
+    w.OK1 = ui.OK1;
+    w.Cancela1 = ui.Cancela1;
+    w.Localizar1 = ui.Localizar1;
+    w.PopupMenu1 = ui.PopupMenu1;
+    w.PopupMenu2 = ui.PopupMenu2;
+    w.searchMenuOwner = searchMenuOwner;
+    return w;
+}
+
 // What the two word-search dialogs share: the caller's statement framed and filtered by one condition
 // (column, operator, value, case option), sorted by a clicked title, answered by one column of the
 // accepted row. The derived dialog owns the form and names its search button.
