@@ -5,57 +5,27 @@
 #include "TF_ConsultaEtiqueta.h"
 #include "U_Erro.h"
 #include "db/query.h"
+#include "demo_template.h"
 #include "host_session_rows.h"
-#include "plantdb.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
-// Building the demo plant takes a while: every test copies one build.
-struct Template {
-    QTemporaryDir dir;
-    QString path;
-    InstallationSettings settings;
-};
-std::unique_ptr<Template> g_template;
-
-} // namespace
-
 void ModuleFaults::SetUpTestSuite() {
-    if (g_template)
-        return;
-    auto t = std::make_unique<Template>();
-    ASSERT_TRUE(t->dir.isValid());
-    t->path = t->dir.filePath(QStringLiteral("demo.db"));
-    t->settings.fillMissingSecrets();
-    plantdb::BuildOptions options;
-    options.content = plantdb::Content::Demo;
-    plantdb::createDatabase(t->path, options, t->settings);
-    g_template = std::move(t);
+    InstallationSettings secrets;
+    secrets.fillMissingSecrets();
+    buildDemoTemplate(secrets);
 }
 
 void ModuleFaults::SetUp() {
-    ASSERT_TRUE(g_template);
     ASSERT_TRUE(dir.isValid());
-    dbPath = dir.filePath(QStringLiteral("plant.db"));
-    ASSERT_TRUE(QFile::copy(g_template->path, dbPath));
-    QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
-    settings = g_template->settings;
-    settings.serverName = dbPath;
-    settingsPath = dir.filePath(QStringLiteral("consultaetiqueta.ini"));
-    settings.save(settingsPath);
-    qputenv("CONSULTAETIQUETA_SETTINGS", settingsPath.toLocal8Bit());
-    qputenv("ClientName", "MANUAL01"); // a workstation without a serial scanner
-    host = std::make_unique<db::Database>();
-    host->setDatabaseName(QStringLiteral("HOST"));
-    host->setParams({QStringLiteral("SERVER NAME=") + dbPath,
-                     QStringLiteral("USER NAME=") + settings.userName,
-                     QStringLiteral("PASSWORD=") + settings.password});
-    host->open();
+    PlantCopy plant = copyDemoTemplate(dir);
+    host = openHost(plant);
+    dbPath = plant.dbPath;
+    settingsPath = plant.settingsPath;
+    settings = plant.settings;
     module::start();
 }
 

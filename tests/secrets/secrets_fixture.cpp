@@ -1,8 +1,8 @@
 #include "secrets_fixture.h"
 
 #include "db/query.h"
+#include "demo_template.h"
 #include "host_session_rows.h"
-#include "plantdb.h"
 
 #include <QFile>
 #include <cstdio>
@@ -10,13 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Template {
-    QTemporaryDir dir;
-    QString path;
-    InstallationSettings settings;
-};
-std::unique_ptr<Template> g_template;
 
 QStringList g_logged;
 QtMessageHandler g_chained = nullptr;
@@ -30,32 +23,19 @@ void keepMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 void Secrets::SetUpTestSuite() {
-    if (g_template)
-        return;
-    auto t = std::make_unique<Template>();
-    ASSERT_TRUE(t->dir.isValid());
-    t->path = t->dir.filePath(QStringLiteral("demo.db"));
-    t->settings.userName = QStringLiteral("KORVA");
-    t->settings.password = loginPassword;
-    t->settings.rolePassword = rolePassword;
-    plantdb::BuildOptions options;
-    options.content = plantdb::Content::Demo;
-    plantdb::createDatabase(t->path, options, t->settings);
-    g_template = std::move(t);
+    InstallationSettings secrets;
+    secrets.userName = QStringLiteral("KORVA");
+    secrets.password = loginPassword;
+    secrets.rolePassword = rolePassword;
+    buildDemoTemplate(secrets);
 }
 
 void Secrets::SetUp() {
-    ASSERT_TRUE(g_template);
     ASSERT_TRUE(dir.isValid());
-    dbPath = dir.filePath(QStringLiteral("plant.db"));
-    ASSERT_TRUE(QFile::copy(g_template->path, dbPath));
-    QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
-    settings = g_template->settings;
-    settings.serverName = dbPath;
-    settingsPath = dir.filePath(QStringLiteral("consultaetiqueta.ini"));
-    settings.save(settingsPath);
-    qputenv("CONSULTAETIQUETA_SETTINGS", settingsPath.toLocal8Bit());
-    qputenv("ClientName", "MANUAL01");
+    const PlantCopy plant = copyDemoTemplate(dir);
+    dbPath = plant.dbPath;
+    settingsPath = plant.settingsPath;
+    settings = plant.settings;
 
     g_logged.clear();
     g_chained = qInstallMessageHandler(keepMessage);
@@ -68,12 +48,7 @@ void Secrets::SetUp() {
     ::dup2(fd, STDERR_FILENO);
     ::close(fd);
 
-    host = std::make_unique<db::Database>();
-    host->setDatabaseName(QStringLiteral("HOST"));
-    host->setParams({QStringLiteral("SERVER NAME=") + dbPath,
-                     QStringLiteral("USER NAME=") + settings.userName,
-                     QStringLiteral("PASSWORD=") + settings.password});
-    host->open();
+    host = openHost(plant);
 }
 
 void Secrets::TearDown() {
