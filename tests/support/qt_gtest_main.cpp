@@ -1,3 +1,4 @@
+// The main of the test programs that need widgets: offscreen unless a platform is named.
 #include <QApplication>
 #include <gtest/gtest.h>
 
