@@ -3,7 +3,7 @@
 # every test that needs it has run. A test finds the file through PLATFORMDB_TEST_PG_URI_FILE.
 include_guard(GLOBAL)
 
-set(POSTGRES_TEST_URI_FILE ${CMAKE_BINARY_DIR}/postgres-test-server.uri)
+set(POSTGRES_TEST_URI_FILE ${CMAKE_BINARY_DIR}/postgres-test-server.uri CACHE INTERNAL "")
 
 add_test(NAME postgres_server_start
   COMMAND ${CMAKE_SOURCE_DIR}/tests/support/postgres_server.sh start ${POSTGRES_TEST_URI_FILE})
@@ -17,7 +17,6 @@ function(postgres_tests)
   set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED postgres)
   foreach(test IN LISTS ARGN)
     set_property(TEST ${test} APPEND PROPERTY LABELS postgres)
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-      PLATFORMDB_TEST_PG_URI_FILE=${POSTGRES_TEST_URI_FILE})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT PLATFORMDB_TEST_PG_URI_FILE=${POSTGRES_TEST_URI_FILE})
   endforeach()
 endfunction()

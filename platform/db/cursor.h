@@ -1,0 +1,23 @@
+#pragma once
+
+#include "value.h"
+
+#include <QString>
+#include <memory>
+
+namespace db {
+
+// The rows of one select as a driver hands them out: stepped forward once, read by position. Whatever
+// engine resource it holds goes back to its connection when the cursor is destroyed.
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual bool step() = 0; // true while a row is there; a failure throws db::Error
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int i) const = 0; // as the plant's database reports it: upper case
+    virtual Value column(int i) const = 0;
+};
+
+using CursorPtr = std::unique_ptr<Cursor>;
+
+} // namespace db

@@ -1,0 +1,268 @@
+#include "pg_connection.h"
+
+#include "../error.h"
+#include "pg_error.h"
+#include "pg_value.h"
+
+#include <libpq-fe.h>
+
+namespace db::postgres {
+
+struct PgConnection::Result {
+    explicit Result(PGresult* r) : result(r) {}
+    ~Result() { PQclear(result); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    PGresult* result;
+};
+
+namespace {
+
+constexpr char kSavepoint[] = "SAVEPOINT platformdb_statement";
+constexpr char kRelease[] = "RELEASE SAVEPOINT platformdb_statement";
+constexpr char kRollback[] = "ROLLBACK TO SAVEPOINT platformdb_statement";
+
+bool succeeded(const PGresult* r) {
+    const auto s = PQresultStatus(r);
+    return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK || s == PGRES_EMPTY_QUERY;
+}
+
+QString field(const PGresult* r, int code) {
+    const char* v = r ? PQresultErrorField(r, code) : nullptr;
+    return v ? QString::fromUtf8(v) : QString();
+}
+
+QString lostConnection(PGconn* conn) {
+    return QStringLiteral("ORA-03114: not connected to ORACLE (%1)")
+        .arg(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+}
+
+// A login that fails has no SQLSTATE in libpq before version 16: its message tells.
+QString loginFailure(PGconn* conn) {
+    const QString msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (PQconnectionNeedsPassword(conn) || msg.contains(QLatin1String("password authentication failed")) ||
+        msg.contains(QLatin1String("no password supplied")) || msg.contains(QLatin1String("role \"")))
+        return QStringLiteral("ORA-01017: invalid username/password; logon denied");
+    if (msg.contains(QLatin1String("database \"")) && msg.contains(QLatin1String("does not exist")))
+        return QStringLiteral("ORA-12514: TNS:listener does not currently know of service requested (%1)")
+            .arg(msg);
+    return QStringLiteral("ORA-12541: TNS:no listener (%1)").arg(msg);
+}
+
+class PgCursor final : public Cursor {
+public:
+    PgCursor(PGresult* result, bool utf8) : m_result(result), m_utf8(utf8), m_rows(PQntuples(result)) {
+        const int n = PQnfields(result);
+        m_names.reserve(n);
+        for (int i = 0; i < n; ++i)
+            m_names << QString::fromUtf8(PQfname(result, i)).toUpper();
+    }
+    ~PgCursor() override { PQclear(m_result); }
+    PgCursor(const PgCursor&) = delete;
+    PgCursor& operator=(const PgCursor&) = delete;
+
+    bool step() override { return ++m_row < m_rows; }
+    int columnCount() const override { return int(m_names.size()); }
+    QString columnName(int i) const override { return m_names.value(i); }
+    Value column(int i) const override {
+        if (m_row < 0 || m_row >= m_rows || i < 0 || i >= m_names.size() || PQgetisnull(m_result, m_row, i))
+            return {};
+        return readBinary(PQftype(m_result, i), PQgetvalue(m_result, m_row, i),
+                          PQgetlength(m_result, m_row, i), m_utf8);
+    }
+
+private:
+    PGresult* m_result;
+    bool m_utf8;
+    int m_rows;
+    int m_row = -1;
+    QStringList m_names;
+};
+
+} // namespace
+
+PgConnection::PgConnection(pg_conn* connection, bool adopted)
+    : m_conn(connection), m_adopted(adopted),
+      m_prefix("platformdb_" + QByteArray::number(quintptr(this), 16) + '_') {}
+
+std::unique_ptr<PgConnection> PgConnection::open(const QString& uri, const QString& user,
+                                                 const QString& password) {
+    const QByteArray u = uri.toUtf8(), n = user.toUtf8(), p = password.toUtf8();
+    std::vector<const char*> keys{"dbname", "client_encoding", "application_name"};
+    std::vector<const char*> values{u.constData(), "UTF8", "platformdb"};
+    if (!user.isEmpty()) {
+        keys.push_back("user");
+        values.push_back(n.constData());
+    }
+    if (!password.isEmpty()) {
+        keys.push_back("password");
+        values.push_back(p.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (!conn)
+        throw Error(QStringLiteral("ORA-12541: TNS:no listener (out of memory)"));
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString msg = loginFailure(conn);
+        PQfinish(conn);
+        throw Error(msg);
+    }
+    std::unique_ptr<PgConnection> c(new PgConnection(conn, false));
+    c->checkEncoding();
+    return c;
+}
+
+std::unique_ptr<PgConnection> PgConnection::adopt(pg_conn* connection) {
+    if (!connection || PQstatus(connection) != CONNECTION_OK)
+        throw Error(QStringLiteral("ORA-03114: not connected to ORACLE (the handed connection is not open)"));
+    std::unique_ptr<PgConnection> c(new PgConnection(connection, true));
+    c->checkEncoding();
+    return c;
+}
+
+PgConnection::~PgConnection() {
+    close();
+}
+
+void PgConnection::checkEncoding() {
+    const QByteArray name = pg_encoding_to_char(PQclientEncoding(m_conn));
+    if (name == "UTF8" || name == "SQL_ASCII") {
+        m_utf8 = true;
+    } else if (name == "LATIN1") {
+        m_utf8 = false;
+    } else {
+        const QString msg =
+            QStringLiteral("ORA-12705: Cannot access NLS data files or invalid environment specified "
+                           "(client encoding %1; the driver reads UTF8 or LATIN1)")
+                .arg(QString::fromLatin1(name));
+        if (!m_adopted)
+            PQfinish(m_conn);
+        m_conn = nullptr;
+        throw Error(msg);
+    }
+}
+
+bool PgConnection::isOpen() const {
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK;
+}
+
+void PgConnection::close() {
+    if (!m_conn)
+        return;
+    if (m_adopted) {
+        // The host's connection outlives us: take back only our statements, and only when that cannot
+        // disturb a transaction of the host's.
+        if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
+            for (const QByteArray& name : std::as_const(m_prepared))
+                PQclear(PQexec(m_conn, ("DEALLOCATE " + name).constData()));
+        }
+    } else {
+        PQfinish(m_conn);
+    }
+    m_prepared.clear();
+    m_conn = nullptr;
+}
+
+void PgConnection::fail(const Result* result) const {
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw Error(lostConnection(m_conn));
+    const PGresult* r = result ? result->result : nullptr;
+    QString msg = field(r, PG_DIAG_MESSAGE_PRIMARY);
+    if (msg.isEmpty())
+        msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    throw Error(oracleMessage(field(r, PG_DIAG_SQLSTATE), msg));
+}
+
+void PgConnection::simple(const char* sql) {
+    Result r(PQexec(m_conn, sql));
+    if (!succeeded(r.result))
+        fail(&r);
+}
+
+void PgConnection::executeRaw(const QString& sql) {
+    if (!isOpen())
+        throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    Result r(PQexec(m_conn, sql.toUtf8().constData()));
+    if (!succeeded(r.result))
+        fail(&r);
+}
+
+QByteArray PgConnection::prepare(const QString& key, const QString& sql, const std::vector<unsigned>& types) {
+    if (auto it = m_prepared.constFind(key); it != m_prepared.cend())
+        return *it;
+    const QByteArray name = m_prefix + QByteArray::number(m_prepared.size() + 1);
+    const QByteArray text = m_utf8 ? sql.toUtf8() : sql.toLatin1();
+    for (int attempt = 0;; ++attempt) {
+        Result r(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
+        if (succeeded(r.result))
+            break;
+        // A statement of ours left on an adopted connection by an earlier owner at the same address.
+        if (attempt == 0 && field(r.result, PG_DIAG_SQLSTATE) == QLatin1String("42P05")) {
+            simple(("DEALLOCATE " + name).constData());
+            continue;
+        }
+        fail(&r);
+    }
+    ++m_prepareCount;
+    m_prepared.insert(key, name);
+    return name;
+}
+
+PgConnection::ResultPtr PgConnection::runPrepared(const QString& sql, const std::vector<Value>& args) {
+    std::vector<BoundValue> bound;
+    bound.reserve(args.size());
+    std::vector<unsigned> types;
+    types.reserve(args.size());
+    QString key;
+    for (const Value& v : args) {
+        bound.push_back(bindValue(v, m_utf8));
+        types.push_back(bound.back().type);
+        key += QString::number(types.back()) + u',';
+    }
+    key += u'\x1f' + sql;
+    const QByteArray name = prepare(key, sql, types);
+    std::vector<const char*> values;
+    values.reserve(bound.size());
+    for (const BoundValue& b : bound)
+        values.push_back(b.null ? nullptr : b.text.constData());
+    auto r = std::make_unique<Result>(
+        PQexecPrepared(m_conn, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 1));
+    if (!succeeded(r->result))
+        fail(r.get());
+    return r;
+}
+
+PgConnection::ResultPtr PgConnection::run(const QString& sql, const std::vector<Value>& args) {
+    if (!isOpen())
+        throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    // Outside a transaction a statement is atomic by itself; inside one, a failure must not abort it.
+    if (PQtransactionStatus(m_conn) != PQTRANS_INTRANS)
+        return runPrepared(sql, args);
+    simple(kSavepoint);
+    try {
+        auto r = runPrepared(sql, args);
+        simple(kRelease);
+        return r;
+    } catch (...) {
+        if (PQstatus(m_conn) == CONNECTION_OK) {
+            PQclear(PQexec(m_conn, kRollback));
+            PQclear(PQexec(m_conn, kRelease));
+        }
+        throw;
+    }
+}
+
+CursorPtr PgConnection::select(const QString& sql, const std::vector<Value>& args) {
+    ResultPtr r = run(sql, args);
+    PGresult* result = r->result;
+    r->result = nullptr;
+    return std::make_unique<PgCursor>(result, m_utf8);
+}
+
+int PgConnection::execute(const QString& sql, const std::vector<Value>& args) {
+    const ResultPtr r = run(sql, args);
+    return QByteArray(PQcmdTuples(r->result)).toInt();
+}
+
+} // namespace db::postgres

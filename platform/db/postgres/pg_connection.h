@@ -1,0 +1,67 @@
+#pragma once
+
+#include "../cursor.h"
+#include "../value.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct pg_conn;
+
+namespace db::postgres {
+
+// One connection to a PostgreSQL server: either logged in by itself (and closed by it) or adopted from a
+// host, which keeps it: an adopted connection is never closed and never reconfigured. Statements are
+// prepared once per connection under names of their own, parameters travel typed ($1..$n in the text), and
+// inside a transaction each statement runs in a savepoint, so that a failing one leaves the transaction
+// usable. Only the thread that opened it may use it.
+class PgConnection {
+public:
+    // Logs in; `uri` is a postgresql:// URI, user and password (when not empty) override the URI's.
+    static std::unique_ptr<PgConnection> open(const QString& uri, const QString& user,
+                                              const QString& password);
+    // Adopts an open connection of a host's. Throws when it is not usable.
+    static std::unique_ptr<PgConnection> adopt(pg_conn* connection);
+    ~PgConnection();
+    PgConnection(const PgConnection&) = delete;
+    PgConnection& operator=(const PgConnection&) = delete;
+
+    bool isOpen() const;
+    bool adopted() const { return m_adopted; }
+    void close(); // lets go of an adopted connection, closes its own
+    pg_conn* raw() const { return m_conn; }
+
+    // A select: all rows arrive at once, the cursor keeps nothing of the connection busy.
+    CursorPtr select(const QString& sql, const std::vector<Value>& args);
+    // Any other statement; returns the number of rows it changed.
+    int execute(const QString& sql, const std::vector<Value>& args);
+    // Text run as it is (several statements allowed, no parameters): for schema scripts and tools.
+    void executeRaw(const QString& sql);
+
+    std::uint64_t prepareCount() const { return m_prepareCount; }
+
+private:
+    struct Result;
+    using ResultPtr = std::unique_ptr<Result>;
+
+    PgConnection(pg_conn* connection, bool adopted);
+    void checkEncoding();
+    ResultPtr run(const QString& sql, const std::vector<Value>& args);
+    ResultPtr runPrepared(const QString& sql, const std::vector<Value>& args);
+    QByteArray prepare(const QString& key, const QString& sql, const std::vector<unsigned>& types);
+    void simple(const char* sql);
+    [[noreturn]] void fail(const Result* result) const;
+
+    pg_conn* m_conn;
+    bool m_adopted;
+    bool m_utf8 = true;
+    QByteArray m_prefix;
+    QHash<QString, QByteArray> m_prepared; // types and text -> statement name
+    std::uint64_t m_prepareCount = 0;
+};
+
+} // namespace db::postgres
