@@ -5,7 +5,8 @@
 namespace {
 const QStringList kSteps = {QStringLiteral("type"),  QStringLiteral("key"),    QStringLiteral("scan"),
                             QStringLiteral("click"), QStringLiteral("raise"),  QStringLiteral("lookup"),
-                            QStringLiteral("listen"), QStringLiteral("state"), QStringLiteral("screenshot")};
+                            QStringLiteral("listen"), QStringLiteral("state"), QStringLiteral("screenshot"),
+                            QStringLiteral("save-log")};
 
 int toInt(const QString& option, const QString& value) {
     bool ok = false;
@@ -31,13 +32,16 @@ QString HostOptions::usage() {
         "  --help              this text\n\n"
         "Script steps run in the order given; every message box is answered with its default button:\n"
         "  --type TEXT         type TEXT into the barcode edit and press Enter\n"
-        "  --key NAME          press F9, F10, Esc or Enter on the focused control\n"
-        "  --scan TEXT         deliver TEXT as one scanner packet\n"
+        "  --key NAME          press F6, F9, F10, Esc or Enter on the focused control (F6: the scan log's\n"
+        "                      window, recorded and closed)\n"
+        "  --scan TEXT         deliver TEXT as one scanner packet (a repeat within the duplicate window\n"
+        "                      is dropped, as from the port)\n"
         "  --listen N          wait until N packets came from the serial port (30 s at most)\n"
         "  --click WHAT        details or address: open that screen, record it, close it with Esc\n"
         "  --raise TEXT        raise an error with that message inside a screen handler\n"
         "  --lookup NAME       open a lookup dialog on a demo statement (PesquisaGlobal, PesquisaGlobal2,\n"
         "                      PesquisaGlobal5, PesquisaGlobal5Report)\n"
+        "  --save-log FILE     save the session's scan log as CSV\n"
         "  --state FILE        write the screen's state as JSON ('-' for standard output)\n"
         "  --screenshot FILE   write a PNG of the screen\n");
 }
@@ -74,8 +78,8 @@ HostOptions HostOptions::parse(const QStringList& arguments) {
     }
     for (const ScriptStep& s : o.steps) {
         if (s.kind == QLatin1String("key") &&
-            !QStringList{"F9", "F10", "Esc", "Enter"}.contains(s.value, Qt::CaseInsensitive))
-            throw std::invalid_argument(QStringLiteral("--key takes F9, F10, Esc or Enter, not '%1'").arg(s.value).toStdString());
+            !QStringList{"F6", "F9", "F10", "Esc", "Enter"}.contains(s.value, Qt::CaseInsensitive))
+            throw std::invalid_argument(QStringLiteral("--key takes F6, F9, F10, Esc or Enter, not '%1'").arg(s.value).toStdString());
         if (s.kind == QLatin1String("click") &&
             !QStringList{"details", "address"}.contains(s.value, Qt::CaseInsensitive))
             throw std::invalid_argument(QStringLiteral("--click takes details or address, not '%1'").arg(s.value).toStdString());

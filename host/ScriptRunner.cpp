@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -82,7 +83,7 @@ void ScriptRunner::step(const ScriptStep& s) {
         key(s.value);
     else if (s.kind == QLatin1String("scan")) {
         m_inputs.append(QJsonObject{{"kind", "scan"}, {"text", s.value}});
-        invoke("ComDataPacket2Packet", s.value);
+        invoke("pacoteDaPorta", s.value);
     } else if (s.kind == QLatin1String("click"))
         click(s.value.toLower());
     else if (s.kind == QLatin1String("raise")) {
@@ -98,6 +99,8 @@ void ScriptRunner::step(const ScriptStep& s) {
         writeState(s.value);
     else if (s.kind == QLatin1String("screenshot"))
         screenshot(s.value);
+    else if (s.kind == QLatin1String("save-log"))
+        saveLog(s.value);
 }
 
 void ScriptRunner::type(const QString& text) {
@@ -116,14 +119,55 @@ void ScriptRunner::type(const QString& text) {
 }
 
 void ScriptRunner::key(const QString& name) {
-    static const QHash<QString, Qt::Key> keys = {
-        {"f9", Qt::Key_F9}, {"f10", Qt::Key_F10}, {"esc", Qt::Key_Escape}, {"enter", Qt::Key_Return}};
+    static const QHash<QString, Qt::Key> keys = {{"f6", Qt::Key_F6},
+                                                 {"f9", Qt::Key_F9},
+                                                 {"f10", Qt::Key_F10},
+                                                 {"esc", Qt::Key_Escape},
+                                                 {"enter", Qt::Key_Return}};
+    if (name.compare(QLatin1String("F6"), Qt::CaseInsensitive) == 0)
+        recordLogWindow();
     QWidget* target = QApplication::focusWidget();
-    if (!target)
+    // A box closed a moment ago may still hold the focus; a person's key reaches the screen then.
+    if (!target || !target->isVisible()) {
         target = screen();
+        if (target && target->focusWidget())
+            target = target->focusWidget();
+    }
     if (!target)
         throw std::runtime_error("no screen has the focus");
     QTest::keyClick(target, keys.value(name.toLower()));
+}
+
+void ScriptRunner::recordLogWindow() {
+    m_messages.pushDialogAnswer([this](QDialog& d) {
+        if (d.objectName() != QLatin1String("F_RegistroLeituras")) {
+            // Some other box came first: answered as Enter would.
+            if (auto* ok = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
+                ok && ok->isVisible())
+                ok->click();
+            else
+                d.accept();
+            return;
+        }
+        m_screenCaptions << d.windowTitle();
+        QJsonObject window = gridScreen(d);
+        if (const auto* counts = d.findChild<QLabel*>(QStringLiteral("lblContagens")))
+            window.insert(QStringLiteral("counts"), counts->text());
+        m_extra.insert(QStringLiteral("log_window"), window);
+        d.reject();
+    });
+}
+
+void ScriptRunner::saveLog(const QString& path) {
+    QWidget* w = screen();
+    if (!w)
+        throw std::runtime_error("the label query screen is not open");
+    bool saved = false;
+    if (!QMetaObject::invokeMethod(w, "salvarRegistroLeituras", Qt::DirectConnection,
+                                   Q_RETURN_ARG(bool, saved), Q_ARG(QString, path)))
+        throw std::runtime_error("the screen has no slot salvarRegistroLeituras");
+    if (!saved)
+        throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
 }
 
 void ScriptRunner::invoke(const char* slot, const QString& argument) {

@@ -40,6 +40,8 @@ private:
     void invoke(const char* slot, const QString& argument = {});
     void click(const QString& what);
     void listen(int packets);
+    void recordLogWindow(); // the next dialog, if it is the scan log's window
+    void saveLog(const QString& path);
     void writeState(const QString& path);
     void screenshot(const QString& path);
     static QJsonObject gridScreen(QDialog& dialog);
@@ -48,7 +50,7 @@ private:
     ui::MessageRecorder& m_messages;
     sound::Recorder& m_sounds;
     QJsonArray m_inputs;
-    QJsonObject m_extra;          // details, address_history, lookup
+    QJsonObject m_extra;          // details, address_history, lookup, log_window
     QStringList m_screenCaptions; // screens opened by clicks are no message boxes
     bool m_failed = false;
     int m_waits = 0;

@@ -1,5 +1,7 @@
-// Writes the two sounds of the workstation, Ok.wav and Erro.wav, into the folder given as the only
-// argument: short tones as 16-bit mono PCM wave files, so that no binary file lives in the repository.
+// Writes the three sounds of the workstation into the folder given as the only argument: Ok.wav (two
+// short rising beeps), Erro.wav (a long falling low tone) and Alerta.wav (six fast pulses alternating
+// between two high pitches, which carry over a loud room). Short tones as 16-bit mono PCM wave files, so
+// that no binary file lives in the repository.
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,17 @@ std::vector<std::int16_t> render(const std::vector<Tone>& tones) {
         }
     }
     return samples;
+}
+
+// `count` short pulses alternating between two pitches, like a siren cut short.
+std::vector<Tone> alternating(double high, double low, int count) {
+    std::vector<Tone> tones;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            tones.push_back({0, 0.03});
+        tones.push_back({i % 2 == 0 ? high : low, 0.09});
+    }
+    return tones;
 }
 
 template <typename T> void put(std::ofstream& out, T value) {
@@ -67,7 +80,8 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     const bool ok = write(folder + "/Ok.wav", render({{880, 0.09}, {0, 0.03}, {1320, 0.12}})) &&
-                    write(folder + "/Erro.wav", render({{330, 0.18}, {0, 0.05}, {220, 0.35}}));
+                    write(folder + "/Erro.wav", render({{330, 0.18}, {0, 0.05}, {220, 0.35}})) &&
+                    write(folder + "/Alerta.wav", render(alternating(1500, 1000, 6)));
     if (!ok) {
         std::cerr << "tone_writer: cannot write into " << folder << "\n";
         return 1;

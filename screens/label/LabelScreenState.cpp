@@ -28,7 +28,9 @@ QJsonObject boxData(QWidget* screen) {
 QJsonObject status(QWidget* screen) {
     QJsonObject status{{QStringLiteral("visible"), false},
                        {QStringLiteral("color"), QString()},
-                       {QStringLiteral("text"), labelText(screen, "txtStatus")}};
+                       {QStringLiteral("text"), labelText(screen, "txtStatus")},
+                       {QStringLiteral("mark"), labelText(screen, "lblMarcaStatus")},
+                       {QStringLiteral("word"), labelText(screen, "lblPalavraStatus")}};
     if (const auto* panel = screen->findChild<QWidget*>(QStringLiteral("pnlStatus"))) {
         status.insert(QStringLiteral("visible"), panel->isVisibleTo(screen));
         const QString color = panel->palette().color(QPalette::Window).name(QColor::HexRgb);
@@ -73,11 +75,13 @@ QJsonObject labelScreenState(QWidget* screen) {
         return {};
     const auto* edit = screen->findChild<QLineEdit*>(QStringLiteral("edtCodBar"));
     const auto* details = screen->findChild<QAbstractButton*>(QStringLiteral("B_DetalhesEtiqueta"));
+    const QJsonObject log = QJsonObject::fromVariantMap(screen->property("scanLog").toMap());
     return QJsonObject{{QStringLiteral("caption"), screen->windowTitle()},
                        {QStringLiteral("edit"), edit ? edit->text() : QString()},
                        {QStringLiteral("box"), boxData(screen)},
                        {QStringLiteral("status"), status(screen)},
                        {QStringLiteral("address"), labelText(screen, "lblEndereco")},
                        {QStringLiteral("details_enabled"), details && details->isEnabled()},
-                       {QStringLiteral("history"), history(screen)}};
+                       {QStringLiteral("history"), history(screen)},
+                       {QStringLiteral("log"), log}};
 }

@@ -77,6 +77,7 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     m_playerOK->setObjectName(QStringLiteral("PlayerOK"));
     m_playerOK->setFileName(sound::filePath(QString::fromLatin1(sound::okFile)));
     criarLeitor();
+    criarLeituras();
 
     for (QLabel* label : clientArea()->findChildren<QLabel*>())
         if (!label->property("field").toString().isEmpty())
@@ -180,6 +181,7 @@ void TF_ConsultaEtiqueta::FormShow() {
         m_playerOK->setEnabled(QFileInfo::exists(m_playerOK->fileName()));
         if (m_playerOK->isEnabled())
             m_playerOK->open();
+        prepararSomAlerta();
         m_ui->edtCodBar->selectAll();
         m_ui->pnlStatus->hide();
         m_ui->B_DetalhesEtiqueta->setEnabled(false);
@@ -191,6 +193,7 @@ void TF_ConsultaEtiqueta::FormDestroy() {
     TF_Single_Form5::FormDestroy();
     pararLeitor();
     m_playerOK->close();
+    m_playerAlerta->close();
     if (m_alerta) {
         TF_ImpressaoEtiquetasMensagem* alerta = m_alerta.data();
         m_alerta.clear();
@@ -210,6 +213,7 @@ void TF_ConsultaEtiqueta::B_SairClick() {
     ui::guarded([this] {
         pararLeitor();
         m_playerOK->close();
+        m_playerAlerta->close();
         TF_Single_Form5::B_SairClick();
     });
 }
@@ -223,6 +227,10 @@ bool TF_ConsultaEtiqueta::FormKeyDown(QKeyEvent& event) {
     }
     if (event.key() == Qt::Key_F9) {
         m_ui->btnLocalizar->click();
+        return true;
+    }
+    if (event.key() == Qt::Key_F6) {
+        ui::guarded([this] { abrirRegistroLeituras(); });
         return true;
     }
     if (ui::isEnterKey(event) && focusWidget() == m_ui->edtCodBar) {
@@ -246,7 +254,7 @@ void TF_ConsultaEtiqueta::edtCodBarExit() {
     if (texto.isEmpty())
         return;
     DadosEntrada = texto;
-    processarCodigoBarras();
+    registrando(leitura::Origem::Digitada, m_ui->edtCodBar->text(), [this] { processarCodigoBarras(); })();
 }
 
 void TF_ConsultaEtiqueta::cbCodBarManualClick() {
@@ -325,6 +333,7 @@ void TF_ConsultaEtiqueta::processarCodigoBarras() {
         numero.reset();
     }
     if (!numero) {
+        anotarLeitura(leitura::Desfecho::Invalida, QString(), QStringLiteral("Código de barra inválido !"));
         alertar(QStringLiteral("Código de barra inválido !"));
         return;
     }
@@ -336,10 +345,13 @@ void TF_ConsultaEtiqueta::processarCodigoBarras() {
     m_loteEntrada->open();
     if (m_loteEntrada->isEmpty()) {
         m_ui->edtCodBar->clear();
+        anotarLeitura(leitura::Desfecho::NaoLocalizada, numero_caixa,
+                      QStringLiteral("Caixa não localizada !"));
         alertar(QStringLiteral("Caixa não localizada !"));
         return;
     }
-    tocarSomOK();
+    tocarSomDaCaixa();
+    anotarLeitura(leitura::Desfecho::Localizada, numero_caixa, m_ui->txtStatus->text());
     m_ui->edtCodBar->selectAll();
 }
 
@@ -351,11 +363,13 @@ void TF_ConsultaEtiqueta::alertar(const QString& mensagem) {
 }
 
 void TF_ConsultaEtiqueta::ComDataPacket2Packet(const QString& packet) {
-    ui::guarded([&] {
+    ui::guarded(registrando(leitura::Origem::Porta, packet, [&] {
         DadosEntrada = codigobarras::aparar(packet);
         abrirParametroCodigoBarras(QString(), double(DadosEntrada.size()));
         if (m_parametroCodigoBarras->isEmpty()) {
             ++m_caixasExibidas;
+            anotarLeitura(leitura::Desfecho::SemLayout, QString(),
+                          QStringLiteral("Códio de Barras não parametrizado!"));
             ui::Messages::information(this, QStringLiteral("Informação"),
                                       QStringLiteral("Códio de Barras não parametrizado!"));
             return;
@@ -364,7 +378,7 @@ void TF_ConsultaEtiqueta::ComDataPacket2Packet(const QString& packet) {
         processarCodigoBarras();
         limparBufferLeitor();
         DadosEntrada.clear();
-    });
+    }));
 }
 
 // Lookups
@@ -389,6 +403,8 @@ void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen() {
                              campo(*m_loteEntrada, QStringLiteral("numero_caixa")).asText());
         m_operacoes->open();
         colorirStatus(campo(*m_operacoes, QStringLiteral("COR")).asInteger());
+        sinalizarStatus(campo(*m_operacoes, QStringLiteral("OPERACAO")).asText(),
+                        campo(*m_operacoes, QStringLiteral("COR")).asInteger());
     } else {
         // The previous box's history beside a box not found would mislead the operator.
         limparHistorico();
@@ -443,6 +459,7 @@ void TF_ConsultaEtiqueta::limparHistorico() {
     m_operacoes->close();
     m_ui->pnlStatus->hide();
     colorirStatus(-1);
+    limparSinalStatus();
 }
 
 // Address link, details, sound

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "C_Form5.h"
+#include "JanelaDuplicados.h"
+#include "RegistroLeituras.h"
 #include "Rotinas.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "serial/portsettings.h"
@@ -10,8 +12,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QEvent;
@@ -52,6 +57,8 @@ class TF_ConsultaEtiqueta : public TF_Single_Form5 {
     // scripted run waits on and records them).
     Q_PROPERTY(int packetsReceived READ packetsReceived)
     Q_PROPERTY(QStringList packetTexts READ packetTexts)
+    // Every read of the session, newest first, with the counts per outcome (RegistroLeituras::comoMapa).
+    Q_PROPERTY(QVariantMap scanLog READ scanLog)
 public:
     explicit TF_ConsultaEtiqueta(QWidget* parent = nullptr);
     ~TF_ConsultaEtiqueta() override;
@@ -85,6 +92,19 @@ public:
     int packetsReceived() const { return m_pacotesRecebidos; }
     const QStringList& packetTexts() const { return m_textosPacotes; }
 
+    // The floor (U_ConsultaEtiquetaLeituras.cpp): the mark and word beside the status, the warning sound,
+    // the duplicate window on the port's packets and the session's scan log.
+    QLabel* lblMarcaStatus() const;
+    QLabel* lblPalavraStatus() const;
+    sound::Player* PlayerAlerta() const { return m_playerAlerta; }
+    const leitura::RegistroLeituras& registroLeituras() const { return m_registro; }
+    QVariantMap scanLog() const;
+    leitura::JanelaDuplicados& janelaDuplicados() { return m_duplicados; }
+    void definirRelogio(leitura::Relogio relogio);
+
+signals:
+    void leituraRegistrada();
+
 public slots:
     void FormCreate() override;
     void FormShow() override;
@@ -96,6 +116,11 @@ public slots:
     void lblEnderecoClick();
     // One barcode text as the scanner delivered it, without its CR LF.
     void ComDataPacket2Packet(const QString& packet);
+    // A packet as the port delivers it: a repeat within the duplicate window is logged and dropped, any
+    // other goes on to ComDataPacket2Packet.
+    void pacoteDaPorta(const QString& packet);
+    // The scan log as CSV; a failure is told to the operator and returns false.
+    bool salvarRegistroLeituras(const QString& caminho);
 
 protected:
     // Serial scanner (U_ConsultaEtiquetaLeitor.cpp). iniciarLeitor runs when a normal-mode screen shows
@@ -110,6 +135,8 @@ protected:
     // (the box's DATA_PRODUCAO as a day count) and its storage-address history.
     virtual void abrirDetalhes(double idLoteEntrada, double dataProducao);
     virtual void abrirEnderecamento(double idLoteEntrada);
+    // The scan log's window (F6).
+    virtual void abrirRegistroLeituras();
 
     void cbCodBarManualClick();
     void edtCodBarKeyDown(QKeyEvent& event);
@@ -121,6 +148,7 @@ protected:
     void lblEnderecoMouseLeave();
     void tocarSomOK();
     void ComPort2AfterOpen();
+    void tocarSomAlerta();
 
     // Shows a message in the alert box with its OK button alone; a box already on screen only takes the
     // new message.
@@ -147,6 +175,24 @@ private:
     void criarLeitor();
     void leitorFalhou(const QString& motivo);
 
+    struct LeituraEmCurso {
+        leitura::Origem origem;
+        QString texto;
+        QDateTime hora;
+        bool anotada;
+    };
+    void criarLeituras();
+    void sinalizarStatus(const QString& operacao, std::int64_t cor);
+    void limparSinalStatus();
+    void prepararSomAlerta();
+    void tocarSomDaCaixa();
+    // One read's step that logs the read when it runs: with the outcome the step noted, else as an error
+    // when it threw.
+    std::function<void()> registrando(leitura::Origem origem, const QString& bruto,
+                                      std::function<void()> passo);
+    void registrarLeitura(leitura::Origem origem, const QString& bruto, const std::function<void()>& passo);
+    void anotarLeitura(leitura::Desfecho desfecho, const QString& numeroCaixa, const QString& status);
+
     std::unique_ptr<Ui::TF_ConsultaEtiqueta> m_ui;
     db::Query* m_loteEntrada = nullptr;
     db::Query* m_parametroCodigoBarras = nullptr;
@@ -160,4 +206,10 @@ private:
     serial::PortSettings m_comPort2Ajustes; // the port's settings now: design, then the file's
     int m_pacotesRecebidos = 0;
     QStringList m_textosPacotes;
+    sound::Player* m_playerAlerta = nullptr;
+    leitura::SituacaoCaixa m_situacao = leitura::SituacaoCaixa::Liberada;
+    leitura::Relogio m_relogio;
+    leitura::JanelaDuplicados m_duplicados;
+    leitura::RegistroLeituras m_registro;
+    std::vector<LeituraEmCurso> m_leiturasEmCurso; // a read, and those that arrive under its alert
 };

@@ -27,7 +27,7 @@ void TF_ConsultaEtiqueta::criarLeitor() {
                 m_textosPacotes.append(pacote);
                 if (m_textosPacotes.size() > 100) // a record for scripted runs, not a log
                     m_textosPacotes.removeFirst();
-                ComDataPacket2Packet(pacote);
+                pacoteDaPorta(pacote);
             });
     connect(m_comPort2, &serial::FramedReader::portFailed, this,
             ui::guard([this](const QString& motivo) { leitorFalhou(motivo); }));

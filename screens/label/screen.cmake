@@ -22,7 +22,21 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CodigoBarras.h
   ${CMAKE_CURRENT_LIST_DIR}/CodigoBarras.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PainelOperacao.h
-  ${CMAKE_CURRENT_LIST_DIR}/PainelOperacao.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PainelOperacao.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeituras.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextoVisivel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TextoVisivel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SinalLeitura.h
+  ${CMAKE_CURRENT_LIST_DIR}/SinalLeitura.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JanelaDuplicados.h
+  ${CMAKE_CURRENT_LIST_DIR}/JanelaDuplicados.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegistroLeituras.h
+  ${CMAKE_CURRENT_LIST_DIR}/RegistroLeituras.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegistroLeiturasModelo.h
+  ${CMAKE_CURRENT_LIST_DIR}/RegistroLeiturasModelo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_RegistroLeituras.h
+  ${CMAKE_CURRENT_LIST_DIR}/U_RegistroLeituras.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_RegistroLeituras.ui)
 target_include_directories(screens_label PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(screens_label PUBLIC
-  screens_base screens_label_details platformserial platformui platformsound platformdb moduledata routines label_statements Qt6::Widgets)
+  screens_base screens_label_details platformserial platformui platformsound platformdb moduledata installation_settings routines label_statements Qt6::Widgets)

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST_F(HostRun, AScriptedSessionShowsWhatTheOperatorSaw) {
     EXPECT_TRUE(texts(s.value("alerts").toArray(), "text").contains("Caixa não localizada !"));
     const QStringList sounds = texts(s.value("sounds").toArray(), {});
     EXPECT_TRUE(sounds.contains("error"));
-    EXPECT_EQ(sounds.last(), "ok");
+    EXPECT_EQ(sounds.last(), "alert"); // the blocked box has a warning of its own
     const QJsonArray inputs = s.value("inputs").toArray();
     EXPECT_EQ(texts(inputs, "kind"), (QStringList{"type", "type", "scan"}));
 }
@@ -129,6 +130,61 @@ TEST_F(HostRun, ListenWaitsForPacketsFromTheRealPortAndRecordsThem) {
     EXPECT_EQ(inputs.last().toObject().value("packets").toInt(), 2);
     EXPECT_EQ(r.state.value("status").toObject().value("text").toString(), "Bloqueada");
     EXPECT_TRUE(r.state.value("alerts").toArray().isEmpty());
+}
+
+// The shop floor: a mark and a word beside the status, a repeated packet dropped, the scan log in the
+// state, in its window (F6) and in a CSV file.
+TEST_F(HostRun, TheScanLogListsTheSessionsReadsAndARepeatedPacketIsDroppedOnce) {
+    {
+        QSettings ini(settings(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Scanner/DuplicateWindowMs"), 600000); // no machine is that slow
+    }
+    const QString csvPath = dir().filePath(QStringLiteral("leituras.csv"));
+    const HostResult r =
+        host({"--station", "MANUAL01", "--scan", "25031001061", "--scan", "25031001061", "--scan",
+              "12\x1d"
+              "34",
+              "--type", "99999999999", "--key", "F6", "--save-log", csvPath});
+    {
+        QSettings ini(settings(), QSettings::IniFormat);
+        ini.remove(QStringLiteral("Scanner"));
+    }
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject log = r.state.value("log").toObject();
+    const QJsonArray entries = log.value("entries").toArray();
+    EXPECT_EQ(texts(entries, "outcome"), (QStringList{"not found", "no layout", "duplicate", "found"}));
+    EXPECT_EQ(texts(entries, "source"), (QStringList{"typed", "port", "port", "port"}));
+    EXPECT_EQ(entries.at(1).toObject().value("raw").toString(), "12<GS>34");
+    EXPECT_EQ(entries.at(3).toObject().value("status").toString(), "Bloqueada");
+    EXPECT_EQ(entries.at(3).toObject().value("box").toString(), "25031001061");
+    const QJsonObject counts = log.value("counts").toObject();
+    EXPECT_EQ(counts.value("found").toInt(), 1);
+    EXPECT_EQ(counts.value("duplicate").toInt(), 1);
+    EXPECT_EQ(counts.value("error").toInt(), 0);
+
+    // The blocked box: one warning sound, the status marked for a colour-blind eye across the room.
+    EXPECT_EQ(texts(r.state.value("sounds").toArray(), {}).count("alert"), 1);
+    const QJsonObject window = r.state.value("log_window").toObject();
+    EXPECT_EQ(window.value("caption").toString(), "Registro de Leituras");
+    EXPECT_EQ(window.value("rows").toArray().size(), 4);
+    EXPECT_TRUE(window.value("counts").toString().contains("Leitura repetida: 1"));
+    EXPECT_FALSE(texts(r.state.value("alerts").toArray(), "text").contains("Registro de Leituras"));
+
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines.at(0).startsWith("Hora,Origem,")) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(2).contains(",Leitor,12<GS>34,,Sem layout,")) << lines.at(2).toStdString();
+}
+
+TEST_F(HostRun, TheStatusCarriesAMarkAndAWord) {
+    const HostResult r = host({"--station", "MANUAL01", "--scan", "25031001061"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject status = r.state.value("status").toObject();
+    EXPECT_EQ(status.value("mark").toString(), QString::fromUtf8("✖"));
+    EXPECT_EQ(status.value("word").toString(), "PARE");
 }
 
 TEST_F(HostRun, ALookupDialogAnswersWithItsCurrentRow) {

@@ -91,7 +91,7 @@ TEST_F(ScannerScreen, TwoBarcodesInOneWriteAreLookedUpInOrderAndATrailingPartWai
     ASSERT_TRUE(esperarConsultas(3));
     EXPECT_EQ(m_consultas.last(), "25031001061");
     EXPECT_EQ(t.packetsReceived(), 3);
-    EXPECT_EQ(sons(), (QStringList{"ok", "ok", "ok"}));
+    EXPECT_EQ(sons(), (QStringList{"ok", "ok", "alert"})); // the last box is blocked
     // Nulls are dropped only while a code is being decoded.
     EXPECT_EQ(m_descartandoNulos, (QList<bool>{true, true, true}));
     EXPECT_FALSE(t.ComPort2()->discardNull());

@@ -15,7 +15,8 @@ valgrind --error-exitcode=9 --leak-check=full --errors-for-leak-kinds=definite -
   "$bin/etiqueta-host" --db plant.db --station MANUAL01 \
   --type 10020110032500012503100100110100243509052501 --click details --click address \
   --type 99999999999 --key F9 --scan 25031001061 --lookup PesquisaGlobal5Report --lookup PesquisaGlobal \
-  --raise "falha de teste" --state state.json --screenshot screen.png >host.out 2>&1 || status=$?
+  --key F6 --save-log scans.csv --raise "falha de teste" --state state.json --screenshot screen.png \
+  >host.out 2>&1 || status=$?
 grep -E "ERROR SUMMARY|definitely lost" memcheck.log || true
 if [ "$status" -ne 0 ]; then
   cat host.out memcheck.log

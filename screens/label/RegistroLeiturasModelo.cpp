@@ -1,0 +1,63 @@
+#include "RegistroLeiturasModelo.h"
+
+#include "RegistroLeituras.h"
+
+#include <array>
+
+namespace leitura {
+
+namespace {
+
+constexpr std::array<const char*, 6> titulos{"Hora",      "Origem", "Texto lido", "Número da caixa",
+                                             "Resultado", "Status"};
+
+QString texto(const Entrada& e, int coluna) {
+    switch (coluna) {
+    case 0:
+        return RegistroLeituras::textoHora(e.hora);
+    case 1:
+        return nomeOrigem(e.origem);
+    case 2:
+        return e.texto;
+    case 3:
+        return e.numeroCaixa;
+    case 4:
+        return nomeDesfecho(e.desfecho);
+    default:
+        return e.status;
+    }
+}
+
+} // namespace
+
+RegistroLeiturasModelo::RegistroLeiturasModelo(const RegistroLeituras& registro, QObject* parent)
+    : QAbstractTableModel(parent), m_registro(registro) {}
+
+int RegistroLeiturasModelo::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_registro.entradas().size());
+}
+
+int RegistroLeiturasModelo::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(titulos.size());
+}
+
+QVariant RegistroLeiturasModelo::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+        role != Qt::DisplayRole)
+        return {};
+    return texto(m_registro.entradas().at(std::size_t(index.row())), index.column());
+}
+
+QVariant RegistroLeiturasModelo::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= int(titulos.size()))
+        return {};
+    return QString::fromUtf8(titulos.at(std::size_t(section)));
+}
+
+void RegistroLeiturasModelo::atualizar() {
+    beginResetModel();
+    endResetModel();
+}
+
+} // namespace leitura
