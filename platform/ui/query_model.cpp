@@ -2,6 +2,7 @@
 
 #include "ui/guard.h"
 
+#include <QScopedValueRollback>
 #include <exception>
 
 namespace ui {
@@ -14,6 +15,7 @@ QueryModel::QueryModel(db::Query* query, QObject* parent) : QAbstractTableModel(
 }
 
 void QueryModel::reset() {
+    const QScopedValueRollback changing(m_changing, true);
     beginResetModel();
     m_rows = m_query && m_query->active() ? m_query->fetchedCount() : 0;
     endResetModel();
@@ -107,28 +109,31 @@ bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int ro
 }
 
 bool QueryModel::canFetchMore(const QModelIndex& parent) const {
-    if (parent.isValid() || !m_query)
+    if (parent.isValid() || !m_query || m_changing)
         return false;
     return m_query->fetchedCount() > m_rows || m_query->canFetchMore();
 }
 
 void QueryModel::fetchMore(const QModelIndex& parent) {
-    if (parent.isValid() || !m_query)
+    if (parent.isValid() || !m_query || m_changing)
         return;
     std::exception_ptr failure;
-    const int target = m_rows + m_chunk;
-    if (m_query->fetchedCount() < target) {
-        try {
-            m_query->fetchMore(target - m_query->fetchedCount());
-        } catch (...) {
-            failure = std::current_exception(); // the query ends at the failed row
+    {
+        const QScopedValueRollback changing(m_changing, true);
+        const int target = m_rows + m_chunk;
+        if (m_query->fetchedCount() < target) {
+            try {
+                m_query->fetchMore(target - m_query->fetchedCount());
+            } catch (...) {
+                failure = std::current_exception(); // the query ends at the failed row
+            }
         }
-    }
-    const int now = m_query->fetchedCount();
-    if (now > m_rows) {
-        beginInsertRows({}, m_rows, now - 1);
-        m_rows = now;
-        endInsertRows();
+        const int now = m_query->fetchedCount();
+        if (now > m_rows) {
+            beginInsertRows({}, m_rows, now - 1);
+            m_rows = now;
+            endInsertRows();
+        }
     }
     // Views fetch from their own code: the failure goes to the exception handler, once the rows that came
     // before it are in.

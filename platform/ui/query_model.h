@@ -51,6 +51,10 @@ private:
     QHash<QString, QString> m_captions;
     QHash<QString, Formatter> m_formatters;
     QString m_checkField;
+    // Set while rows are fetched or a change is announced. A fetch asked for then, from a slot of the
+    // model's own signals, would announce rows inside another change (twice over, or before every listener
+    // has seen the first); it is refused, and the view asks again as it scrolls.
+    bool m_changing = false;
 };
 
 } // namespace ui

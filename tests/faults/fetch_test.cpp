@@ -3,7 +3,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "gtest_qt.h"
-#include "helpers.h"
+#include "model_check.h"
 #include "raw_sqlite.h"
 #include "ui/messages.h"
 #include "ui/query_model.h"

@@ -1,6 +1,7 @@
 #include "U_ConsultaEtiquetaDetalhe.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "model_check.h"
 #include "plant_details.h"
 #include "ui/query_model.h"
 
@@ -21,7 +22,7 @@ protected:
     // Opens the screen for a box as the label query does and returns what the person saw, if anything.
     std::optional<TelaLida> exibir(double caixa, double dataAbate) {
         TF_ConsultaEtiquetaDetalhe tela;
-        const VerificadorModelo verificador(tela.DS_LoteEntradaDetalhe());
+        const ModelCheck verificador(tela.DS_LoteEntradaDetalhe());
         lerProximaTela();
         tela.exibirDetalhes(caixa, dataAbate);
         EXPECT_FALSE(tela.isVisible());
@@ -131,7 +132,7 @@ TEST_F(Detalhe, DataSemHoraELoteComoNumero) {
 
 TEST_F(Detalhe, OutrasColunasDaConsultaFicamOcultas) {
     TF_ConsultaEtiquetaDetalhe tela;
-    const VerificadorModelo verificador(tela.DS_LoteEntradaDetalhe());
+    const ModelCheck verificador(tela.DS_LoteEntradaDetalhe());
     tela.Q_LoteEntradaDetalhe()->setSqlText(
         QStringLiteral("select la.data DATA_ABATE, 'interno' ID_INTERNO, la.sequencia LOTE_RECEPCAO, "
                        "'FAZENDA' PROCEDENCIA, 7.5 PESO from korva_pec.lote_abate la "

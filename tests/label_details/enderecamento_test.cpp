@@ -2,6 +2,7 @@
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "model_check.h"
 #include "plant_details.h"
 #include "sound/recorder.h"
 #include "ui/query_model.h"
@@ -168,7 +169,7 @@ TEST_F(Enderecamento, GradeSomenteLeituraNoEstiloWindowsStandard) {
     EXPECT_EQ(grade.model(), tela.dsEnderecamento());
     EXPECT_EQ(grade.editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(grade.horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
-    const VerificadorModelo verificadorLocal(tela.dsEnderecamento());
+    const ModelCheck verificadorLocal(tela.dsEnderecamento());
     tela.Q_Enderecamento()->setFloat(QStringLiteral("id_lote_entrada"), 1022);
     tela.Q_Enderecamento()->open();
     while (tela.dsEnderecamento()->canFetchMore({}))

@@ -3,15 +3,14 @@
 #include "db/connection.h"
 #include "db/value.h"
 #include "installation_settings.h"
+#include "model_check.h"
 #include "plantdb.h"
 
 #include <QAbstractItemModel>
-#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
-#include <QIdentityProxyModel>
 #include <QTableView>
 #include <QTest>
 
@@ -27,40 +26,6 @@ std::unique_ptr<Modelo> g_modelo;
 
 } // namespace
 
-class VerificadorModelo::Espelho : public QIdentityProxyModel {
-public:
-    bool segurar = false;
-
-    bool canFetchMore(const QModelIndex& parent) const override {
-        return !segurar && QIdentityProxyModel::canFetchMore(parent);
-    }
-    void fetchMore(const QModelIndex& parent) override {
-        if (!segurar)
-            QIdentityProxyModel::fetchMore(parent);
-    }
-};
-
-VerificadorModelo::VerificadorModelo(QAbstractItemModel* modelo) : m_espelho(std::make_unique<Espelho>()) {
-    m_espelho->setSourceModel(modelo);
-    Espelho* espelho = m_espelho.get();
-    // Connected before the tester's own slots, so holding starts before they run...
-    QObject::connect(espelho, &QAbstractItemModel::modelAboutToBeReset, espelho,
-                     [espelho] { espelho->segurar = true; });
-    QObject::connect(espelho, &QAbstractItemModel::rowsAboutToBeInserted, espelho,
-                     [espelho] { espelho->segurar = true; });
-    m_verificador = std::make_unique<QAbstractItemModelTester>(
-        espelho, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    // ...and after them, so it ends once they are done.
-    QObject::connect(espelho, &QAbstractItemModel::modelReset, espelho,
-                     [espelho] { espelho->segurar = false; });
-    QObject::connect(espelho, &QAbstractItemModel::rowsInserted, espelho,
-                     [espelho] { espelho->segurar = false; });
-}
-
-VerificadorModelo::~VerificadorModelo() {
-    m_verificador.reset();
-}
-
 TelaLida lerTela(QDialog& tela) {
     TelaLida lida;
     lida.titulo = tela.windowTitle();
@@ -69,7 +34,7 @@ TelaLida lerTela(QDialog& tela) {
         return lida;
     QAbstractItemModel& modelo = *grade->model();
     // The model as it is on screen, and every row fetched while reading it.
-    const VerificadorModelo verificador(&modelo);
+    const ModelCheck verificador(&modelo);
     while (modelo.canFetchMore({}))
         modelo.fetchMore({});
     QList<int> exibidas;

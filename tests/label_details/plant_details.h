@@ -12,26 +12,7 @@
 #include <optional>
 #include <ostream>
 
-class QAbstractItemModel;
-class QAbstractItemModelTester;
 class QDialog;
-
-// Runs QAbstractItemModelTester (fatal on failure) on a model. Qt 6.4's tester fetches more rows from
-// inside its own reset and row-insertion checks, while it still counts that change as in flight, so a lazy
-// model that inserts the fetched rows at once trips it. The tester therefore watches a mirror of the
-// model that holds fetching back while a change is being delivered; everything else passes through.
-class VerificadorModelo {
-public:
-    explicit VerificadorModelo(QAbstractItemModel* modelo);
-    ~VerificadorModelo();
-    VerificadorModelo(const VerificadorModelo&) = delete;
-    VerificadorModelo& operator=(const VerificadorModelo&) = delete;
-
-private:
-    class Espelho;
-    std::unique_ptr<Espelho> m_espelho;
-    std::unique_ptr<QAbstractItemModelTester> m_verificador;
-};
 
 // A list screen as the person saw it: its caption, the headings of the columns shown and the texts of
 // every row, read from the grid's model as a scripted run reads it (under a model tester).
