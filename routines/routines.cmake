@@ -1,7 +1,4 @@
 # The unit Rotinas: a workstation's peripheral settings.
-if(NOT TARGET platformdb)
-  return()
-endif()
 add_library(routines STATIC ${CMAKE_CURRENT_LIST_DIR}/Rotinas.h ${CMAKE_CURRENT_LIST_DIR}/Rotinas.cpp)
 target_include_directories(routines PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(routines PUBLIC platformdb Qt6::Core)

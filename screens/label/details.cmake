@@ -1,11 +1,6 @@
 # The screens that open from the box shown on the label query: its traceability details and its
 # storage-address history. Included by this folder's CMakeLists.
 
-if(NOT TARGET screens_base OR NOT TARGET platformui OR NOT TARGET platformdb OR NOT TARGET label_statements)
-  message(STATUS "screens/label: the detail screens wait for the base screens and the statements")
-  return()
-endif()
-
 add_library(screens_label_details STATIC
   ${CMAKE_CURRENT_LIST_DIR}/GradeDetalhes.h
   ${CMAKE_CURRENT_LIST_DIR}/GradeDetalhes.cpp

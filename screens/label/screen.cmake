@@ -1,4 +1,4 @@
-# The label query screen. Included by this folder's CMakeLists once the statements are there.
+# The label query screen. Included by this folder's CMakeLists.
 
 # What a scripted run reads from the screen: Qt classes only, so that a host that links its own copy can
 # read a screen that lives in the loaded module.
@@ -6,11 +6,6 @@ add_library(label_screen_state STATIC
   ${CMAKE_CURRENT_LIST_DIR}/LabelScreenState.h ${CMAKE_CURRENT_LIST_DIR}/LabelScreenState.cpp)
 target_include_directories(label_screen_state PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(label_screen_state PUBLIC Qt6::Widgets)
-
-if(NOT TARGET platformserial OR NOT TARGET screens_base OR NOT TARGET moduledata OR NOT TARGET routines OR NOT TARGET label_statements)
-  message(STATUS "screens/label: waits for the base screens, the data layer, the routines and the statements")
-  return()
-endif()
 
 add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiqueta.h
