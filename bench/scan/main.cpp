@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <stdexcept>
@@ -67,29 +68,39 @@ Options parse(const QCommandLineParser& parser) {
     return o;
 }
 
-// What one typed code made the screen run, beside what the raw run replays for it; false when they differ,
-// for the ratio then compares unlike work.
-bool compareStatements(const QHash<QString, int>& screenRan, const RawStatements& raw) {
+// What one typed code made the screen start, beside what the raw run started for it, statement by
+// statement; false when they differ, for the ratio then compares unlike work.
+bool compareStatements(const QHash<QString, int>& screenRan, const QHash<QString, int>& rawRan,
+                       const QList<QPair<QString, QString>>& named) {
     QStringList parts;
-    QStringList texts;
-    int ours = 0;
-    for (const auto& [name, text] : raw.statements()) {
-        const int n = screenRan.value(text);
-        parts << QStringLiteral("%1 %2").arg(name).arg(n);
-        texts << text;
-        ours += n;
+    QSet<QString> texts;
+    for (const auto& [name, text] : named) {
+        parts << QStringLiteral("%1 %2/%3").arg(name).arg(screenRan.value(text)).arg(rawRan.value(text));
+        texts.insert(text);
     }
-    int others = 0;
-    for (auto it = screenRan.cbegin(); it != screenRan.cend(); ++it)
-        if (!texts.contains(it.key())) {
-            others += it.value();
-            say(QStringLiteral("  also: %1x %2").arg(it.value()).arg(it.key().simplified().left(100)));
-        }
-    say(QStringLiteral("per typed code the screen started %1, other %2; raw SQLite replays %3")
+    int screenTotal = 0;
+    int rawTotal = 0;
+    QSet<QString> others;
+    for (auto it = screenRan.cbegin(); it != screenRan.cend(); ++it) {
+        screenTotal += it.value();
+        if (!texts.contains(it.key()))
+            others.insert(it.key());
+    }
+    for (auto it = rawRan.cbegin(); it != rawRan.cend(); ++it) {
+        rawTotal += it.value();
+        if (!texts.contains(it.key()))
+            others.insert(it.key());
+    }
+    for (const QString& text : std::as_const(others))
+        say(QStringLiteral("  also, screen/raw %1/%2: %3")
+                .arg(screenRan.value(text))
+                .arg(rawRan.value(text))
+                .arg(text.simplified().left(100)));
+    say(QStringLiteral("per typed code, screen/raw: %1; statements started in all: screen %2, raw SQLite %3")
             .arg(parts.join(QStringLiteral(", ")))
-            .arg(others)
-            .arg(raw.statementsPerLookup()));
-    const bool same = ours == raw.statementsPerLookup() && others == 0;
+            .arg(screenTotal)
+            .arg(rawTotal));
+    const bool same = screenRan == rawRan;
     if (!same)
         say(QStringLiteral(
             "the raw run does not replay what the screen runs: the ratio compares unlike work"));
@@ -184,8 +195,9 @@ bool runSize(std::int64_t boxes, const Options& o) {
         screen.lookup(standardLabel(numbers.at(i)));
         raw.lookup(standardLabel(numbers.at(i)), numbers.at(i));
     }
-    const bool comparable =
-        compareStatements(screen.tracedLookup(standardLabel(numbers.at(kWarmUp - 1))), raw);
+    const QString last = numbers.at(kWarmUp - 1);
+    const bool comparable = compareStatements(screen.tracedLookup(standardLabel(last)),
+                                              raw.tracedLookup(standardLabel(last), last), raw.statements());
     const Run run = measure(screen, raw, numbers.mid(kWarmUp));
     report(boxes, run);
 

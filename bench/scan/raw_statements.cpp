@@ -4,6 +4,7 @@
 #include "db/oracle/functions.h"
 #include "db/oracle/translator.h"
 #include "labelsql.h"
+#include "statement_trace.h"
 
 #include <QSet>
 #include <functional>
@@ -288,4 +289,8 @@ Elapsed RawStatements::lookup(const QString& code, const QString& numero) {
     decodeAndFind(code, numero);
     decodeAndFind(numero, numero);
     return clock.elapsed();
+}
+
+QHash<QString, int> RawStatements::tracedLookup(const QString& code, const QString& numero) {
+    return traceStatements(m_db.get(), [&] { lookup(code, numero); });
 }

@@ -37,8 +37,10 @@ public:
     // now holds `numero`, the decoding and lookup of `numero` itself.
     Elapsed lookup(const QString& code, const QString& numero);
 
-    // Statements run by one lookup, and each statement by name with its SQLite text.
-    int statementsPerLookup() const { return 12; }
+    // The statements SQLite starts during lookup(code, numero), by their SQLite text.
+    QHash<QString, int> tracedLookup(const QString& code, const QString& numero);
+
+    // Each prepared statement by name with its SQLite text.
     QList<QPair<QString, QString>> statements() const;
 
 private:

@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/oracle/functions.h"
 #include "db/query.h"
+#include "statement_trace.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -15,18 +16,8 @@
 #include <QTest>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <string_view>
 
 namespace {
-
-int countStatement(unsigned type, void* context, void* statement, void* text) {
-    // Statements run by triggers come as comments: none of them is a statement of the screen.
-    if (type != SQLITE_TRACE_STMT || std::string_view(static_cast<const char*>(text)).starts_with("--"))
-        return 0;
-    auto& counts = *static_cast<QHash<QString, int>*>(context);
-    ++counts[QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)))];
-    return 0;
-}
 
 void sendKey(QWidget* target, QEvent::Type type, int key, const QString& text) {
     QKeyEvent event(type, key, Qt::NoModifier, text);
@@ -91,17 +82,7 @@ bool ScreenBench::laidOut() const {
 }
 
 QHash<QString, int> ScreenBench::tracedLookup(const QString& code) {
-    QHash<QString, int> counts;
-    sqlite3* db = m_data->Database1->connection()->raw();
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &countStatement, &counts);
-    try {
-        lookup(code);
-    } catch (...) {
-        sqlite3_trace_v2(db, 0, nullptr, nullptr);
-        throw;
-    }
-    sqlite3_trace_v2(db, 0, nullptr, nullptr);
-    return counts;
+    return traceStatements(m_data->Database1->connection()->raw(), [&] { lookup(code); });
 }
 
 QString ScreenBench::boxShown() const {
