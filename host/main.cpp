@@ -1,6 +1,7 @@
 // etiqueta-host: the development host. It stands where the plant's enterprise program stands: it opens
 // the plant database in its own session, leaves its connection parameters in the session table, loads
 // the module by file name and calls its exports in the order the module expects.
+#include "Headless.h"
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "ModuleLibrary.h"
@@ -114,10 +115,14 @@ int run(const HostOptions& o) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    headless::quietenEnvironmentWarnings();
+    // Help and usage errors are plain text: answered before any window system is asked for a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     HostOptions options;
     try {
-        options = HostOptions::parse(QCoreApplication::arguments());
+        options = HostOptions::parse(arguments);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "etiqueta-host: %s\n", e.what());
         return 2;
@@ -126,6 +131,14 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(HostOptions::usage()), stdout);
         return 0;
     }
+    if (!headless::choosePlatform(options.scripted())) {
+        std::fputs("etiqueta-host: no display to show the label query on (DISPLAY and WAYLAND_DISPLAY are not "
+                   "set); give script steps to run without one (see --help), or choose a platform with "
+                   "QT_QPA_PLATFORM\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
     try {
         return run(options);
     } catch (const db::Error& e) {

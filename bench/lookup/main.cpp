@@ -100,15 +100,18 @@ int runParent(const QCommandLineParser& options) {
         build.content = plantdb::Content::Generated;
         build.boxes = options.value(QStringLiteral("boxes")).toLongLong();
         build.progress = [](const QString& line) { say(QStringLiteral("# ") + line); };
+        say(QStringLiteral("# building a plant of %1 boxes in %2").arg(build.boxes).arg(scratch.path()));
         const plantdb::BuildResult built = plantdb::createDatabase(path, build, settings);
         say(QStringLiteral("# built %1 boxes in %2 s")
                 .arg(built.boxes)
                 .arg(double(built.milliseconds) / 1000.0));
     }
+    say(QStringLiteral("# counting the rows and timing raw SQLite's first rows"));
     const RawFigures raw = rawFigures(path);
     say(QStringLiteral("# raw SQLite, first 256 rows of the union: %1 ms").arg(raw.first256Ms, 0, 'f', 2));
     int failures = 0;
     for (const QString& name : benchDialogNames()) {
+        say(QStringLiteral("# opening %1 in a process of its own").arg(name));
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -128,9 +131,6 @@ int runParent(const QCommandLineParser& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
     options.addOption({QStringLiteral("db"), QStringLiteral("A plant database with generated boxes."),
@@ -143,7 +143,27 @@ int main(int argc, char** argv) {
         {QStringLiteral("child"), QStringLiteral("(internal) measure one dialog."), QStringLiteral("name")});
     options.addOption(
         {QStringLiteral("rows"), QStringLiteral("(internal) rows of the statement."), QStringLiteral("n")});
-    options.process(app);
+    // Help and usage errors are plain text: answered before the window system is set up.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!options.parse(arguments)) {
+        say(QStringLiteral("bench-lookup: %1").arg(options.errorText()));
+        return 2;
+    }
+    if (options.isSet(QStringLiteral("help")) || options.isSet(QStringLiteral("help-all"))) {
+        const QCoreApplication textOnly(argc, argv);
+        std::fputs(qPrintable(options.helpText()), stdout);
+        return 0;
+    }
+    bool boxesOk = false;
+    if (options.value(QStringLiteral("boxes")).toLongLong(&boxesOk) <= 0 || !boxesOk) {
+        say(QStringLiteral("bench-lookup: --boxes takes a number of boxes above 0"));
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     try {
         if (options.isSet(QStringLiteral("child")))
             return runChild(options.value(QStringLiteral("child")), options.value(QStringLiteral("db")),

@@ -184,6 +184,7 @@ bool runSize(std::int64_t boxes, const Options& o) {
     say(plant.built
             ? QStringLiteral("built %1 in %2 s").arg(plant.database).arg(plant.buildSeconds, 0, 'f', 1)
             : QStringLiteral("reusing %1").arg(plant.database));
+    say(QStringLiteral("reading the plant file once, so that every lookup finds it in memory"));
     readThrough(plant.database);
     RawStatements raw(plant.database);
     const QStringList numbers =
@@ -191,6 +192,7 @@ bool runSize(std::int64_t boxes, const Options& o) {
     ScreenBench screen(plant.settings);
     raw.setPackageState(screen.packageState());
 
+    say(QStringLiteral("warming up with %1 lookups").arg(kWarmUp));
     for (int i = 0; i < kWarmUp - 1; ++i) {
         screen.lookup(standardLabel(numbers.at(i)));
         raw.lookup(standardLabel(numbers.at(i)), numbers.at(i));
@@ -198,6 +200,7 @@ bool runSize(std::int64_t boxes, const Options& o) {
     const QString last = numbers.at(kWarmUp - 1);
     const bool comparable = compareStatements(screen.tracedLookup(standardLabel(last)),
                                               raw.tracedLookup(standardLabel(last), last), raw.statements());
+    say(QStringLiteral("measuring %1 lookups, the screen and raw SQLite in turn").arg(o.lookups));
     const Run run = measure(screen, raw, numbers.mid(kWarmUp));
     report(boxes, run);
 
@@ -218,9 +221,6 @@ bool runSize(std::int64_t boxes, const Options& o) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Typed code to filled label query screen, beside raw SQLite."));
@@ -235,7 +235,29 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Folder that keeps the plants between runs."),
                       QStringLiteral("folder"),
                       QDir(QDir::tempPath()).filePath(QStringLiteral("bench-scan"))});
-    parser.process(app);
+    // Help and usage errors are plain text: answered before the window system is set up.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "bench-scan: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        const QCoreApplication textOnly(argc, argv);
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    Options options;
+    try {
+        options = parse(parser);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench-scan: %s\n", e.what());
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
 
     // Sounds are recorded, never heard: with no sound file the players fall back to the system beep,
     // which the offscreen platform does not sound.
@@ -246,13 +268,6 @@ int main(int argc, char** argv) {
     }
     qputenv("KORVA_SOUND_DIR", silence.path().toLocal8Bit());
 
-    Options options;
-    try {
-        options = parse(parser);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench-scan: %s\n", e.what());
-        return 2;
-    }
     if (options.lookups < 200)
         say(QStringLiteral("fewer than 200 lookups: figures for a try, not for a report"));
     bool allWell = true;

@@ -42,18 +42,18 @@ TEST_F(Tool, HelpAndBadCommands) {
     const ToolRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.contains(QLatin1String("plant-db create FILE")));
-    EXPECT_EQ(run({}).code, 1);
+    EXPECT_EQ(run({}).code, 2);
     const ToolRun unknown = run({QStringLiteral("drop"), file(QStringLiteral("x.db"))});
-    EXPECT_EQ(unknown.code, 1);
+    EXPECT_EQ(unknown.code, 2);
     EXPECT_TRUE(unknown.err.contains(QLatin1String("unknown command")));
     EXPECT_EQ(run({QStringLiteral("create"), file(QStringLiteral("x.db")), QStringLiteral("--boxes"),
                    QStringLiteral("many")})
                   .code,
-              1);
+              2);
     EXPECT_EQ(run({QStringLiteral("create"), file(QStringLiteral("x.db")), QStringLiteral("--demo"),
                    QStringLiteral("--empty")})
                   .code,
-              1);
+              2);
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("x.db"))));
 }
 

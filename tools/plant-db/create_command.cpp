@@ -5,7 +5,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstdio>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +20,7 @@ plantdb::BuildOptions optionsFrom(const QCommandLineParser& p) {
     const int kinds = int(p.isSet(QStringLiteral("demo"))) + int(p.isSet(QStringLiteral("empty"))) +
                       int(p.isSet(QStringLiteral("boxes")));
     if (kinds > 1)
-        bad(QStringLiteral("choose one of --demo, --empty and --boxes"));
+        badUsage(QStringLiteral("choose one of --demo, --empty and --boxes"));
     if (p.isSet(QStringLiteral("empty")))
         o.content = plantdb::Content::Empty;
     if (p.isSet(QStringLiteral("boxes"))) {
@@ -26,15 +28,15 @@ plantdb::BuildOptions optionsFrom(const QCommandLineParser& p) {
         o.content = plantdb::Content::Generated;
         o.boxes = p.value(QStringLiteral("boxes")).toLongLong(&ok);
         if (!ok || o.boxes < 0)
-            bad(QStringLiteral("--boxes takes a number of boxes, 0 or more"));
+            badUsage(QStringLiteral("--boxes takes a number of boxes, 0 or more"));
     }
     if (p.isSet(QStringLiteral("seed"))) {
         if (o.content != plantdb::Content::Generated)
-            bad(QStringLiteral("--seed goes with --boxes"));
+            badUsage(QStringLiteral("--seed goes with --boxes"));
         bool ok = false;
         o.seed = p.value(QStringLiteral("seed")).toULongLong(&ok);
         if (!ok)
-            bad(QStringLiteral("--seed takes a whole number, 0 or more"));
+            badUsage(QStringLiteral("--seed takes a whole number, 0 or more"));
     }
     o.replaceExisting = p.isSet(QStringLiteral("force"));
     return o;
@@ -72,9 +74,9 @@ int runCreate(const QStringList& arguments) {
          {QStringLiteral("settings"), QStringLiteral("installation settings file"), QStringLiteral("INI")},
          {QStringLiteral("force"), QStringLiteral("replace an existing FILE")}});
     if (!p.parse(QStringList{QStringLiteral("create")} + arguments))
-        bad(p.errorText());
+        badUsage(p.errorText());
     if (p.positionalArguments().size() != 1)
-        bad(QStringLiteral("create takes one FILE"));
+        badUsage(QStringLiteral("create takes one FILE"));
     const QString file = p.positionalArguments().constFirst();
     plantdb::BuildOptions options = optionsFrom(p);
     if (QFileInfo::exists(file) && !options.replaceExisting)
@@ -84,7 +86,10 @@ int runCreate(const QStringList& arguments) {
     const QString settingsPath = p.isSet(QStringLiteral("settings")) ? p.value(QStringLiteral("settings"))
                                                                      : InstallationSettings::defaultPath();
     const InstallationSettings settings = settingsFor(settingsPath, file, out);
-    options.progress = [&out](const QString& line) { out << line << Qt::endl; };
+    // Progress is for a person watching: shown on a terminal only, on the error stream, so that what goes
+    // to standard output is the same wherever it goes.
+    if (::isatty(STDERR_FILENO))
+        options.progress = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); };
     const plantdb::BuildResult r = plantdb::createDatabase(file, options, settings);
     out << "created " << file;
     if (options.content == plantdb::Content::Generated)

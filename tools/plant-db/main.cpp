@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h") ||
         args.first() == QLatin1String("help")) {
         (args.isEmpty() ? err : out) << usage();
-        return args.isEmpty() ? 1 : 0;
+        return args.isEmpty() ? 2 : 0;
     }
     const QString command = args.takeFirst();
     try {
@@ -23,7 +23,10 @@ int main(int argc, char* argv[]) {
         if (command == QLatin1String("sql"))
             return runSql(args);
         err << "plant-db: unknown command \"" << command << "\"\n\n" << usage();
-        return 1;
+        return 2;
+    } catch (const UsageError& e) {
+        err << "plant-db: " << QString::fromUtf8(e.what()) << " (see plant-db --help)\n";
+        return 2;
     } catch (const std::exception& e) {
         err << "plant-db: " << QString::fromUtf8(e.what()) << '\n';
         return 1;

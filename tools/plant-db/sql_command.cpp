@@ -38,7 +38,7 @@ void bindParams(db::Query& q, const QStringList& params) {
     for (const QString& p : params) {
         const int eq = p.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            bad(QStringLiteral("--param takes NAME=VALUE, not \"%1\"").arg(p));
+            badUsage(QStringLiteral("--param takes NAME=VALUE, not \"%1\"").arg(p));
         QString name = p.left(eq);
         if (name.startsWith(QLatin1Char(':')))
             name.remove(0, 1);
@@ -66,9 +66,9 @@ int runSql(const QStringList& arguments) {
         {{QStringLiteral("param"), QStringLiteral("a text parameter"), QStringLiteral("NAME=VALUE")},
          {QStringLiteral("settings"), QStringLiteral("installation settings file"), QStringLiteral("INI")}});
     if (!p.parse(QStringList{QStringLiteral("sql")} + arguments))
-        bad(p.errorText());
+        badUsage(p.errorText());
     if (p.positionalArguments().size() != 2)
-        bad(QStringLiteral("sql takes FILE and one STATEMENT"));
+        badUsage(QStringLiteral("sql takes FILE and one STATEMENT"));
     const QString file = p.positionalArguments().at(0);
     if (!QFileInfo(file).isFile())
         bad(QStringLiteral("%1 is no database file").arg(file));

@@ -1,5 +1,9 @@
 #include "commands.h"
 
+void badUsage(const QString& message) {
+    throw UsageError(message.toStdString());
+}
+
 QString usage() {
     return QStringLiteral(
         "Usage:\n"

@@ -1,0 +1,60 @@
+# Installation layout and the Debian package (`cpack -G DEB` in the build folder).
+#
+# The host finds the module, the sounds and its settings beside its own executable, and the platform
+# libraries carry no versioned SONAME: so all of them live together in one private folder,
+# /usr/lib/consultaetiqueta, found through an $ORIGIN run path. /usr/bin holds links to the three
+# programs; the dynamic loader and QCoreApplication::applicationDirPath() both follow the link to the
+# real file. Sounds are data and live in /usr/share/consultaetiqueta/sounds, linked from the private
+# folder.
+
+set(CE_PACKAGE consultaetiqueta)
+set(CE_PRIVATE_DIR lib/${CE_PACKAGE})
+set(CE_SHARE_DIR share/${CE_PACKAGE})
+set(CE_DOC_DIR share/doc/${CE_PACKAGE})
+
+set(ce_programs etiqueta-host plant-db scanner-sim)
+set(ce_libraries consultaetiqueta platformdb platformui platformsound platformreport)
+
+set_target_properties(${ce_programs} ${ce_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS ${ce_programs} RUNTIME DESTINATION ${CE_PRIVATE_DIR})
+install(TARGETS ${ce_libraries} LIBRARY DESTINATION ${CE_PRIVATE_DIR})
+
+# Relative links, so the tree also works unpacked under another root (dpkg -x).
+set(ce_links ${CMAKE_BINARY_DIR}/install-links)
+file(MAKE_DIRECTORY ${ce_links}/bin ${ce_links}/private)
+foreach(program IN LISTS ce_programs)
+  file(CREATE_LINK ../${CE_PRIVATE_DIR}/${program} ${ce_links}/bin/${program} SYMBOLIC)
+  install(FILES ${ce_links}/bin/${program} DESTINATION bin)
+endforeach()
+file(CREATE_LINK ../../${CE_SHARE_DIR}/sounds ${ce_links}/private/sounds SYMBOLIC)
+install(FILES ${ce_links}/private/sounds DESTINATION ${CE_PRIVATE_DIR})
+
+# Every wave file the build wrote into the sound folder, whoever made it.
+install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/sounds/ DESTINATION ${CE_SHARE_DIR}/sounds
+        FILES_MATCHING PATTERN "*.wav")
+
+# The example carries no secret; whoever copies it keeps owner-only rights with cp -p or install -m 600.
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/consultaetiqueta.ini.example DESTINATION ${CE_DOC_DIR}/examples
+        PERMISSIONS OWNER_READ OWNER_WRITE)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/plantdb/DEMO.md DESTINATION ${CE_DOC_DIR})
+
+set(CPACK_PACKAGE_NAME ${CE_PACKAGE})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Label query module for meat-processing plants, with its host and tools")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The label-query module (libconsultaetiqueta.so) that a plant's enterprise host loads, the development "
+    "host etiqueta-host, the plant database tool plant-db and the serial scanner simulator scanner-sim.")
+set(CE_PACKAGE_CONTACT "Consulta Etiqueta maintainers <root@localhost>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_PACKAGE_CONTACT ${CE_PACKAGE_CONTACT})
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# dpkg-shlibdeps reads what each installed ELF file links and names the Debian packages that hold those
+# libraries, with their minimum versions; the Qt platform and audio plugins come with libqt6gui6 and
+# libqt6multimedia6, which it finds that way too.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
+include(CPack)
