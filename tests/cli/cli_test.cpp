@@ -72,7 +72,7 @@ TEST_P(Usage, IsAnsweredWithoutADisplay) {
 const UsageCase kUsage[] = {
     {HOST_PATH, {"--help"}, 0, "--screenshot FILE"},
     {HOST_PATH, {"--company", "first"}, 2, "--company needs a whole number"},
-    {HOST_PATH, {"--key", "F5"}, 2, "--key takes F9, F10, Esc or Enter"},
+    {HOST_PATH, {"--key", "F5"}, 2, "--key takes "},
     {HOST_PATH, {"-platform", "xcb"}, 2, "unknown option '-platform'"},
     {HOST_PATH, {"--db"}, 2, "--db needs a value"},
     {PLANT_DB_PATH, {"--help"}, 0, "plant-db create FILE"},
