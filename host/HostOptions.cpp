@@ -15,6 +15,11 @@ int toInt(const QString& option, const QString& value) {
         throw std::invalid_argument(QStringLiteral("%1 needs a whole number, not '%2'").arg(option, value).toStdString());
     return v;
 }
+
+int hexDigit(QChar c) {
+    const int v = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
+    return v;
+}
 } // namespace
 
 QString HostOptions::usage() {
@@ -32,10 +37,12 @@ QString HostOptions::usage() {
         "  --help              this text\n\n"
         "Script steps run in the order given; every message box is answered with its default button:\n"
         "  --type TEXT         type TEXT into the barcode edit and press Enter\n"
-        "  --key NAME          press F6, F9, F10, Esc or Enter on the focused control (F6: the scan log's\n"
-        "                      window, recorded and closed)\n"
+        "  --key NAME          press F6, F7, F9, F10, Esc or Enter on the focused control (F6: the scan\n"
+        "                      log's window, F7: the reading inspector; each recorded and closed)\n"
         "  --scan TEXT         deliver TEXT as one scanner packet (a repeat within the duplicate window\n"
         "                      is dropped, as from the port)\n"
+        "                      TEXT of --type and --scan may hold \\xHH for any character (\\x1d: the GS\n"
+        "                      separator of GS1 codes) and \\\\ for a backslash\n"
         "  --listen N          wait until N packets came from the serial port (30 s at most)\n"
         "  --click WHAT        details or address: open that screen, record it, close it with Esc\n"
         "  --raise TEXT        raise an error with that message inside a screen handler\n"
@@ -76,10 +83,13 @@ HostOptions HostOptions::parse(const QStringList& arguments) {
         else
             throw std::invalid_argument(QStringLiteral("unknown option '%1' (see --help)").arg(a).toStdString());
     }
-    for (const ScriptStep& s : o.steps) {
+    for (ScriptStep& s : o.steps) {
+        if (s.kind == QLatin1String("type") || s.kind == QLatin1String("scan"))
+            s.value = unescape(s.value);
         if (s.kind == QLatin1String("key") &&
-            !QStringList{"F6", "F9", "F10", "Esc", "Enter"}.contains(s.value, Qt::CaseInsensitive))
-            throw std::invalid_argument(QStringLiteral("--key takes F6, F9, F10, Esc or Enter, not '%1'").arg(s.value).toStdString());
+            !QStringList{"F6", "F7", "F9", "F10", "Esc", "Enter"}.contains(s.value, Qt::CaseInsensitive))
+            throw std::invalid_argument(
+                QStringLiteral("--key takes F6, F7, F9, F10, Esc or Enter, not '%1'").arg(s.value).toStdString());
         if (s.kind == QLatin1String("click") &&
             !QStringList{"details", "address"}.contains(s.value, Qt::CaseInsensitive))
             throw std::invalid_argument(QStringLiteral("--click takes details or address, not '%1'").arg(s.value).toStdString());
@@ -87,4 +97,29 @@ HostOptions HostOptions::parse(const QStringList& arguments) {
             toInt(QStringLiteral("--listen"), s.value);
     }
     return o;
+}
+
+QString HostOptions::unescape(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\\' || i + 1 >= text.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = text.at(i + 1);
+        if (next == u'\\') {
+            out += next;
+            ++i;
+        } else if (next == u'x' && i + 3 < text.size() && hexDigit(text.at(i + 2)) >= 0 &&
+                   hexDigit(text.at(i + 3)) >= 0) {
+            out += QChar(char16_t(hexDigit(text.at(i + 2)) * 16 + hexDigit(text.at(i + 3))));
+            i += 3;
+        } else {
+            throw std::invalid_argument(
+                QStringLiteral("'%1': a backslash starts \\xHH or \\\\ only").arg(text).toStdString());
+        }
+    }
+    return out;
 }

@@ -27,4 +27,6 @@ struct HostOptions {
     static QString usage();
     // Throws std::invalid_argument with a message for the user.
     static HostOptions parse(const QStringList& arguments);
+    // `\xHH` as that character, `\\` as one backslash; any other backslash is an error.
+    static QString unescape(const QString& text);
 };

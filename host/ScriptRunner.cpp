@@ -114,18 +114,33 @@ void ScriptRunner::type(const QString& text) {
             "the barcode edit does not take typing (reader type \"S\" without manual entry)");
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    // A control character comes as a keyboard wedge types it, Ctrl and a key, the character as its text
+    // (Ctrl+] for GS); QTest types printable characters only.
+    QString printable;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F) {
+            printable += c;
+            continue;
+        }
+        QTest::keyClicks(edit, printable);
+        printable.clear();
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(Qt::Key_At + c.unicode()), QString(c), Qt::ControlModifier);
+    }
+    QTest::keyClicks(edit, printable);
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
 void ScriptRunner::key(const QString& name) {
     static const QHash<QString, Qt::Key> keys = {{"f6", Qt::Key_F6},
+                                                 {"f7", Qt::Key_F7},
                                                  {"f9", Qt::Key_F9},
                                                  {"f10", Qt::Key_F10},
                                                  {"esc", Qt::Key_Escape},
                                                  {"enter", Qt::Key_Return}};
     if (name.compare(QLatin1String("F6"), Qt::CaseInsensitive) == 0)
         recordLogWindow();
+    if (name.compare(QLatin1String("f7"), Qt::CaseInsensitive) == 0)
+        recordInspector();
     QWidget* target = QApplication::focusWidget();
     // A box closed a moment ago may still hold the focus; a person's key reaches the screen then.
     if (!target || !target->isVisible()) {
@@ -154,6 +169,34 @@ void ScriptRunner::recordLogWindow() {
         if (const auto* counts = d.findChild<QLabel*>(QStringLiteral("lblContagens")))
             window.insert(QStringLiteral("counts"), counts->text());
         m_extra.insert(QStringLiteral("log_window"), window);
+        d.reject();
+    });
+}
+
+void ScriptRunner::recordInspector() {
+    // The reading inspector is recorded as it is shown, then closed as Esc would.
+    m_messages.pushDialogAnswer([this](QDialog& d) {
+        if (d.objectName() != QLatin1String("F_ConsultaEtiquetaLeitura")) {
+            // Some other box came first: answered as Enter would.
+            if (auto* ok = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1")); ok && ok->isVisible())
+                ok->click();
+            else
+                d.accept();
+            return;
+        }
+        m_screenCaptions << d.windowTitle();
+        QJsonObject facts{{"caption", d.windowTitle()}};
+        for (const QLabel* value : d.findChildren<QLabel*>())
+            if (value->objectName().startsWith(QLatin1String("txt")))
+                facts.insert(value->objectName(), value->text());
+        if (const auto* items = d.findChild<QAbstractItemView*>(QStringLiteral("grdItens")); items && items->model()) {
+            QJsonArray columns;
+            QList<int> shown;
+            for (int c = 0; c < items->model()->columnCount(); ++c)
+                shown << c;
+            facts.insert(QStringLiteral("items"), modelRows(*items->model(), columns, shown));
+        }
+        m_extra.insert(QStringLiteral("inspector"), facts);
         d.reject();
     });
 }

@@ -37,6 +37,7 @@ private:
     void step(const ScriptStep& s);
     void type(const QString& text);
     void key(const QString& name);
+    void recordInspector();
     void invoke(const char* slot, const QString& argument = {});
     void click(const QString& what);
     void listen(int packets);
@@ -50,7 +51,7 @@ private:
     ui::MessageRecorder& m_messages;
     sound::Recorder& m_sounds;
     QJsonArray m_inputs;
-    QJsonObject m_extra;          // details, address_history, lookup, log_window
+    QJsonObject m_extra;          // details, address_history, lookup, log_window, inspector
     QStringList m_screenCaptions; // screens opened by clicks are no message boxes
     bool m_failed = false;
     int m_waits = 0;

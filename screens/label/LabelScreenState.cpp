@@ -68,6 +68,13 @@ QJsonArray history(QWidget* screen) {
     return panels;
 }
 
+// The label-against-database finding as the operator sees it.
+QJsonObject labelCheck(QWidget* screen) {
+    const auto* panel = screen->findChild<QLabel*>(QStringLiteral("lblConferencia"));
+    return QJsonObject{{QStringLiteral("visible"), panel && panel->isVisibleTo(screen)},
+                       {QStringLiteral("text"), panel ? panel->text() : QString()}};
+}
+
 } // namespace
 
 QJsonObject labelScreenState(QWidget* screen) {
@@ -83,5 +90,7 @@ QJsonObject labelScreenState(QWidget* screen) {
                        {QStringLiteral("address"), labelText(screen, "lblEndereco")},
                        {QStringLiteral("details_enabled"), details && details->isEnabled()},
                        {QStringLiteral("history"), history(screen)},
-                       {QStringLiteral("log"), log}};
+                       {QStringLiteral("log"), log},
+                       {QStringLiteral("label_check"), labelCheck(screen)},
+                       {QStringLiteral("reading"), QJsonObject::fromVariantMap(screen->property("reading").toMap())}};
 }

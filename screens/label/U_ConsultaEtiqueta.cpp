@@ -233,6 +233,10 @@ bool TF_ConsultaEtiqueta::FormKeyDown(QKeyEvent& event) {
         ui::guarded([this] { abrirRegistroLeituras(); });
         return true;
     }
+    if (event.key() == Qt::Key_F7) {
+        ui::guarded([this] { abrirInspetorLeitura(); });
+        return true;
+    }
     if (ui::isEnterKey(event) && focusWidget() == m_ui->edtCodBar) {
         const int caixasAntes = m_caixasExibidas;
         edtCodBarKeyDown(event);
@@ -254,7 +258,7 @@ void TF_ConsultaEtiqueta::edtCodBarExit() {
     if (texto.isEmpty())
         return;
     DadosEntrada = texto;
-    registrando(leitura::Origem::Digitada, m_ui->edtCodBar->text(), [this] { processarCodigoBarras(); })();
+    registrando(leitura::Origem::Digitada, m_ui->edtCodBar->text(), [this] { processarDigitado(); })();
 }
 
 void TF_ConsultaEtiqueta::cbCodBarManualClick() {
@@ -275,6 +279,9 @@ void TF_ConsultaEtiqueta::pintarEdit(QPalette::ColorRole cor) {
 }
 
 bool TF_ConsultaEtiqueta::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->edtCodBar && event->type() == QEvent::KeyPress &&
+        teclaGs(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == m_ui->edtCodBar && event->type() == QEvent::FocusOut) {
         // Leaving the edit for another control of this screen; switching windows is no exit.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
@@ -316,15 +323,22 @@ void TF_ConsultaEtiqueta::processarCodigoBarras() {
         m_ui->edtCodBar->selectAll();
         return;
     }
+    if (lerComoGs1()) {
+        processarGs1();
+        return;
+    }
     const double tamanho = double(DadosEntrada.size());
     abrirParametroCodigoBarras(QStringLiteral("NUMERO_CAIXA"), tamanho);
     std::int64_t quantidade = campo(*m_parametroCodigoBarras, QStringLiteral("qtd_digitos")).asInteger();
     const std::int64_t inicio = campo(*m_parametroCodigoBarras, QStringLiteral("posicao")).asInteger();
+    const ItemLayout itemNumero = itemLayoutAtual();
     abrirParametroCodigoBarras(QStringLiteral("CODIGO_FABRICA"), tamanho);
-    if (imprimeEmpresa() == 1) {
+    const double imprime = imprimeEmpresa();
+    if (imprime == 1) {
         quantidade = codigobarras::somar(
             quantidade, campo(*m_parametroCodigoBarras, QStringLiteral("qtd_digitos")).asInteger());
     }
+    registrarLayout(itemNumero, itemLayoutAtual(), imprime);
 
     std::optional<QString> numero;
     try {
@@ -333,11 +347,13 @@ void TF_ConsultaEtiqueta::processarCodigoBarras() {
         numero.reset();
     }
     if (!numero) {
+        concluirLeitura(LeituraCodigo::Resultado::Invalido, QStringLiteral("Código de barra inválido !"));
         anotarLeitura(leitura::Desfecho::Invalida, QString(), QStringLiteral("Código de barra inválido !"));
         alertar(QStringLiteral("Código de barra inválido !"));
         return;
     }
     numero_caixa = *numero;
+    registrarNumero(inicio, numero_caixa);
 
     m_ui->edtCodBar->setText(numero_caixa);
     m_loteEntrada->close();
@@ -345,6 +361,7 @@ void TF_ConsultaEtiqueta::processarCodigoBarras() {
     m_loteEntrada->open();
     if (m_loteEntrada->isEmpty()) {
         m_ui->edtCodBar->clear();
+        concluirLeitura(LeituraCodigo::Resultado::NaoLocalizada, QStringLiteral("Caixa não localizada !"));
         anotarLeitura(leitura::Desfecho::NaoLocalizada, numero_caixa,
                       QStringLiteral("Caixa não localizada !"));
         alertar(QStringLiteral("Caixa não localizada !"));
@@ -352,6 +369,7 @@ void TF_ConsultaEtiqueta::processarCodigoBarras() {
     }
     tocarSomDaCaixa();
     anotarLeitura(leitura::Desfecho::Localizada, numero_caixa, m_ui->txtStatus->text());
+    concluirLeitura(LeituraCodigo::Resultado::Encontrada, {});
     m_ui->edtCodBar->selectAll();
 }
 
@@ -365,8 +383,10 @@ void TF_ConsultaEtiqueta::alertar(const QString& mensagem) {
 void TF_ConsultaEtiqueta::ComDataPacket2Packet(const QString& packet) {
     ui::guarded(registrando(leitura::Origem::Porta, packet, [&] {
         DadosEntrada = codigobarras::aparar(packet);
-        abrirParametroCodigoBarras(QString(), double(DadosEntrada.size()));
-        if (m_parametroCodigoBarras->isEmpty()) {
+        iniciarLeitura(packet, LeituraCodigo::Fonte::Porta);
+        if (!pacoteGs1() && m_parametroCodigoBarras->isEmpty()) {
+            concluirLeitura(LeituraCodigo::Resultado::NaoParametrizado,
+                            QStringLiteral("Códio de Barras não parametrizado!"));
             ++m_caixasExibidas;
             anotarLeitura(leitura::Desfecho::SemLayout, QString(),
                           QStringLiteral("Códio de Barras não parametrizado!"));
@@ -394,6 +414,7 @@ void TF_ConsultaEtiqueta::btnLocalizarClick() {
 }
 
 void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen() {
+    manterConferencia();
     mostrarCaixa();
     const bool temCaixa = !m_loteEntrada->isEmpty();
     m_ui->B_DetalhesEtiqueta->setEnabled(temCaixa);

@@ -3,6 +3,7 @@
 #include "C_Form5.h"
 #include "JanelaDuplicados.h"
 #include "RegistroLeituras.h"
+#include "LeituraCodigo.h"
 #include "Rotinas.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "serial/portsettings.h"
@@ -59,6 +60,8 @@ class TF_ConsultaEtiqueta : public TF_Single_Form5 {
     Q_PROPERTY(QStringList packetTexts READ packetTexts)
     // Every read of the session, newest first, with the counts per outcome (RegistroLeituras::comoMapa).
     Q_PROPERTY(QVariantMap scanLog READ scanLog)
+    // The facts of the last read (LeituraCodigo::fatos), for scripted runs.
+    Q_PROPERTY(QVariantMap reading READ fatosLeitura)
 public:
     explicit TF_ConsultaEtiqueta(QWidget* parent = nullptr);
     ~TF_ConsultaEtiqueta() override;
@@ -91,6 +94,9 @@ public:
     serial::PacketSplitter& ComDataPacket2() const;
     int packetsReceived() const { return m_pacotesRecebidos; }
     const QStringList& packetTexts() const { return m_textosPacotes; }
+    const LeituraCodigo& leitura() const { return m_leitura; }
+    QVariantMap fatosLeitura() const { return m_leitura.fatos(); }
+    QLabel* lblConferencia() const;
 
     // The floor (U_ConsultaEtiquetaLeituras.cpp): the mark and word beside the status, the warning sound,
     // the duplicate window on the port's packets and the session's scan log.
@@ -192,6 +198,21 @@ private:
                                       std::function<void()> passo);
     void registrarLeitura(leitura::Origem origem, const QString& bruto, const std::function<void()>& passo);
     void anotarLeitura(leitura::Desfecho desfecho, const QString& numeroCaixa, const QString& status);
+    // Reads of GS1 carton labels and the facts of each read (U_ConsultaEtiquetaGs1.cpp).
+    void iniciarLeitura(const QString& bruto, LeituraCodigo::Fonte fonte);
+    void processarDigitado();
+    bool pacoteGs1();
+    bool lerComoGs1();
+    void processarGs1();
+    ItemLayout itemLayoutAtual() const;
+    void registrarLayout(const ItemLayout& numeroCaixa, const ItemLayout& codigoFabrica, double imprime);
+    void registrarNumero(std::int64_t inicio, const QString& numero);
+    void concluirLeitura(LeituraCodigo::Resultado resultado, const QString& mensagem);
+    void conferirEtiqueta();
+    void mostrarConferencia(const QString& numeroCaixa);
+    void manterConferencia();
+    void abrirInspetorLeitura();
+    bool teclaGs(QKeyEvent& event);
 
     std::unique_ptr<Ui::TF_ConsultaEtiqueta> m_ui;
     db::Query* m_loteEntrada = nullptr;
@@ -212,4 +233,7 @@ private:
     leitura::JanelaDuplicados m_duplicados;
     leitura::RegistroLeituras m_registro;
     std::vector<LeituraEmCurso> m_leiturasEmCurso; // a read, and those that arrive under its alert
+    LeituraCodigo m_leitura;
+    QString m_aiCaixa;          // the GS1 identifier of the box number, from the installation settings
+    QString m_caixaConferida;   // the box whose label differences are on screen
 };

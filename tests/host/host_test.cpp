@@ -207,3 +207,48 @@ TEST_F(HostRun, BadStepsEndInAClearErrorAndAFailedRun) {
 }
 
 } // namespace
+
+// The reading inspector (F7) and the state's `reading`: what a plant layout and what GS1 made of a code.
+TEST_F(HostRun, TheReadingFactsOfAPlantCodeAndOfAGs1Code) {
+    HostResult r = host({"--station", "MANUAL01", "--type", "10020110032500012503100100110100243509052501",
+                         "--key", "F7"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QJsonObject reading = r.state.value("reading").toObject();
+    EXPECT_EQ(reading.value("rule").toString(), "layout");
+    EXPECT_EQ(reading.value("source").toString(), "typed");
+    EXPECT_EQ(reading.value("length").toInt(), 44);
+    const QJsonObject layout = reading.value("layout").toObject();
+    EXPECT_EQ(layout.value("id").toInt(), 1);
+    EXPECT_EQ(layout.value("box_number").toObject().value("position").toInt(), 17);
+    EXPECT_EQ(layout.value("box_number").toObject().value("digits").toInt(), 11);
+    EXPECT_EQ(layout.value("factory_code").toObject().value("digits").toInt(), 3);
+    EXPECT_EQ(layout.value("prints_factory_code").toDouble(), 0.0);
+    EXPECT_EQ(reading.value("marked").toString(), "1002011003250001[25031001001]10100243509052501");
+    EXPECT_EQ(reading.value("outcome").toString(), "found");
+    const QJsonObject inspector = r.state.value("inspector").toObject();
+    EXPECT_EQ(inspector.value("caption").toString(), QString::fromUtf8("Inspetor de Leitura"));
+    EXPECT_EQ(inspector.value("txtRegra").toString(),
+              QString::fromUtf8("Layout da planta 1 (código de 44 caracteres)"));
+    EXPECT_FALSE(texts(r.state.value("alerts").toArray(), "text").contains("Inspetor de Leitura"));
+
+    // Scanned with the separators written as \x1d; the label's weight and batch differ from the box's.
+    r = host({"--station", "MANUAL01", "--scan",
+              "]C10117891234100204310302435113250310" "10100\\x1d2125031001001", "--key", "F7"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    reading = r.state.value("reading").toObject();
+    EXPECT_EQ(reading.value("rule").toString(), "gs1");
+    EXPECT_EQ(reading.value("source").toString(), "port");
+    EXPECT_EQ(reading.value("raw").toString(), "]C10117891234100204310302435113250310" "10100<GS>2125031001001");
+    const QJsonObject gs1 = reading.value("gs1").toObject();
+    EXPECT_EQ(gs1.value("form").toString(), "]C1");
+    EXPECT_EQ(gs1.value("box_ai").toString(), "21");
+    EXPECT_EQ(texts(gs1.value("elements").toArray(), "ai"), (QStringList{"01", "3103", "13", "10", "21"}));
+    EXPECT_EQ(reading.value("box_number").toObject().value("start").toInt(), 46);
+    EXPECT_EQ(reading.value("outcome").toString(), "found");
+    EXPECT_EQ(texts(reading.value("differences").toArray(), "item"), (QStringList{"Peso Líquido", "Lote"}));
+    const QJsonObject check = r.state.value("label_check").toObject();
+    EXPECT_TRUE(check.value("visible").toBool());
+    EXPECT_TRUE(check.value("text").toString().startsWith(QString::fromUtf8("⚠ ATENÇÃO")));
+    EXPECT_EQ(texts(r.state.value("inputs").toArray(), "text").first(),
+              "]C10117891234100204310302435113250310" "10100\x1d" "2125031001001");
+}

@@ -97,6 +97,38 @@ TEST_F(ScannerSim, WritesToAGivenDevice) {
     EXPECT_TRUE(m_sim.readAllStandardOutput().isEmpty());
 }
 
+// GS1 codes given in their printed form, sent as scanners configured each way send them.
+TEST_F(ScannerSim, SendsGs1CodesWithAndWithoutTheSymbologyIdentifier) {
+    const QString printed = QStringLiteral("(01)17891234100204(10)200(3103)024350(21)25031001001(422)076");
+    const QString gs(1, QChar(0x1D));
+    const struct {
+        const char* mode;
+        QString sent;
+    } cases[] = {
+        {"aim", "]C10117891234100204" + QStringLiteral("10200") + gs + "3103024350" + "2125031001001" + gs + "422076"},
+        {"gs", gs + "0117891234100204" + "10200" + gs + "3103024350" + "2125031001001" + gs + "422076"},
+        {"plain", "0117891234100204" + QStringLiteral("10200") + gs + "3103024350" + "2125031001001" + gs + "422076"},
+        {"bare", "0117891234100204" + QStringLiteral("10200") + "3103024350" + "2125031001001" + "422076"},
+    };
+    for (const auto& c : cases) {
+        m_packets.clear();
+        start({"--wait-open", "5000", "--hold", "5000", "--gs1", c.mode, printed});
+        openReader();
+        ASSERT_TRUE(waitForPackets(1)) << c.mode;
+        EXPECT_EQ(m_packets, QStringList{c.sent}) << c.mode;
+        m_reader.close();
+        ASSERT_TRUE(waitForExit());
+        EXPECT_EQ(m_sim.exitCode(), 0);
+    }
+}
+
+TEST_F(ScannerSim, RefusesAGs1CodeNotInItsPrintedForm) {
+    start({"--hold", "0", "--gs1", "aim", "0117891234100204"});
+    ASSERT_TRUE(waitForExit());
+    EXPECT_EQ(m_sim.exitCode(), 1);
+    EXPECT_TRUE(m_sim.readAllStandardError().contains("printed form"));
+}
+
 TEST_F(ScannerSim, GivesUpWhenNoReaderOpens) {
     start({"--wait-open", "200", "123"});
     EXPECT_FALSE(terminalPath().isEmpty());
@@ -107,7 +139,7 @@ TEST_F(ScannerSim, GivesUpWhenNoReaderOpens) {
 
 TEST_F(ScannerSim, RefusesABadCommandLine) {
     for (const QStringList& args :
-         {QStringList{"--delay", "soon"}, QStringList{"--hold"}, QStringList{"--what"},
+         {QStringList{"--delay", "soon"}, QStringList{"--hold"}, QStringList{"--what"}, QStringList{"--gs1", "c1"},
           QStringList{"--device", "/dev/null", "--wait-open", "1"}}) {
         start(args);
         ASSERT_TRUE(waitForExit());
@@ -121,6 +153,6 @@ TEST_F(ScannerSim, ExplainsItself) {
     ASSERT_TRUE(waitForExit());
     EXPECT_EQ(m_sim.exitCode(), 0);
     const QByteArray help = m_sim.readAllStandardOutput();
-    for (const char* option : {"--device", "--delay", "--wait-open", "--hold"})
+    for (const char* option : {"--device", "--delay", "--wait-open", "--hold", "--gs1"})
         EXPECT_TRUE(help.contains(option)) << option;
 }

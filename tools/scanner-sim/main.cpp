@@ -46,7 +46,7 @@ void sendAll(int fd, const Options& options) {
         if (!first && options.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
         first = false;
-        writeAll(fd, *barcode + std::string(Terminator));
+        writeAll(fd, encodeGs1(*barcode, options.gs1) + std::string(Terminator));
     }
 }
 

@@ -21,6 +21,10 @@ Options:
                     MS milliseconds with exit status 3
   --hold MS         keep the terminal open MS milliseconds after the last barcode, so that the reader can
                     read it (default 1000); with --wait-open the hold ends early when the reader closes
+  --gs1 MODE        each barcode is a GS1 code in its printed form, "(01)07891234567895(21)A1", and is
+                    sent as a GS1-128 scanner sends it: aim ("]C1" first, GS after variable-length
+                    fields), gs (a GS first instead of "]C1"), plain (no "]C1", GS separators) or bare
+                    (neither "]C1" nor GS)
   --help            show this text
 
 Exit status: 0 sent, 1 failure of the terminal or device, 2 bad command line, 3 no reader opened.
@@ -60,7 +64,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (const auto eq = arg.find('='); eq != std::string::npos) {
             value = arg.substr(eq + 1);
             arg.resize(eq);
-        } else if (arg == "--device" || arg == "--delay" || arg == "--wait-open" || arg == "--hold") {
+        } else if (arg == "--device" || arg == "--delay" || arg == "--wait-open" || arg == "--hold" ||
+                   arg == "--gs1") {
             if (i + 1 >= args.size())
                 throw std::invalid_argument(arg + " needs a value");
             value = args[++i];
@@ -75,6 +80,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             options.waitOpenMs = parseMs(arg, value);
         } else if (arg == "--hold") {
             options.holdMs = parseMs(arg, value);
+        } else if (arg == "--gs1") {
+            options.gs1 = parseGs1Mode(value);
         } else {
             throw std::invalid_argument("unknown option " + arg);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gs1.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@ struct Options {
     int delayMs = 0;
     std::optional<int> waitOpenMs;
     int holdMs = 1000;
+    Gs1Mode gs1 = Gs1Mode::None; // barcodes in GS1's printed form, sent as a scanner would
     bool help = false;
     std::vector<std::string> barcodes; // empty: one per line from standard input
 };

@@ -1,0 +1,87 @@
+#include "ConferenciaEtiqueta.h"
+
+#include "ui/format_float.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace conferencia {
+
+namespace {
+
+constexpr double kgPorLibra = 0.45359237;
+
+QString mascara(int decimais) {
+    return decimais > 0 ? QStringLiteral("##,###,##0.") + QString(decimais, u'0')
+                        : QStringLiteral("##,###,##0");
+}
+
+void conferirPeso(const gs1::Leitura& etiqueta, const DadosCaixa& caixa, std::vector<Diferenca>& saida) {
+    const gs1::Elemento* elemento = etiqueta.pesoLiquido();
+    const std::optional<gs1::Peso> peso = elemento ? gs1::peso(*elemento) : std::nullopt;
+    if (!peso || !caixa.pesoLiquidoKg || !std::isfinite(*caixa.pesoLiquidoKg))
+        return;
+    const double cadastro = peso->libras ? *caixa.pesoLiquidoKg / kgPorLibra : *caixa.pesoLiquidoKg;
+    const double escala = std::pow(10.0, peso->decimais);
+    if (std::llround(cadastro * escala) == peso->inteiro)
+        return;
+    const QString unidade = peso->libras ? QStringLiteral(" lb") : QStringLiteral(" kg");
+    const int decimaisCadastro = std::max(peso->decimais, peso->libras ? 2 : 3);
+    saida.push_back({QStringLiteral("Peso Líquido"),
+                     ui::formatFloat(mascara(peso->decimais), peso->valor) + unidade,
+                     ui::formatFloat(mascara(decimaisCadastro), cadastro) + unidade});
+}
+
+QString textoData(QStringView yymmdd, const QDate& data) {
+    return yymmdd.endsWith(u"00") ? data.toString(QStringLiteral("MM/yyyy"))
+                                  : data.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void conferirData(const gs1::Leitura& etiqueta, QStringView ai, const QString& item,
+                  const std::optional<QDate>& cadastro, int anoReferencia, std::vector<Diferenca>& saida) {
+    const gs1::Elemento* elemento = etiqueta.elemento(ai);
+    if (!elemento || !cadastro || !cadastro->isValid())
+        return;
+    const std::optional<QDate> data = gs1::data(elemento->valor, anoReferencia);
+    if (!data)
+        return;
+    // Day "00": the label gives the month only.
+    const bool soMes = elemento->valor.endsWith(u"00");
+    const bool igual =
+        soMes ? data->year() == cadastro->year() && data->month() == cadastro->month() : *data == *cadastro;
+    if (!igual)
+        saida.push_back(
+            {item, textoData(elemento->valor, *data), cadastro->toString(QStringLiteral("dd/MM/yyyy"))});
+}
+
+bool mesmoLote(const QString& etiqueta, const QString& cadastro) {
+    if (etiqueta == cadastro)
+        return true;
+    // A numeric lot printed with leading zeros is the same lot.
+    bool a = false;
+    bool b = false;
+    const qulonglong x = etiqueta.toULongLong(&a);
+    const qulonglong y = cadastro.toULongLong(&b);
+    return a && b && x == y;
+}
+
+} // namespace
+
+QString numeroDoLote(const QString& numeroLoteDescricao) {
+    const qsizetype separador = numeroLoteDescricao.indexOf(QLatin1StringView(" - "));
+    return (separador < 0 ? numeroLoteDescricao : numeroLoteDescricao.left(separador)).trimmed();
+}
+
+std::vector<Diferenca> conferir(const gs1::Leitura& etiqueta, const DadosCaixa& caixa, int anoReferencia) {
+    std::vector<Diferenca> saida;
+    conferirPeso(etiqueta, caixa, saida);
+    conferirData(etiqueta, u"13", QStringLiteral("Data Produção"), caixa.producao, anoReferencia, saida);
+    conferirData(etiqueta, u"15", QStringLiteral("Data Validade"), caixa.validade, anoReferencia, saida);
+    conferirData(etiqueta, u"17", QStringLiteral("Data Validade"), caixa.validade, anoReferencia, saida);
+    const gs1::Elemento* lote = etiqueta.elemento(u"10");
+    if (lote && !caixa.lote.isEmpty() && !mesmoLote(lote->valor, caixa.lote))
+        saida.push_back({QStringLiteral("Lote"), lote->valor, caixa.lote});
+    return saida;
+}
+
+} // namespace conferencia
