@@ -124,7 +124,8 @@ void ScriptRunner::type(const QString& text) {
         }
         QTest::keyClicks(edit, printable);
         printable.clear();
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(Qt::Key_At + c.unicode()), QString(c), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(Qt::Key_At + c.unicode()), QString(c),
+                            Qt::ControlModifier);
     }
     QTest::keyClicks(edit, printable);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -189,7 +190,8 @@ void ScriptRunner::recordInspector() {
         for (const QLabel* value : d.findChildren<QLabel*>())
             if (value->objectName().startsWith(QLatin1String("txt")))
                 facts.insert(value->objectName(), value->text());
-        if (const auto* items = d.findChild<QAbstractItemView*>(QStringLiteral("grdItens")); items && items->model()) {
+        if (const auto* items = d.findChild<QAbstractItemView*>(QStringLiteral("grdItens"));
+            items && items->model()) {
             QJsonArray columns;
             QList<int> shown;
             for (int c = 0; c < items->model()->columnCount(); ++c)

@@ -234,6 +234,6 @@ private:
     leitura::RegistroLeituras m_registro;
     std::vector<LeituraEmCurso> m_leiturasEmCurso; // a read, and those that arrive under its alert
     LeituraCodigo m_leitura;
-    QString m_aiCaixa;          // the GS1 identifier of the box number, from the installation settings
-    QString m_caixaConferida;   // the box whose label differences are on screen
+    QString m_aiCaixa;        // the GS1 identifier of the box number, from the installation settings
+    QString m_caixaConferida; // the box whose label differences are on screen
 };

@@ -210,8 +210,8 @@ TEST_F(HostRun, BadStepsEndInAClearErrorAndAFailedRun) {
 
 // The reading inspector (F7) and the state's `reading`: what a plant layout and what GS1 made of a code.
 TEST_F(HostRun, TheReadingFactsOfAPlantCodeAndOfAGs1Code) {
-    HostResult r = host({"--station", "MANUAL01", "--type", "10020110032500012503100100110100243509052501",
-                         "--key", "F7"});
+    HostResult r = host(
+        {"--station", "MANUAL01", "--type", "10020110032500012503100100110100243509052501", "--key", "F7"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QJsonObject reading = r.state.value("reading").toObject();
     EXPECT_EQ(reading.value("rule").toString(), "layout");
@@ -233,12 +233,15 @@ TEST_F(HostRun, TheReadingFactsOfAPlantCodeAndOfAGs1Code) {
 
     // Scanned with the separators written as \x1d; the label's weight and batch differ from the box's.
     r = host({"--station", "MANUAL01", "--scan",
-              "]C10117891234100204310302435113250310" "10100\\x1d2125031001001", "--key", "F7"});
+              "]C10117891234100204310302435113250310"
+              "10100\\x1d2125031001001",
+              "--key", "F7"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     reading = r.state.value("reading").toObject();
     EXPECT_EQ(reading.value("rule").toString(), "gs1");
     EXPECT_EQ(reading.value("source").toString(), "port");
-    EXPECT_EQ(reading.value("raw").toString(), "]C10117891234100204310302435113250310" "10100<GS>2125031001001");
+    EXPECT_EQ(reading.value("raw").toString(), "]C10117891234100204310302435113250310"
+                                               "10100<GS>2125031001001");
     const QJsonObject gs1 = reading.value("gs1").toObject();
     EXPECT_EQ(gs1.value("form").toString(), "]C1");
     EXPECT_EQ(gs1.value("box_ai").toString(), "21");
@@ -250,5 +253,7 @@ TEST_F(HostRun, TheReadingFactsOfAPlantCodeAndOfAGs1Code) {
     EXPECT_TRUE(check.value("visible").toBool());
     EXPECT_TRUE(check.value("text").toString().startsWith(QString::fromUtf8("⚠ ATENÇÃO")));
     EXPECT_EQ(texts(r.state.value("inputs").toArray(), "text").first(),
-              "]C10117891234100204310302435113250310" "10100\x1d" "2125031001001");
+              "]C10117891234100204310302435113250310"
+              "10100\x1d"
+              "2125031001001");
 }

@@ -105,9 +105,11 @@ TEST_F(ScannerSim, SendsGs1CodesWithAndWithoutTheSymbologyIdentifier) {
         const char* mode;
         QString sent;
     } cases[] = {
-        {"aim", "]C10117891234100204" + QStringLiteral("10200") + gs + "3103024350" + "2125031001001" + gs + "422076"},
+        {"aim", "]C10117891234100204" + QStringLiteral("10200") + gs + "3103024350" + "2125031001001" + gs +
+                    "422076"},
         {"gs", gs + "0117891234100204" + "10200" + gs + "3103024350" + "2125031001001" + gs + "422076"},
-        {"plain", "0117891234100204" + QStringLiteral("10200") + gs + "3103024350" + "2125031001001" + gs + "422076"},
+        {"plain",
+         "0117891234100204" + QStringLiteral("10200") + gs + "3103024350" + "2125031001001" + gs + "422076"},
         {"bare", "0117891234100204" + QStringLiteral("10200") + "3103024350" + "2125031001001" + "422076"},
     };
     for (const auto& c : cases) {
@@ -139,8 +141,8 @@ TEST_F(ScannerSim, GivesUpWhenNoReaderOpens) {
 
 TEST_F(ScannerSim, RefusesABadCommandLine) {
     for (const QStringList& args :
-         {QStringList{"--delay", "soon"}, QStringList{"--hold"}, QStringList{"--what"}, QStringList{"--gs1", "c1"},
-          QStringList{"--device", "/dev/null", "--wait-open", "1"}}) {
+         {QStringList{"--delay", "soon"}, QStringList{"--hold"}, QStringList{"--what"},
+          QStringList{"--gs1", "c1"}, QStringList{"--device", "/dev/null", "--wait-open", "1"}}) {
         start(args);
         ASSERT_TRUE(waitForExit());
         EXPECT_EQ(m_sim.exitCode(), 2) << args.join(' ').toStdString();
