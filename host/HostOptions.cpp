@@ -88,8 +88,9 @@ HostOptions HostOptions::parse(const QStringList& arguments) {
             s.value = unescape(s.value);
         if (s.kind == QLatin1String("key") &&
             !QStringList{"F6", "F7", "F9", "F10", "Esc", "Enter"}.contains(s.value, Qt::CaseInsensitive))
-            throw std::invalid_argument(
-                QStringLiteral("--key takes F6, F7, F9, F10, Esc or Enter, not '%1'").arg(s.value).toStdString());
+            throw std::invalid_argument(QStringLiteral("--key takes F6, F7, F9, F10, Esc or Enter, not '%1'")
+                                            .arg(s.value)
+                                            .toStdString());
         if (s.kind == QLatin1String("click") &&
             !QStringList{"details", "address"}.contains(s.value, Qt::CaseInsensitive))
             throw std::invalid_argument(QStringLiteral("--click takes details or address, not '%1'").arg(s.value).toStdString());

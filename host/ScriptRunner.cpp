@@ -132,12 +132,9 @@ void ScriptRunner::type(const QString& text) {
 }
 
 void ScriptRunner::key(const QString& name) {
-    static const QHash<QString, Qt::Key> keys = {{"f6", Qt::Key_F6},
-                                                 {"f7", Qt::Key_F7},
-                                                 {"f9", Qt::Key_F9},
-                                                 {"f10", Qt::Key_F10},
-                                                 {"esc", Qt::Key_Escape},
-                                                 {"enter", Qt::Key_Return}};
+    static const QHash<QString, Qt::Key> keys = {{"f6", Qt::Key_F6},      {"f7", Qt::Key_F7},
+                                                 {"f9", Qt::Key_F9},      {"f10", Qt::Key_F10},
+                                                 {"esc", Qt::Key_Escape}, {"enter", Qt::Key_Return}};
     if (name.compare(QLatin1String("F6"), Qt::CaseInsensitive) == 0)
         recordLogWindow();
     if (name.compare(QLatin1String("f7"), Qt::CaseInsensitive) == 0)
@@ -179,7 +176,8 @@ void ScriptRunner::recordInspector() {
     m_messages.pushDialogAnswer([this](QDialog& d) {
         if (d.objectName() != QLatin1String("F_ConsultaEtiquetaLeitura")) {
             // Some other box came first: answered as Enter would.
-            if (auto* ok = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1")); ok && ok->isVisible())
+            if (auto* ok = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
+                ok && ok->isVisible())
                 ok->click();
             else
                 d.accept();

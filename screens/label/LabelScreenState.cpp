@@ -83,14 +83,15 @@ QJsonObject labelScreenState(QWidget* screen) {
     const auto* edit = screen->findChild<QLineEdit*>(QStringLiteral("edtCodBar"));
     const auto* details = screen->findChild<QAbstractButton*>(QStringLiteral("B_DetalhesEtiqueta"));
     const QJsonObject log = QJsonObject::fromVariantMap(screen->property("scanLog").toMap());
-    return QJsonObject{{QStringLiteral("caption"), screen->windowTitle()},
-                       {QStringLiteral("edit"), edit ? edit->text() : QString()},
-                       {QStringLiteral("box"), boxData(screen)},
-                       {QStringLiteral("status"), status(screen)},
-                       {QStringLiteral("address"), labelText(screen, "lblEndereco")},
-                       {QStringLiteral("details_enabled"), details && details->isEnabled()},
-                       {QStringLiteral("history"), history(screen)},
-                       {QStringLiteral("log"), log},
-                       {QStringLiteral("label_check"), labelCheck(screen)},
-                       {QStringLiteral("reading"), QJsonObject::fromVariantMap(screen->property("reading").toMap())}};
+    return QJsonObject{
+        {QStringLiteral("caption"), screen->windowTitle()},
+        {QStringLiteral("edit"), edit ? edit->text() : QString()},
+        {QStringLiteral("box"), boxData(screen)},
+        {QStringLiteral("status"), status(screen)},
+        {QStringLiteral("address"), labelText(screen, "lblEndereco")},
+        {QStringLiteral("details_enabled"), details && details->isEnabled()},
+        {QStringLiteral("history"), history(screen)},
+        {QStringLiteral("log"), log},
+        {QStringLiteral("label_check"), labelCheck(screen)},
+        {QStringLiteral("reading"), QJsonObject::fromVariantMap(screen->property("reading").toMap())}};
 }

@@ -10,7 +10,7 @@ class QWidget;
 // the panel shows it), `log`, the session's scan log ({entries: [{time, source, raw, box, outcome,
 // status}] newest first, counts: {outcome: n}}), `label_check` ({visible, text}: a carton label that
 // differs from the database) and `reading` (the facts of the last read, from the screen's `reading`
-// property; empty before any read). Reads the widgets by their object names and Qt's own classes only, so that it
-// works on a screen built by another copy of the screen's code (the loaded module's). Missing widgets
+// property; empty before any read). Reads the widgets by their object names and Qt's own classes only, so
+// that it works on a screen built by another copy of the screen's code (the loaded module's). Missing widgets
 // read as empty.
 QJsonObject labelScreenState(QWidget* screen);

@@ -2,8 +2,8 @@
 
 #include "C_Form5.h"
 #include "JanelaDuplicados.h"
-#include "RegistroLeituras.h"
 #include "LeituraCodigo.h"
+#include "RegistroLeituras.h"
 #include "Rotinas.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "serial/portsettings.h"

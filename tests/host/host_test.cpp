@@ -142,7 +142,7 @@ TEST_F(HostRun, TheScanLogListsTheSessionsReadsAndARepeatedPacketIsDroppedOnce) 
     const QString csvPath = dir().filePath(QStringLiteral("leituras.csv"));
     const HostResult r =
         host({"--station", "MANUAL01", "--scan", "25031001061", "--scan", "25031001061", "--scan",
-              "12\x1d"
+              "12\x1e" // RS, not GS: a GS would mark the text as a GS1 code
               "34",
               "--type", "99999999999", "--key", "F6", "--save-log", csvPath});
     {
@@ -154,7 +154,7 @@ TEST_F(HostRun, TheScanLogListsTheSessionsReadsAndARepeatedPacketIsDroppedOnce) 
     const QJsonArray entries = log.value("entries").toArray();
     EXPECT_EQ(texts(entries, "outcome"), (QStringList{"not found", "no layout", "duplicate", "found"}));
     EXPECT_EQ(texts(entries, "source"), (QStringList{"typed", "port", "port", "port"}));
-    EXPECT_EQ(entries.at(1).toObject().value("raw").toString(), "12<GS>34");
+    EXPECT_EQ(entries.at(1).toObject().value("raw").toString(), "12<RS>34");
     EXPECT_EQ(entries.at(3).toObject().value("status").toString(), "Bloqueada");
     EXPECT_EQ(entries.at(3).toObject().value("box").toString(), "25031001061");
     const QJsonObject counts = log.value("counts").toObject();
@@ -176,7 +176,7 @@ TEST_F(HostRun, TheScanLogListsTheSessionsReadsAndARepeatedPacketIsDroppedOnce) 
         QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines.at(0).startsWith("Hora,Origem,")) << lines.at(0).toStdString();
-    EXPECT_TRUE(lines.at(2).contains(",Leitor,12<GS>34,,Sem layout,")) << lines.at(2).toStdString();
+    EXPECT_TRUE(lines.at(2).contains(",Leitor,12<RS>34,,Sem layout,")) << lines.at(2).toStdString();
 }
 
 TEST_F(HostRun, TheStatusCarriesAMarkAndAWord) {

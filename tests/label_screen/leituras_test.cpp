@@ -357,7 +357,8 @@ TEST_F(LeiturasNoLeitor, ORegistroGuardaCadaLeituraDaSessaoEOCsvAsDevolve) {
     em(2000);
     t.pacoteDaPorta(QStringLiteral("000025031001")); // port, invalid
     em(3000);
-    t.pacoteDaPorta(QStringLiteral("12\x1D"
+    // RS, not GS: a GS would mark the text as a GS1 code.
+    t.pacoteDaPorta(QStringLiteral("12\x1E"
                                    "34,\"5\"\r")); // port, no layout
     em(4000);
     t.pacoteDaPorta(QStringLiteral("\x02") +
@@ -387,7 +388,7 @@ TEST_F(LeiturasNoLeitor, ORegistroGuardaCadaLeituraDaSessaoEOCsvAsDevolve) {
          "Leitura repetida", ""},
         {"02/03/2026 06:00:04.000", "Leitor", "<STX>10020110032500012503100100110100243509052577",
          "25031001001", "Localizada", "Vendida"},
-        {"02/03/2026 06:00:03.000", "Leitor", "12<GS>34,\"5\"<CR>", "", "Sem layout",
+        {"02/03/2026 06:00:03.000", "Leitor", "12<RS>34,\"5\"<CR>", "", "Sem layout",
          "Códio de Barras não parametrizado!"},
         {"02/03/2026 06:00:02.000", "Leitor", "000025031001", "", "Código inválido",
          "Código de barra inválido !"},
