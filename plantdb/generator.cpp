@@ -179,28 +179,29 @@ void Generator::writeDay(std::int64_t day, int company) {
         const int product = line == 1 ? int(4 + day % 5) : line == 2 ? 1 : line == 3 ? 11 : 7;
         const std::string description = std::string(kLines[std::size_t(line - 1)]) + " " + dayLabel(day);
         if (line == 4) // secondary packaging has no family
-            m_w.tabela.insert(id, description, company, dateText(midnight), line, nullptr);
+            m_w.tabela.insert(id, description, company, storedDate(midnight), line, nullptr);
         else
-            m_w.tabela.insert(id, description, company, dateText(midnight), line,
+            m_w.tabela.insert(id, description, company, storedDate(midnight), line,
                               line == 1 ? 1 + day % 2 : 6 - line);
-        m_w.itemTabela.insert(id, id, product, dateText(midnight + 6 * kHour));
+        m_w.itemTabela.insert(id, id, product, storedDate(midnight + 6 * kHour));
         m_rows += 2;
         if (line == 1) {
-            m_w.ordem.insert(id, id, dateText(midnight + 5 * kHour + 30 * kMinute));
+            m_w.ordem.insert(id, id, storedDate(midnight + 5 * kHour + 30 * kMinute));
             ++m_rows;
         }
     }
     for (int k = 0; k < 2; ++k) {
         const Id lot = lotId(day, company, k);
-        m_w.ocg.insert(lot, company, 1 + m_rng.below(5), nullptr, dateText(midnight - 2 * kDay));
-        m_w.loteAbate.insert(lot, dateText(midnight), (company - 1) * 2 + k + 1, lot, 1 + m_rng.below(5), 20);
+        m_w.ocg.insert(lot, company, 1 + m_rng.below(5), nullptr, storedDate(midnight - 2 * kDay));
+        m_w.loteAbate.insert(lot, storedDate(midnight), (company - 1) * 2 + k + 1, lot, 1 + m_rng.below(5),
+                             20);
         m_rows += 2;
         for (int j = 0; j < 20; ++j) {
             const Id carcass = (lot - 1) * 20 + j + 1;
             const Opt destination = m_rng.permille(50) ? std::nullopt : Opt(1 + m_rng.below(3));
             const Opt destinationB = m_rng.permille(300) ? std::nullopt : Opt(1 + m_rng.below(5));
             m_w.registro.insert(carcass, lot, j + 1, destination, destinationB);
-            m_w.carcaca.insert(carcass, lot, carcass, dateText(midnight + 7 * kHour + j * 2 * kMinute),
+            m_w.carcaca.insert(carcass, lot, carcass, storedDate(midnight + 7 * kHour + j * 2 * kMinute),
                                std::round(m_rng.between(250, 320) * 10) / 10);
             m_rows += 2;
         }

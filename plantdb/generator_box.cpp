@@ -150,10 +150,10 @@ void Generator::fillBox(Box& b, std::int64_t day, std::int64_t at, int kind) {
     b.camara = kind == Offal && b.company == 1 ? 4 : co.rooms[std::size_t(m_rng.below(3))];
     b.tabela = tableId(day, b.company, line);
     b.parametroLote = 1 + m_rng.below(3);
-    b.dataProducao = dateText(midnight);
-    b.dataEtiqueta = dateText(at);
-    b.dataImpressa = dateText(midnight);
-    b.dataValidade = dateText(midnight + validityDays(b.product) * kDay);
+    b.dataProducao = storedDate(midnight);
+    b.dataEtiqueta = storedDate(at);
+    b.dataImpressa = storedDate(midnight);
+    b.dataValidade = storedDate(midnight + validityDays(b.product) * kDay);
     b.segundaVia = m_rng.permille(10) ? 1 : 0;
     b.sif = co.sif;
     if (kind == Boneless && m_rng.permille(400))
@@ -166,7 +166,7 @@ void Generator::fillBox(Box& b, std::int64_t day, std::int64_t at, int kind) {
             pallet = m_next++;
             left = 40;
             static constexpr std::array<const char*, 4> states = {"C", "E", "E", "I"};
-            m_w.pallet.insert(pallet, m_rng.pick(states), dateText(at));
+            m_w.pallet.insert(pallet, m_rng.pick(states), storedDate(at));
             ++m_rows;
         }
         --left;
@@ -180,7 +180,7 @@ void Generator::reverse(const Box& b, std::int64_t at) {
     Opt reason, report, deletingReception;
     if (kind < 10) { // a physical return
         report = m_next++;
-        m_w.bo.insert(*report, dateText(reversedAt - kHour), 3001 + m_rng.below(6), nullptr, b.company);
+        m_w.bo.insert(*report, storedDate(reversedAt - kHour), 3001 + m_rng.below(6), nullptr, b.company);
         ++m_rows;
     } else if (kind < 15) { // deleted by a goods reception
         deletingReception = reception(reversedAt / kDay, b.company);
@@ -188,7 +188,7 @@ void Generator::reverse(const Box& b, std::int64_t at) {
         reason = 1 + m_rng.below(3);
     }
     bindBox(m_w.estorno, b);
-    m_w.estorno.bind(32, dateText(reversedAt));
+    m_w.estorno.bind(32, storedDate(reversedAt));
     m_w.estorno.bind(33, kUsers[std::size_t(m_rng.below(8))]);
     m_w.estorno.bind(34, reason);
     m_w.estorno.bind(35, deletingReception);
@@ -201,7 +201,7 @@ void Generator::reverse(const Box& b, std::int64_t at) {
         // the same number printed again on a new box
         Box again = b;
         again.id = m_nextBox++;
-        again.dataEtiqueta = dateText(reversedAt + 5 * kMinute);
+        again.dataEtiqueta = storedDate(reversedAt + 5 * kMinute);
         again.peso = round2(*b.peso + m_rng.between(-0.5, 0.5));
         insertBox(again);
     }
@@ -210,7 +210,7 @@ void Generator::reverse(const Box& b, std::int64_t at) {
 void Generator::quarter(Box& b, std::int64_t day, std::int64_t at) {
     const std::int64_t slaughterDay = day > 0 ? day - 1 : 0;
     if (!b.itemRecepcao) {
-        b.dataAbate = dateText(slaughterDay * kDay);
+        b.dataAbate = storedDate(slaughterDay * kDay);
         b.dataProducao = *b.dataAbate;
         const Id lot = lotId(slaughterDay, b.company, int(m_rng.below(2)));
         const Id carcass = (lot - 1) * 20 + m_rng.below(20) + 1;
@@ -221,10 +221,10 @@ void Generator::quarter(Box& b, std::int64_t day, std::int64_t at) {
     }
     if (m_rng.permille(b.itemRecepcao ? 600 : 400)) {
         const std::int64_t weighedAt = (day + 1) * kDay + 6 * kHour + m_rng.below(10 * kHour);
-        m_w.pesagem.insert(m_next++, b.id, tableId(day + 1, b.company, 1), dateText(weighedAt),
+        m_w.pesagem.insert(m_next++, b.id, tableId(day + 1, b.company, 1), storedDate(weighedAt),
                            "ANTONIO.DESOSSA", round2(*b.peso - 0.3));
         ++m_rows;
-        b.dataMovimentacaoSaida = dateText(weighedAt);
+        b.dataMovimentacaoSaida = storedDate(weighedAt);
     }
 }
 
@@ -236,11 +236,12 @@ Id Generator::reception(std::int64_t day, int company) {
     const Id id = m_next++;
     const bool fromFirst = (day + company) % 2 == 0;
     const Id invoice = 20000 + id;
-    m_w.recepcao.insert(id, dateText(midnight + 7 * kHour), fromFirst ? 2001 : 2002, invoice, "1", nullptr,
+    m_w.recepcao.insert(id, storedDate(midnight + 7 * kHour), fromFirst ? 2001 : 2002, invoice, "1", nullptr,
                         company);
     ++m_rows;
     if (fromFirst) { // only this supplier's receptions have their entry invoice
-        m_w.notaEntrada.insert(m_next++, invoice, "1", "NFE", 2101, nullptr, 1, dateText(midnight), company);
+        m_w.notaEntrada.insert(m_next++, invoice, "1", "NFE", 2101, nullptr, 1, storedDate(midnight),
+                               company);
         ++m_rows;
     }
     m_receptions.emplace(key, id);
@@ -255,10 +256,11 @@ Id Generator::returnedGoodsReception(std::int64_t day, int company) {
     const std::int64_t midnight = day * kDay;
     const Id order = m_next++;
     const Id id = m_next++;
-    m_w.pedido.insert(order, 1, 3001, dateText(midnight - 3 * kDay), dateText(midnight - 2 * kDay), company);
+    m_w.pedido.insert(order, 1, 3001, storedDate(midnight - 3 * kDay), storedDate(midnight - 2 * kDay),
+                      company);
     m_w.notaSaida.insert(order, 100000 + order, "1", "NFE", order, 1, 3001, nullptr,
-                         dateText(midnight - 2 * kDay), dateText(midnight - kDay), company);
-    m_w.recepcao.insert(id, dateText(midnight + 8 * kHour), 2004, 100000 + order, "1", order, company);
+                         storedDate(midnight - 2 * kDay), storedDate(midnight - kDay), company);
+    m_w.recepcao.insert(id, storedDate(midnight + 8 * kHour), 2004, 100000 + order, "1", order, company);
     m_rows += 3;
     m_returnedGoods.emplace(key, id);
     return id;
@@ -270,7 +272,7 @@ void Generator::receive(Box& b, std::int64_t day, std::int64_t at) {
     Opt traced;
     if (m_rng.permille(500)) {
         traced = m_next++;
-        m_w.rastreado.insert(*traced, 1000 + m_rng.below(9000), dateText(midnight - 2 * kDay));
+        m_w.rastreado.insert(*traced, 1000 + m_rng.below(9000), storedDate(midnight - 2 * kDay));
         ++m_rows;
     }
     const Id item = m_next++;
@@ -278,9 +280,9 @@ void Generator::receive(Box& b, std::int64_t day, std::int64_t at) {
     ++m_rows;
     b.itemRecepcao = item;
     b.tabela.reset();
-    b.dataAbate = dateText(midnight - 2 * kDay);
+    b.dataAbate = storedDate(midnight - 2 * kDay);
     b.dataProducao = *b.dataAbate;
-    b.dataEtiqueta = dateText(at);
+    b.dataEtiqueta = storedDate(at);
     b.sif.reset();
     b.usuario = "PAULO.RECEPCAO";
 }
@@ -295,39 +297,39 @@ void Generator::ship(Box& b, std::int64_t at, bool storage) {
         o.customer = storage ? 3007 : 3001 + int(m_rng.below(6));
         const int category = storage ? 3 : m_rng.permille(200) ? 2 : 1;
         const std::int64_t invoicedAt = o.shipAt + 4 * kHour;
-        m_w.pedido.insert(o.id, category, o.customer, dateText(at),
-                          o.invoiced ? OptText(dateText(invoicedAt)) : std::nullopt, b.company);
+        m_w.pedido.insert(o.id, category, o.customer, storedDate(at),
+                          o.invoiced ? OptDate(storedDate(invoicedAt)) : std::nullopt, b.company);
         m_w.itemPedido.insert(o.id, o.id, b.product, double(o.capacity));
         m_rows += 2;
         if (o.invoiced) {
             Opt electronic;
             if (storage || m_rng.permille(900)) {
                 electronic = o.id;
-                m_w.nfe.insert(o.id, accessKey(o.id), dateText(invoicedAt + 30 * kMinute), "AUTORIZADA");
+                m_w.nfe.insert(o.id, accessKey(o.id), storedDate(invoicedAt + 30 * kMinute), "AUTORIZADA");
                 ++m_rows;
             }
             m_w.notaSaida.insert(o.id, 100000 + o.id, "1", "NFE", o.id, category, o.customer, electronic,
-                                 dateText(invoicedAt), nullptr, b.company);
+                                 storedDate(invoicedAt), nullptr, b.company);
             ++m_rows;
         }
     }
     --o.capacity;
     const Id item = m_next++;
-    m_w.itemPedidoLote.insert(item, o.id, dateText(o.shipAt), "ANA.EXPEDICAO", b.peso);
+    m_w.itemPedidoLote.insert(item, o.id, storedDate(o.shipAt), "ANA.EXPEDICAO", b.peso);
     ++m_rows;
     (storage ? b.itemPedidoLoteArmazenagem : b.itemPedidoLote) = item;
-    b.dataMovimentacaoSaida = dateText(o.shipAt);
+    b.dataMovimentacaoSaida = storedDate(o.shipAt);
 }
 
 void Generator::block(const Box& b, std::int64_t at) {
     const std::int64_t blockedAt = at + kHour + m_rng.below(24 * kHour);
     static constexpr std::array<int, 3> reasons = {1, 2, 4};
     const std::int64_t sector = 1 + m_rng.below(3);
-    m_w.bloqueio.insert(m_next++, b.id, 1, dateText(blockedAt), "LUCIA.QUALIDADE", sector,
+    m_w.bloqueio.insert(m_next++, b.id, 1, storedDate(blockedAt), "LUCIA.QUALIDADE", sector,
                         m_rng.pick(reasons));
     ++m_rows;
     if (m_rng.permille(600)) {
-        m_w.bloqueio.insert(m_next++, b.id, 0, dateText(blockedAt + kHour + m_rng.below(48 * kHour)),
+        m_w.bloqueio.insert(m_next++, b.id, 0, storedDate(blockedAt + kHour + m_rng.below(48 * kHour)),
                             "LUCIA.QUALIDADE", sector, 3);
         ++m_rows;
     }
@@ -345,10 +347,10 @@ void Generator::address(Box& b, std::int64_t at, std::optional<std::int64_t> lef
         if (m_rng.permille(800))
             ownRoom = room;
         const std::int64_t until = from + (4 + m_rng.below(26)) * kHour;
-        const OptText exit = !last    ? OptText(dateText(until))
-                             : leftAt ? OptText(dateText(*leftAt))
+        const OptDate exit = !last    ? OptDate(storedDate(until))
+                             : leftAt ? OptDate(storedDate(*leftAt))
                                       : std::nullopt;
-        m_w.enderecamento.insert(m_next++, b.id, place, ownRoom, dateText(from), exit, "JOAO.CAMARA");
+        m_w.enderecamento.insert(m_next++, b.id, place, ownRoom, storedDate(from), exit, "JOAO.CAMARA");
         ++m_rows;
         if (place != 999)
             b.endereco = place;
@@ -367,7 +369,8 @@ void Generator::cancel(Box& b, std::int64_t at) {
         auto inv = m_inventories.find(key);
         if (inv == m_inventories.end()) {
             const Id id = m_next++;
-            m_w.inventario.insert(id, b.almoxarifado, dateText(countEnd - 10 * kHour), dateText(countEnd));
+            m_w.inventario.insert(id, b.almoxarifado, storedDate(countEnd - 10 * kHour),
+                                  storedDate(countEnd));
             ++m_rows;
             inv = m_inventories.emplace(key, id).first;
         }
@@ -382,10 +385,10 @@ void Generator::cancel(Box& b, std::int64_t at) {
         m_w.inventarioCanceladas.insert(m_next++, ip->second, b.id);
         ++m_rows;
         b.usuarioCancelamento = "INVENTARIO";
-        b.dataCancelamento = dateText(countEnd);
+        b.dataCancelamento = storedDate(countEnd);
     } else {
         b.usuarioCancelamento = "MARIA.QUALIDADE";
-        b.dataCancelamento = dateText(at + kDay + m_rng.below(9 * kDay));
+        b.dataCancelamento = storedDate(at + kDay + m_rng.below(9 * kDay));
     }
     b.dataMovimentacaoSaida = b.dataCancelamento;
 }
@@ -396,7 +399,7 @@ void Generator::requisition(Box& b, std::int64_t day, std::int64_t at) {
     const std::int64_t movedAt = (day + 1) * kDay + 8 * kHour;
     if (found == m_requisitions.end()) {
         const Id id = m_next++;
-        m_w.requisicao.insert(id, dateText(movedAt), b.company);
+        m_w.requisicao.insert(id, storedDate(movedAt), b.company);
         ++m_rows;
         found = m_requisitions.emplace(key, id).first;
     }
@@ -404,7 +407,7 @@ void Generator::requisition(Box& b, std::int64_t day, std::int64_t at) {
     m_w.requisicaoItem.insert(item, found->second, "PEDRO.ALMOX");
     ++m_rows;
     b.requisicaoItem = item;
-    b.dataMovimentacaoSaida = dateText(std::max(movedAt, at + kHour));
+    b.dataMovimentacaoSaida = storedDate(std::max(movedAt, at + kHour));
 }
 
 void Generator::reclassify(const Box& b, std::int64_t at) {
@@ -413,8 +416,8 @@ void Generator::reclassify(const Box& b, std::int64_t at) {
     // one draw per statement: the order in which arguments are evaluated is not fixed
     const int product = m_rng.pick(kBonelessProducts);
     const Id room = m_rng.permille(500) ? 10 : 40;
-    const OptText closed = m_rng.permille(700) ? OptText(dateText(when + 8 * kHour)) : std::nullopt;
-    m_w.transformacao.insert(id, product, room, dateText(when), closed);
+    const OptDate closed = m_rng.permille(700) ? OptDate(storedDate(when + 8 * kHour)) : std::nullopt;
+    m_w.transformacao.insert(id, product, room, storedDate(when), closed);
     m_w.transformacaoItem.insert(m_next++, id, b.id, b.quantidade);
     m_rows += 2;
 }
@@ -422,9 +425,9 @@ void Generator::reclassify(const Box& b, std::int64_t at) {
 void Generator::giveBack(Box& b, std::int64_t at, int customer) {
     const Id report = m_next++;
     const Id invoice = m_next++;
-    m_w.notaEntrada.insert(invoice, 50000 + invoice, "1", "NFE", nullptr, customer, 2, dateText(at),
+    m_w.notaEntrada.insert(invoice, 50000 + invoice, "1", "NFE", nullptr, customer, 2, storedDate(at),
                            b.company);
-    m_w.bo.insert(report, dateText(at), customer, invoice, b.company);
+    m_w.bo.insert(report, storedDate(at), customer, invoice, b.company);
     m_w.boi.insert(report, report, b.product);
     m_w.ild.insert(report, report, b.peso);
     m_rows += 4;
@@ -436,7 +439,7 @@ void Generator::disqualify(const Box& b, std::int64_t at) {
     const std::int64_t first = m_rng.below(9);
     for (int k = 0; k < reasons; ++k) {
         m_w.anomalia.insert(m_next++, b.id, kReasons[std::size_t((first + k) % 9)],
-                            dateText(at - kHour + k * kMinute), "SIF.INSPETOR");
+                            storedDate(at - kHour + k * kMinute), "SIF.INSPETOR");
         ++m_rows;
     }
 }

@@ -1,5 +1,7 @@
 #include "generator_calendar.h"
 
+#include "db/stored_date.h"
+
 #include <cstdio>
 
 namespace plantdb::calendar {
@@ -17,6 +19,8 @@ constexpr std::int64_t daysFromCivil(int y, int m, int d) {
 }
 
 constexpr std::int64_t kEpochDay = daysFromCivil(2024, 1, 1);
+// Seconds from the driver's epoch, 30 December 1899, to ours.
+constexpr std::int64_t kDriverOffset = (kEpochDay - daysFromCivil(1899, 12, 30)) * kDay;
 
 } // namespace
 
@@ -33,14 +37,8 @@ Civil civilOfDay(std::int64_t dayIndex) {
     return {y, m, d};
 }
 
-std::string dateText(std::int64_t seconds) {
-    const std::int64_t day = seconds >= 0 ? seconds / kDay : (seconds - kDay + 1) / kDay;
-    const std::int64_t rest = seconds - day * kDay;
-    const Civil c = civilOfDay(day);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, int(rest / kHour),
-                  int(rest % kHour / kMinute), int(rest % kMinute));
-    return buf;
+Blob storedDate(std::int64_t seconds) {
+    return Blob{db::storeddate::encode(seconds + kDriverOffset)};
 }
 
 std::string dayLabel(std::int64_t dayIndex) {

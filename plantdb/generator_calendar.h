@@ -1,9 +1,11 @@
 #pragma once
 
+#include "sqlite_file.h"
+
 #include <cstdint>
 #include <string>
 
-// Dates of generated data: seconds from 2024-01-01 00:00:00, written as 'YYYY-MM-DD HH:MM:SS'.
+// Dates of generated data: seconds from 2024-01-01 00:00:00, written in the driver's stored form.
 namespace plantdb::calendar {
 
 inline constexpr std::int64_t kDay = 86400;
@@ -17,7 +19,7 @@ struct Civil {
 };
 
 Civil civilOfDay(std::int64_t dayIndex); // day 0 is 2024-01-01
-std::string dateText(std::int64_t seconds);
+Blob storedDate(std::int64_t seconds);
 std::string dayLabel(std::int64_t dayIndex); // "dd/mm/yyyy"
 std::string yymmdd(std::int64_t dayIndex);
 

@@ -16,6 +16,8 @@ namespace plantdb::gen {
 using Id = std::int64_t;
 using Opt = std::optional<Id>;
 using OptText = std::optional<std::string>;
+using Date = Blob;
+using OptDate = std::optional<Date>;
 
 // mt19937_64 is fully specified by the standard; the distributions are not, so the bounds are our own.
 class Rng {
@@ -50,15 +52,16 @@ struct Box {
     int product = 0;
     Id almoxarifado = 0;
     Opt tabela, parametroLote, pallet, endereco, camara;
-    OptText dataAbate;
-    std::string dataProducao, dataEtiqueta, dataImpressa, dataValidade;
+    OptDate dataAbate;
+    Date dataProducao, dataEtiqueta, dataImpressa, dataValidade;
     double quantidade = 1, tara = 0;
     std::optional<double> peso;
     int segundaVia = 0;
     Opt sif, procedencia;
     std::string usuario;
     int cancelado = 0;
-    OptText usuarioCancelamento, dataCancelamento, dataMovimentacaoSaida;
+    OptText usuarioCancelamento;
+    OptDate dataCancelamento, dataMovimentacaoSaida;
     Opt itemRecepcao, itemLoteDevolucao, requisicaoItem, itemPedidoLote, itemPedidoLoteArmazenagem;
 };
 

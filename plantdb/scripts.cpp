@@ -1,5 +1,6 @@
 #include "scripts.h"
 
+#include "db/connection.h"
 #include "sqlite_file.h"
 
 #include <QFile>
@@ -33,10 +34,14 @@ QString text(const QString& name) {
 }
 
 QString tables() {
-    return joined(
-        {QStringLiteral("catalog.sql"), QStringLiteral("korva.sql"), QStringLiteral("korva_fin.sql"),
-         QStringLiteral("korva_fis.sql"), QStringLiteral("korva_mat.sql"), QStringLiteral("korva_nfe.sql"),
-         QStringLiteral("korva_pcp.sql"), QStringLiteral("korva_pec.sql"), QStringLiteral("korva_ven.sql")});
+    // The driver's file format: its dates are BLOBs of their stored form, as demo.sql and the generator
+    // write them.
+    return QStringLiteral("PRAGMA user_version = %1;\n").arg(db::Connection::kFormatVersion) +
+           joined({QStringLiteral("catalog.sql"), QStringLiteral("korva.sql"),
+                   QStringLiteral("korva_fin.sql"), QStringLiteral("korva_fis.sql"),
+                   QStringLiteral("korva_mat.sql"), QStringLiteral("korva_nfe.sql"),
+                   QStringLiteral("korva_pcp.sql"), QStringLiteral("korva_pec.sql"),
+                   QStringLiteral("korva_ven.sql")});
 }
 
 QString indexes() {

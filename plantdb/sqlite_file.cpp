@@ -52,6 +52,12 @@ void Statement::bind(int index, const QString& v) {
     bind(index, std::string_view(v.toStdString()));
 }
 
+void Statement::bind(int index, const Blob& v) {
+    if (sqlite3_bind_blob(m_stmt.get(), index, v.bytes.constData(), int(v.bytes.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        fail();
+}
+
 bool Statement::step() {
     const int rc = sqlite3_step(m_stmt.get());
     if (rc == SQLITE_ROW)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,11 @@ private:
     QString m_message;
 };
 
+// Bytes bound as a BLOB: the driver's stored form of a date-time.
+struct Blob {
+    QByteArray bytes;
+};
+
 // One prepared statement of a raw build connection, bound by position (1-based) and stepped to the end.
 class Statement {
 public:
@@ -37,6 +43,7 @@ public:
     void bind(int index, const char* v) { bind(index, std::string_view(v)); }
     void bind(int index, const std::string& v) { bind(index, std::string_view(v)); }
     void bind(int index, const QString& v);
+    void bind(int index, const Blob& v);
     template <typename T> void bind(int index, const std::optional<T>& v) {
         if (v)
             bind(index, *v);

@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "db/oracle/functions.h"
 #include "db/oracle/translator.h"
+#include "db/stored_date.h"
 #include "labelsql.h"
 #include "statement_trace.h"
 
@@ -80,13 +81,15 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const QStringList& params,
         case db::Value::Type::Float:
             rc = sqlite3_bind_double(st, i + 1, v.asFloat());
             break;
-        case db::Value::Type::Text:
-        case db::Value::Type::DateTime: {
-            const QByteArray u =
-                (v.type() == db::Value::Type::Text ? v.asText() : db::dateStorageText(v.asDateTime()))
-                    .toUtf8();
+        case db::Value::Type::Text: {
+            const QByteArray u = v.asText().toUtf8();
             rc = u.isEmpty() ? sqlite3_bind_null(st, i + 1)
                              : sqlite3_bind_text(st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case db::Value::Type::DateTime: {
+            const QByteArray stored = db::storeddate::encode(db::storeddate::secondsOfDays(v.asDateTime()));
+            rc = sqlite3_bind_blob(st, i + 1, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
             break;
         }
         }

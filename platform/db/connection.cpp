@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "session.h"
+#include "stored_date.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -159,6 +160,7 @@ std::shared_ptr<Connection> Connection::open(Session& session, const QString& pa
         c->executeRaw(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         c->executeRaw(QStringLiteral(
             "CREATE TEMP TABLE IF NOT EXISTS ORA_PACKAGE_STATE(NAME TEXT PRIMARY KEY, VALUE)"));
+        c->checkFormat();
         oracle::registerFunctions(raw, c.get());
         c->refreshCatalog();
         c->checkLogin(user, password);
@@ -214,31 +216,7 @@ void Connection::executeRaw(const QString& sqliteText) {
 }
 
 void Connection::refreshCatalog() {
-    m_schemas.clear();
-    m_routineNames.clear();
-    m_routines.clear();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(
-            m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0", -1,
-            &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString name =
-                fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
-            m_schemas.insert(name.left(name.indexOf(u'.')));
-        }
-    }
-    sqlite3_finalize(st);
-    st = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT NAME FROM ORA_ROUTINE", -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString name =
-                fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toUpper();
-            m_routineNames.insert(name);
-            m_schemas.insert(name.left(name.indexOf(u'.')));
-        }
-    }
-    sqlite3_finalize(st);
-    // Translations depend on the catalogue.
+    // Translations and routine bodies depend on the catalogue.
     for (auto& e : m_cache) {
         e->alive = false;
         for (sqlite3_stmt* s : e->idle)
@@ -246,6 +224,42 @@ void Connection::refreshCatalog() {
         e->idle.clear();
     }
     m_cache.clear();
+    m_routines.clear();
+    QSet<QString> schemas;
+    QSet<QString> routineNames;
+    // A damaged catalogue fails here, as the login and routine look-ups do, never reads as an empty one.
+    const LookupPtr tables = prepareLookup(
+        m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0");
+    while (tables && stepLookup(m_db, tables.get())) {
+        const QString name = columnText(tables.get(), 0).toUpper();
+        schemas.insert(name.left(name.indexOf(u'.')));
+    }
+    const LookupPtr routines = prepareLookup(m_db, "SELECT NAME FROM ORA_ROUTINE");
+    while (routines && stepLookup(m_db, routines.get())) {
+        const QString name = columnText(routines.get(), 0).toUpper();
+        routineNames.insert(name);
+        schemas.insert(name.left(name.indexOf(u'.')));
+    }
+    m_schemas = std::move(schemas);
+    m_routineNames = std::move(routineNames);
+}
+
+void Connection::checkFormat() {
+    const LookupPtr version = prepareLookup(m_db, "PRAGMA user_version");
+    const int found = version && stepLookup(m_db, version.get()) ? sqlite3_column_int(version.get(), 0) : 0;
+    if (found >= kFormatVersion)
+        return;
+    // A file with logins was made by the database builder, which stamps the format; without the stamp its
+    // dates are text, and a text is never read as a date.
+    const LookupPtr logins =
+        prepareLookup(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = 'ORA_USER'");
+    if (logins && stepLookup(m_db, logins.get()))
+        throw Error(QStringLiteral("ORA-00201: %1 was made for an older version of this driver, which kept "
+                                   "dates as text (format %2, this driver reads %3): make the database file "
+                                   "again")
+                        .arg(m_path)
+                        .arg(found)
+                        .arg(kFormatVersion));
 }
 
 void Connection::checkLogin(const QString& user, const QString& password) {
@@ -338,8 +352,8 @@ void Connection::bind(sqlite3_stmt* stmt, const oracle::Statement& st,
             break;
         }
         case Value::Type::DateTime: {
-            const QByteArray u = dateStorageText(v.asDateTime()).toUtf8();
-            rc = sqlite3_bind_text(stmt, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            const QByteArray stored = storeddate::encode(storeddate::secondsOfDays(v.asDateTime()));
+            rc = sqlite3_bind_blob(stmt, i + 1, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
             break;
         }
         }
@@ -407,14 +421,15 @@ Value Connection::column(const Prepared& p, int i) {
         return Value::floating(sqlite3_column_double(p.stmt, i));
     case SQLITE_TEXT: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(p.stmt, i));
-        const QString s = QString::fromUtf8(t, sqlite3_column_bytes(p.stmt, i));
-        if (auto d = parseDateStorageText(s))
-            return Value::dateTime(*d);
-        return Value::text(s);
+        return Value::text(QString::fromUtf8(t, sqlite3_column_bytes(p.stmt, i)));
     }
-    case SQLITE_BLOB:
-        return Value::text(QString::fromLatin1(static_cast<const char*>(sqlite3_column_blob(p.stmt, i)),
-                                               sqlite3_column_bytes(p.stmt, i)));
+    case SQLITE_BLOB: {
+        const QByteArrayView bytes(static_cast<const char*>(sqlite3_column_blob(p.stmt, i)),
+                                   sqlite3_column_bytes(p.stmt, i));
+        if (const auto seconds = storeddate::decode(bytes))
+            return Value::dateTime(storeddate::daysOfSeconds(*seconds));
+        return Value::text(QString::fromLatin1(bytes.data(), bytes.size()));
+    }
     default:
         return {};
     }

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +49,10 @@ public:
     // Raw SQLite text, no translation: for schema scripts and tools.
     void executeRaw(const QString& sqliteText);
 
+    // The file format this driver writes and reads (PRAGMA user_version): 2 keeps dates as BLOBs of
+    // their stored form. Whoever builds a database file with logins stamps it.
+    static constexpr int kFormatVersion = 2;
+
     // Cost counters for benchmarks.
     std::uint64_t prepareCount() const { return m_prepareCount; }
     std::uint64_t translateCount() const { return m_translateCount; }
@@ -60,7 +63,7 @@ public:
     sqlite3* raw() const { return m_db; }
 
     // Stepping helpers for Prepared (used by Query).
-    static bool step(Prepared& p);                     // true while a row is there
+    static bool step(Prepared& p); // true while a row is there
     static int columnCount(const Prepared& p);
     static QString columnName(const Prepared& p, int i);
     static Value column(const Prepared& p, int i);
@@ -72,15 +75,19 @@ private:
     const oracle::Translation& translation(const QString& text);
     CacheEntry& entry(const QString& text);
     sqlite3_stmt* prepareRaw(const QString& sqlite);
-    void bind(sqlite3_stmt* stmt, const oracle::Statement& st, const std::function<Value(const QString&)>& lookup);
-    PreparedPtr prepareStatement(const oracle::Statement& st, const std::function<Value(const QString&)>& lookup);
+    void bind(sqlite3_stmt* stmt, const oracle::Statement& st,
+              const std::function<Value(const QString&)>& lookup);
+    PreparedPtr prepareStatement(const oracle::Statement& st,
+                                 const std::function<Value(const QString&)>& lookup);
     int runStatement(const oracle::Statement& st, const std::function<Value(const QString&)>& lookup);
-    void runBlock(const std::vector<oracle::BlockStep>& steps, const std::function<Value(const QString&)>& lookup);
+    void runBlock(const std::vector<oracle::BlockStep>& steps,
+                  const std::function<Value(const QString&)>& lookup);
     void callProcedure(const QString& name, const std::vector<Value>& args);
     std::vector<Value> evaluateArguments(const oracle::Statement& st,
                                          const std::function<Value(const QString&)>& lookup);
     void setRole(const QString& role, const QString& password);
     void refreshCatalog();
+    void checkFormat();
     void checkLogin(const QString& user, const QString& password);
     [[noreturn]] void fail(const QString& context) const;
 

@@ -4,14 +4,9 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 namespace db {
-
-// Names of the parameters of a statement, in order of first occurrence, found outside literals,
-// quoted identifiers and comments (":name", ":1"). A name that occurs several times is one parameter.
-QStringList parseParameterNames(const QString& sql);
 
 struct Param {
     QString name;

@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "error.h"
+#include "oracle/translator.h"
 
 namespace db {
 
@@ -28,7 +29,7 @@ Database& Query::database() const {
 void Query::setSql(const QStringList& lines) {
     close();
     m_sql = lines;
-    m_params.reset(parseParameterNames(sqlText()));
+    m_params.reset(oracle::parameterNames(sqlText()));
 }
 
 void Query::setSqlText(const QString& text) {

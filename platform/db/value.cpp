@@ -1,7 +1,5 @@
 #include "value.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace db {
@@ -39,46 +37,6 @@ std::pair<QDate, QTime> splitDayCount(double days) {
 QDateTime fromDayCount(double days) {
     const auto [date, time] = splitDayCount(days);
     return QDateTime(date, time, Qt::LocalTime);
-}
-
-QString dateStorageText(double days) {
-    // Oracle dates hold whole seconds.
-    const auto [date, time] = splitDayCount(std::round(days * 86400.0) / 86400.0);
-    return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
-}
-
-std::optional<double> parseDateStorageText(const QString& text) {
-    const int n = text.size();
-    if (n != 19 && n != 10)
-        return std::nullopt;
-    auto digits = [&](int from, int count) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i) {
-            const QChar c = text.at(i);
-            if (c < u'0' || c > u'9')
-                return -1;
-            v = v * 10 + (c.unicode() - u'0');
-        }
-        return v;
-    };
-    if (text.at(4) != u'-' || text.at(7) != u'-')
-        return std::nullopt;
-    const int y = digits(0, 4), mo = digits(5, 2), d = digits(8, 2);
-    int h = 0, mi = 0, s = 0;
-    if (n == 19) {
-        if (text.at(10) != u' ' || text.at(13) != u':' || text.at(16) != u':')
-            return std::nullopt;
-        h = digits(11, 2);
-        mi = digits(14, 2);
-        s = digits(17, 2);
-    }
-    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0)
-        return std::nullopt;
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, s);
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    return double(epoch().date().daysTo(date)) + time.msecsSinceStartOfDay() / kMsPerDay;
 }
 
 Value Value::integer(std::int64_t v) {
@@ -172,7 +130,8 @@ QString Value::asText() const {
     case Type::Text:
         return std::get<QString>(m_v);
     case Type::DateTime: {
-        const auto [date, time] = splitDayCount(std::round(std::get<DateTimeTag>(m_v).days * 86400.0) / 86400.0);
+        const auto [date, time] =
+            splitDayCount(std::round(std::get<DateTimeTag>(m_v).days * 86400.0) / 86400.0);
         const QString day = date.toString(QStringLiteral("dd/MM/yyyy"));
         return time == QTime(0, 0) ? day : day + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
     }
@@ -186,11 +145,10 @@ double Value::asDateTime() const {
     switch (type()) {
     case Type::DateTime:
         return std::get<DateTimeTag>(m_v).days;
-    case Type::Text:
-        return parseDateStorageText(std::get<QString>(m_v)).value_or(0.0);
     case Type::Integer:
     case Type::Float:
         return asFloat();
+    case Type::Text:
     case Type::Null:
         break;
     }

@@ -3,9 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
-
 #include <cstdint>
-#include <optional>
 #include <variant>
 
 namespace db {
@@ -13,10 +11,6 @@ namespace db {
 // Day counts from 30 December 1899; the fraction is the time of day.
 double toDayCount(const QDateTime& dt);
 QDateTime fromDayCount(double days);
-
-// How the development database stores a date-time: readable text that sorts as it should.
-QString dateStorageText(double days);
-std::optional<double> parseDateStorageText(const QString& text);
 
 class Value {
 public:
@@ -37,8 +31,8 @@ public:
     // read of null is empty, numbers read from text that is no number are 0.
     std::int64_t asInteger() const;
     double asFloat() const;
-    QString asText() const; // date-times as "dd/mm/yyyy hh:nn:ss", the time left out at midnight
-    double asDateTime() const;
+    QString asText() const;    // date-times as "dd/mm/yyyy hh:nn:ss", the time left out at midnight
+    double asDateTime() const; // a text is no date: 0, whatever it looks like
     QDateTime asQDateTime() const { return fromDayCount(asDateTime()); }
     QVariant toVariant() const;
 

@@ -5,9 +5,7 @@
 #include "db/query.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 // A plant-like database file with a table in a schema, opened under an alias of the default session.
@@ -20,7 +18,8 @@ protected:
         ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
         const char* ddl = "CREATE TABLE \"S.ITEM\"(ID INTEGER PRIMARY KEY, NAME TEXT, W REAL, D TEXT);"
                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 5000)"
-                          " INSERT INTO \"S.ITEM\" SELECT i, 'item ' || i, i * 1.5, '2024-03-15 10:20:30' FROM n;";
+                          " INSERT INTO \"S.ITEM\" SELECT i, 'item ' || i, i * 1.5, CAST('2024-03-15 "
+                          "10:20:30' AS BLOB) FROM n;";
         ASSERT_EQ(sqlite3_exec(raw, ddl, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
         database = std::make_unique<db::Database>();

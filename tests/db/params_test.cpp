@@ -1,6 +1,6 @@
-#include "db/params.h"
-
 #include "db/error.h"
+#include "db/oracle/translator.h"
+#include "db/params.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,14 @@ TEST(Params, NamesOutsideLiteralsAndComments) {
         {"select 'it''s :no' from t where k = :k", {"k"}},
         {"select 1 from t where a = :", {}},
         {"select 1 from t where a = 'unterminated :p", {}},
+        {"select q'{a'b}' x, :p y from dual", {"p"}},
+        {"select q'[:no]' x, nq'<it's :no>' y, n'it''s :no' z, :yes from dual", {"yes"}},
+        {"select q'!a':b'!' x from dual where c = :c", {"c"}},
+        {"select 1 from t where a = :a /* open comment :b", {"a"}},
+        {"select 1 from t where \"x :no\" = :p and b => :q @ :r", {"p", "q", "r"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(db::parseParameterNames(QString::fromUtf8(c.sql)), c.names) << c.sql;
+        EXPECT_EQ(db::oracle::parameterNames(QString::fromUtf8(c.sql)), c.names) << c.sql;
 }
 
 TEST(Params, LookupIgnoresCaseAndUnknownNameFails) {

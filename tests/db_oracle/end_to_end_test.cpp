@@ -65,8 +65,8 @@ protected:
         c->executeRaw(
             QStringLiteral(
                 "CREATE TABLE \"S.T\"(ID INTEGER PRIMARY KEY, NOME TEXT, D TEXT, PESO REAL);"
-                "INSERT INTO \"S.T\" VALUES (1, 'Ação', '2024-03-05 14:07:09', 12345.678),"
-                " (2, 'abc', '2024-03-05 23:59:59', 9.5), (3, NULL, NULL, NULL);"
+                "INSERT INTO \"S.T\" VALUES (1, 'Ação', CAST('2024-03-05 14:07:09' AS BLOB), 12345.678),"
+                " (2, 'abc', CAST('2024-03-05 23:59:59' AS BLOB), 9.5), (3, NULL, NULL, NULL);"
                 "CREATE TABLE ORA_ROLE(NAME TEXT PRIMARY KEY, SALT TEXT, PASSWORD_HASH TEXT);"
                 "INSERT INTO ORA_ROLE VALUES ('R', 'sal', '%1');"
                 "CREATE TABLE ORA_ROUTINE(NAME TEXT PRIMARY KEY, KIND TEXT, PARAMS TEXT, BODY TEXT);"
@@ -190,6 +190,11 @@ TEST_F(EndToEnd, OracleMeaningThroughTheSessionLayer) {
          "error:ORA-00900: unsupported construct in this driver: ROWNUM"},
         // A double-quoted name is a name, never a text: an unknown one is an unknown column.
         {"select \"NO_SUCH_COLUMN\" from s.t", {}, "error:ORA-00904"},
+        // Parameters are named by the translator's own reading of literals.
+        {"select q'{a'b}' x, :p y from dual", {{"p", Value::integer(1)}}, "'a'b', i:1"},
+        {"select q'[:no]' x, :yes y from dual", {{"yes", Value::text("s")}}, "':no', 's'"},
+        // DUAL has its one column.
+        {"select dummy, d.dummy e from dual d", {}, "'X', 'X'"},
     };
     for (const Case& c : cases) {
         const QString got = run(c);
@@ -200,6 +205,22 @@ TEST_F(EndToEnd, OracleMeaningThroughTheSessionLayer) {
             EXPECT_EQ(got.toStdString(), c.expected) << c.statement;
     }
     EXPECT_TRUE(m_database->connection()->enabledRoles().contains(QStringLiteral("R")));
+}
+
+// A damaged routine catalogue fails the connection, as a damaged login table does: it never reads as an
+// empty catalogue, which would turn every routine call into a column name.
+TEST_F(EndToEnd, DamagedRoutineCatalogueFails) {
+    auto c = m_database->connection();
+    EXPECT_THROW(c->executeRaw(QStringLiteral("ALTER TABLE ORA_ROUTINE RENAME COLUMN NAME TO NOME")),
+                 db::Error);
+    m_database->close();
+    try {
+        m_database->open();
+        ADD_FAILURE() << "a damaged catalogue opened";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QLatin1String("ORA-00904"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(m_database->connected());
 }
 
 TEST_F(EndToEnd, FieldNamesAreOracles) {

@@ -102,13 +102,4 @@ TEST(FormatDate, UnknownElementIsNamed) {
     }
 }
 
-// The driver's date text must be the one the session layer binds and reads.
-TEST(FormatDate, AgreesWithTheStorageText) {
-    const double base = db::toDayCount(QDateTime(QDate(2023, 10, 29), QTime(23, 59, 59)));
-    for (double offset : {0.0, 0.4 / 86400, 0.6 / 86400, 0.5, 1.0 / 3, 400.25}) {
-        const double days = base + offset;
-        EXPECT_EQ(formatDate(days, "YYYY-MM-DD HH24:MI:SS"), db::dateStorageText(days)) << offset;
-    }
-}
-
 } // namespace

@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "db/oracle/functions.h"
 #include "db/oracle/translator.h"
+#include "db/stored_date.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,7 +16,7 @@ using db::Value;
 class FixedHost : public db::oracle::FunctionHost {
 public:
     Value callFunction(const QString& routine, const std::vector<Value>& args) override {
-        if (routine == QLatin1String("ECHO"))
+        if (routine == QLatin1String("ECHO") || routine == QLatin1String("KORVA.PKG.ECHO"))
             return args.at(0);
         if (routine == QLatin1String("KORVA.PKG.FAIL"))
             throw db::Error(QStringLiteral("ORA-20001: routine failed"));
@@ -53,6 +54,16 @@ protected:
         m_db.reset(raw);
         db::oracle::registerFunctions(raw, &m_host);
         ASSERT_EQ(sqlite3_exec(raw, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr), SQLITE_OK);
+        // A text column holding date-shaped text beside a date column, in the driver's stored form.
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TABLE \"KORVA.DATAS\"(ID INTEGER, TEXTO TEXT, DIA TEXT);"
+                               "INSERT INTO \"KORVA.DATAS\" VALUES"
+                               " (1, '2025-03-09', CAST('2025-03-09 00:00:00' AS BLOB)),"
+                               " (2, '2025-03-09 10:20:30', CAST('2025-03-10 10:20:30' AS BLOB)),"
+                               " (3, '2024-12-31 23:59:59', CAST('2024-12-31 23:59:59' AS BLOB)),"
+                               " (4, NULL, NULL)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
     }
 
     // The first column of every row, described, joined by " | ".
@@ -197,6 +208,82 @@ TEST_F(Semantics, ResultsAsOracleGivesThem) {
          "order by x desc",
          "null | i:2 | i:1"},
         {"select count(*) from dual where 'Abc' like 'a%'", "i:0"},
+        // A text is a text whatever its shape: only date columns, date literals, SYSDATE, TO_DATE, date
+        // arithmetic and routines that return one give dates, and TO_CHAR always gives text.
+        {"select substr('2025-03-09', 1, 4) from dual", "'2025'"},
+        {"select length('2025-03-09') from dual", "i:10"},
+        {"select length('2025-03-09 10:20:30') from dual", "i:19"},
+        {"select '2025-03-09' || '!' from dual", "'2025-03-09!'"},
+        {"select '2025-03-09 10:20:30' from dual", "'2025-03-09 10:20:30'"},
+        {"select nvl('2025-03-09', 'x') from dual", "'2025-03-09'"},
+        {"select replace('2025-03-09', '-', '/') from dual", "'2025/03/09'"},
+        {"select greatest('2025-03-09', '2025-03-10 00:00:00') from dual", "'2025-03-10 00:00:00'"},
+        {"select korva.pkg.echo('2025-03-09 10:20:30') from dual", "'2025-03-09 10:20:30'"},
+        {"select texto from korva.datas where id = 2", "'2025-03-09 10:20:30'"},
+        {"select substr(texto, 1, 4) || length(texto) from korva.datas where id = 1", "'202510'"},
+        {"select count(*) from korva.datas where texto = '2025-03-09'", "i:1"},
+        {"select texto from korva.datas where texto > '2025' order by texto",
+         "'2025-03-09' | '2025-03-09 10:20:30'"},
+        {"select to_char(sysdate, 'YYYY-MM-DD') from dual", "'2024-03-05'"},
+        {"select to_char(sysdate, 'YYYY-MM-DD HH24:MI:SS') from dual", "'2024-03-05 14:07:09'"},
+        {"select to_char(dia, 'YYYY-MM-DD HH24:MI:SS') from korva.datas where id = 2",
+         "'2025-03-10 10:20:30'"},
+        {"select to_char(to_date('2025-03-09', 'YYYY-MM-DD'), 'YYYY-MM-DD') || '!' from dual",
+         "'2025-03-09!'"},
+        // Date columns order, compare, group, truncate, format and add as dates.
+        {"select dia from korva.datas where id = 2", "d:2025-03-10 10:20:30"},
+        {"select id from korva.datas order by dia", "i:3 | i:1 | i:2 | i:4"},
+        {"select id from korva.datas order by dia desc", "i:4 | i:2 | i:1 | i:3"},
+        {"select count(*) from korva.datas where dia > date '2025-01-01'", "i:2"},
+        {"select count(*) from korva.datas where dia = date '2025-03-09'", "i:1"},
+        {"select count(*) from korva.datas where dia between date '2024-12-31' and timestamp '2025-03-09 "
+         "00:00:00'",
+         "i:2"},
+        {"select count(*) from korva.datas where dia < sysdate", "i:0"},
+        {"select count(*) from korva.datas where trunc(dia) = to_date('10/03/2025', 'DD/MM/YYYY')", "i:1"},
+        {"select max(dia) from korva.datas", "d:2025-03-10 10:20:30"},
+        {"select min(dia) from korva.datas", "d:2024-12-31 23:59:59"},
+        {"select count(distinct trunc(dia, 'MM')) from korva.datas", "i:2"},
+        {"select trunc(dia) from korva.datas where id = 2", "d:2025-03-10 00:00:00"},
+        {"select trunc(dia, 'YYYY') from korva.datas where id = 3", "d:2024-01-01 00:00:00"},
+        {"select round(dia, 'DD') from korva.datas where id = 3", "d:2025-01-01 00:00:00"},
+        {"select dia + 1 from korva.datas where id = 3", "d:2025-01-01 23:59:59"},
+        {"select dia - date '2025-03-09' from korva.datas where id = 1", "i:0"},
+        {"select nvl(dia, sysdate) from korva.datas where id = 4", "d:2024-03-05 14:07:09"},
+        {"select dia || '' from korva.datas where id = 1", "'09/03/25'"},
+        {"select to_char(dia, 'DD/MM/YYYY HH24:MI:SS') from korva.datas where id = 2",
+         "'10/03/2025 10:20:30'"},
+        {"select greatest(dia, date '2025-03-09') from korva.datas where id = 3", "d:2025-03-09 00:00:00"},
+        {"select case when dia > sysdate then dia end from korva.datas where id = 1",
+         "d:2025-03-09 00:00:00"},
+        {"select korva.pkg.echo(dia) from korva.datas where id = 1", "d:2025-03-09 00:00:00"},
+        {"select x from (select dia x from korva.datas where id = 1 union all select sysdate from dual) "
+         "order by x",
+         "d:2024-03-05 14:07:09 | d:2025-03-09 00:00:00"},
+        // TO_CHAR gives text with every element of the date masks.
+        {"select to_char(timestamp '2025-03-09 14:05:07', 'YYYY YYY YY Y RRRR RR') from dual",
+         "'2025 025 25 5 2025 25'"},
+        {"select to_char(timestamp '2025-03-09 14:05:07', 'MM DD DDD') from dual", "'03 09 068'"},
+        {"select to_char(timestamp '2025-03-09 14:05:07', 'HH24 HH12 HH MI SS SSSSS') from dual",
+         "'14 02 02 05 07 50707'"},
+        {"select to_char(timestamp '2025-03-09 14:05:07', 'AM A.M. pm p.m.') from dual", "'PM P.M. pm p.m.'"},
+        {"select to_char(timestamp '2025-03-09 04:05:07', 'HH:MI PM') from dual", "'04:05 AM'"},
+        {"select to_char(timestamp '2025-03-09 04:05:07', 'FMDD/MM/YYYY HH24:MI') from dual",
+         "'9/3/2025 4:5'"},
+        {"select to_char(timestamp '2025-03-09 04:05:07', 'FXDD-MM-YYYY \"às\" HH24\"h\"') from dual",
+         "'09-03-2025 às 04h'"},
+        {"select to_char(date '2025-03-09') from dual", "'09/03/25'"},
+        // TO_CHAR of numbers, with its masks.
+        {"select to_char(1234.5, '9G999D99') from dual", "' 1,234.50'"},
+        {"select to_char(-7, '000') from dual", "'-007'"},
+        {"select to_char(12.3, 'FM99.999') from dual", "'12.3'"},
+        // DUAL: one row, one column DUMMY holding 'X'.
+        {"select dummy from dual", "'X'"},
+        {"select * from dual", "'X'"},
+        {"select d.dummy || '!' from dual d", "'X!'"},
+        {"select count(*) from dual", "i:1"},
+        {"select count(*) from dual where dummy = 'X'", "i:1"},
+        {"select (select dual.dummy from dual) from dual", "'X'"},
     };
     for (const Case& c : cases) {
         try {
@@ -222,6 +309,10 @@ TEST_F(Semantics, ErrorsAsOracleRaisesThem) {
         {"select substr('abc', 'x') from dual", "ORA-01722"},
         {"select instr('abc', 'b', 1, 0) from dual", "ORA-01428"},
         {"select korva.pkg.fail(1) from dual", "ORA-20001"},
+        {"select date '2024-02-30' from dual", "ORA-01861"},
+        {"select timestamp '2024-01-01 24:00:00' from dual", "ORA-01861"},
+        {"select texto + 1 from korva.datas where id = 1", "ORA-01722"},
+        {"select add_months(texto, 1) from korva.datas where id = 1", "ORA-00932"},
     };
     for (const Case& c : cases) {
         try {
@@ -234,7 +325,7 @@ TEST_F(Semantics, ErrorsAsOracleRaisesThem) {
     }
 }
 
-// Values cross between the session layer and SQLite unchanged, dates as the storage text.
+// Values cross between the session layer and SQLite unchanged, dates in their stored form.
 TEST(Conversions, ThroughAStoredFunctionAndBack) {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
@@ -247,12 +338,14 @@ TEST(Conversions, ThroughAStoredFunctionAndBack) {
     for (const Value& v : values) {
         sqlite3_stmt* st = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT ORA_CALL('ECHO', ?1)", -1, &st, nullptr), SQLITE_OK);
-        const QByteArray text =
-            v.type() == Value::Type::DateTime ? db::dateStorageText(day).toUtf8() : v.asText().toUtf8();
+        const QByteArray text = v.asText().toUtf8();
+        const QByteArray stored = db::storeddate::encode(db::storeddate::secondsOfDays(day));
         if (v.type() == Value::Type::Integer)
             sqlite3_bind_int64(st, 1, v.asInteger());
         else if (v.type() == Value::Type::Float)
             sqlite3_bind_double(st, 1, v.asFloat());
+        else if (v.type() == Value::Type::DateTime)
+            sqlite3_bind_blob(st, 1, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
         else if (!v.isNull())
             sqlite3_bind_text(st, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);

@@ -61,10 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select a from t where b = '' or c in ('', 'x')",
              "SELECT a AS \"A\" FROM t WHERE b = NULL OR c IN (NULL, 'x')",
              {}},
-        // DUAL goes; a select without FROM may keep its WHERE.
-        Case{"select sysdate from dual", "SELECT ORA_SYSDATE() AS \"SYSDATE\"", {}},
-        Case{"SELECT SYSDATE \"Data\" FROM DUAL", "SELECT ORA_SYSDATE() \"Data\"", {}},
-        Case{"select 1 x from dual where :p = 1", "SELECT 1 x WHERE ?1 = 1", {"P"}},
+        // DUAL is one row with one column DUMMY holding 'X', under its alias when it has one.
+        Case{"select sysdate from dual",
+             "SELECT ORA_SYSDATE() AS \"SYSDATE\" FROM (SELECT 'X' AS DUMMY) AS DUAL",
+             {}},
+        Case{"SELECT SYSDATE \"Data\" FROM DUAL",
+             "SELECT ORA_SYSDATE() \"Data\" FROM (SELECT 'X' AS DUMMY) AS DUAL",
+             {}},
+        Case{"select 1 x from dual where :p = 1",
+             "SELECT 1 x FROM (SELECT 'X' AS DUMMY) AS DUAL WHERE ?1 = 1",
+             {"P"}},
+        Case{"select d.dummy, t.a from dual d, t where d.dummy = 'X'",
+             "SELECT d.dummy AS \"DUMMY\", t.a AS \"A\" FROM (SELECT 'X' AS DUMMY) AS d, t WHERE d.dummy = "
+             "'X'",
+             {}},
         // Schema-qualified names are tables named SCHEMA.OBJECT; alias.column stays.
         Case{"select l.numero_caixa from korva_pcp.lote_entrada l where l.id = 1",
              "SELECT l.numero_caixa AS \"NUMERO_CAIXA\" FROM \"KORVA_PCP.LOTE_ENTRADA\" l WHERE l.id = 1",
@@ -75,13 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select s.t.* from s.t", "SELECT \"S.T\".* FROM \"S.T\"", {}},
         // Routines: three-part names always, two-part ones the catalogue knows, with or without arguments.
         Case{"select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual",
-             "SELECT ORA_CALL('KORVA.PKG_KORVA.GET_EMPRESA') EMPRESA",
+             "SELECT ORA_CALL('KORVA.PKG_KORVA.GET_EMPRESA') EMPRESA FROM (SELECT 'X' AS DUMMY) AS DUAL",
              {}},
-        Case{"select korva.pkg_erro.mensagem_erro(:1) mensagem from dual",
-             "SELECT ORA_CALL('KORVA.PKG_ERRO.MENSAGEM_ERRO', ?1) mensagem",
-             {"1"}},
+        Case{
+            "select korva.pkg_erro.mensagem_erro(:1) mensagem from dual",
+            "SELECT ORA_CALL('KORVA.PKG_ERRO.MENSAGEM_ERRO', ?1) mensagem FROM (SELECT 'X' AS DUMMY) AS DUAL",
+            {"1"}},
         Case{"select s.f(1, 'a') v, nvl(korva.pkg_korva.get_empresa, 0) e from dual",
-             "SELECT ORA_CALL('S.F', 1, 'a') v, IFNULL(ORA_CALL('KORVA.PKG_KORVA.GET_EMPRESA'), 0) e",
+             "SELECT ORA_CALL('S.F', 1, 'a') v, IFNULL(ORA_CALL('KORVA.PKG_KORVA.GET_EMPRESA'), 0) e FROM "
+             "(SELECT 'X' AS DUMMY) AS DUAL",
              {}},
         // || + - share a precedence, left to right; * / bind tighter; / is a real division.
         Case{"select a || b || c x from t", "SELECT ORA_CONCAT(a, b, c) x FROM t", {}},
@@ -140,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"insert into s.t (a, b) values (:a, '')", "INSERT INTO \"S.T\" (a, b) VALUES (?1, NULL)", {"A"}},
         // Dates, intervals and the rest of the small rewrites.
         Case{"select trunc(d) x from t where d >= date '2024-03-01'",
-             "SELECT trunc(d) x FROM t WHERE d >= '2024-03-01 00:00:00'",
+             "SELECT trunc(d) x FROM t WHERE d >= CAST('2024-03-01 00:00:00' AS BLOB)",
+             {}},
+        Case{"select timestamp '2024-03-01 10:20:30' x from t",
+             "SELECT CAST('2024-03-01 10:20:30' AS BLOB) x FROM t",
              {}},
         Case{"select d + interval '1' hour x from t", "SELECT ORA_ADD(d, 0.041666666666666664) x FROM t", {}},
         Case{"select trim(leading '0' from a) x, trim(a) y from t",
@@ -270,7 +285,8 @@ TEST(Translate, DeepInputIsBoundedNotFatal) {
     QString signs;
     for (int i = 0; i < 5000; ++i)
         signs += "- ";
-    EXPECT_EQ(run("select " + signs + "1 x from dual").statement.sql, "SELECT 1 x");
+    EXPECT_EQ(run("select " + signs + "1 x from dual").statement.sql,
+              "SELECT 1 x FROM (SELECT 'X' AS DUMMY) AS DUAL");
 }
 
 TEST(Translate, TableNameIsUpperCaseDotted) {

@@ -168,8 +168,9 @@ TEST_F(BoxQuery, ListsTheCurrentBoxBeforeTheReversedOneByLabelDate) {
 
 TEST_F(BoxQuery, OrdersByTheLabelDateAsText) {
     // As text, "09/04/2025" comes before "10/03/2025" although it is a later day.
-    exec(QStringLiteral("UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET DATA_ETIQUETA = '2025-04-09 10:00:00' "
-                        "WHERE ID_LOTE_ENTRADA = 1051"));
+    exec(QStringLiteral(
+        "UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET DATA_ETIQUETA = CAST('2025-04-09 10:00:00' AS BLOB) "
+        "WHERE ID_LOTE_ENTRADA = 1051"));
     const Result r = box(QStringLiteral("25031001050"));
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r.at(0, "ID_LOTE_ENTRADA").asInteger(), 1050);

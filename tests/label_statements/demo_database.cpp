@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/query.h"
+#include "db/stored_date.h"
 #include "installation_settings.h"
 #include "plantdb.h"
 
@@ -109,5 +110,7 @@ db::Value number(double v) {
 }
 
 db::Value date(const QString& storageText) {
-    return db::Value::dateTime(db::parseDateStorageText(storageText).value_or(0));
+    const auto seconds = db::storeddate::decode(storageText.toLatin1());
+    EXPECT_TRUE(seconds) << storageText.toStdString();
+    return db::Value::dateTime(db::storeddate::daysOfSeconds(seconds.value_or(0)));
 }

@@ -325,7 +325,7 @@ TEST_F(History, PutsUndatedOperationsFirstWithTheHighestNumbers) {
     // Box 1131 has no label date, so its production has no date; a requisition gives it a dated one.
     exec(QStringLiteral("INSERT INTO \"KORVA_VEN.REQUISICAO_PRODUTO\" (ID_REQUISICAO_PRODUTO, "
                         "DATA_MOVIMENTO, CODIGO_EMPRESA) "
-                        "VALUES (7710, '2025-03-20 08:00:00', 1);"
+                        "VALUES (7710, CAST('2025-03-20 08:00:00' AS BLOB), 1);"
                         "INSERT INTO \"KORVA_VEN.REQUISICAO_PRODUTO_ITEM\" (ID_REQUISICAO_PRODUTO_ITEM, "
                         "ID_REQUISICAO_PRODUTO, "
                         "USUARIO) VALUES (7711, 7710, 'PEDRO.ALMOX');"

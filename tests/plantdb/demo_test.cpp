@@ -2,6 +2,7 @@
 #include "demo_md.h"
 #include "history_branches.h"
 #include "plant_fixture.h"
+#include "raw_file.h"
 
 #include <QSet>
 
@@ -33,6 +34,15 @@ protected:
 private:
     static inline Connected* s_db = nullptr;
 };
+
+TEST_F(Demo, WritesDatesAsDatesNeverAsText) {
+    EXPECT_EQ(RawFile(DemoTemplate::get().path).datesWrittenAsText(), QStringList());
+    const Row r = db().rows(QStringLiteral("select data_etiqueta, to_char(data_etiqueta, 'YYYY-MM-DD') "
+                                           "from korva_pcp.lote_entrada where id_lote_entrada = 1001"))
+                      .at(0);
+    EXPECT_EQ(r.at(0).type(), db::Value::Type::DateTime);
+    EXPECT_EQ(r.at(1).type(), db::Value::Type::Text);
+}
 
 TEST_F(Demo, EveryHistoryOperationHasABox) {
     for (const HistoryBranch& b : historyBranches())

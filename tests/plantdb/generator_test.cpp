@@ -56,6 +56,15 @@ protected:
     static inline QString s_path;
 };
 
+TEST_F(Generated, WritesDatesAsDatesNeverAsText) {
+    const RawFile f(s_path);
+    EXPECT_EQ(f.datesWrittenAsText(), QStringList());
+    EXPECT_GT(
+        f.count(QStringLiteral("SELECT count(*) FROM \"KORVA_PCP.LOTE_ENTRADA\" WHERE typeof(DATA_ETIQUETA) "
+                               "= 'blob'")),
+        kBoxes / 2);
+}
+
 TEST_F(Generated, HoldsTheBoxesAskedForWithElevenDigitNumbers) {
     RawFile f(s_path);
     EXPECT_EQ(f.count(QStringLiteral("SELECT (SELECT count(*) FROM \"KORVA_PCP.LOTE_ENTRADA\") + "

@@ -63,3 +63,21 @@ qint64 RawFile::count(const QString& sqliteText) const {
     Stmt st(m_db.get(), sqliteText);
     return st.step() ? sqlite3_column_int64(st.s, 0) : 0;
 }
+
+QStringList RawFile::datesWrittenAsText() const {
+    QStringList out;
+    for (const QString& table : tables()) {
+        Stmt columns(m_db.get(), QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table));
+        while (columns.step()) {
+            const QString column =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(columns.s, 0)));
+            const qint64 n =
+                count(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE typeof(\"%2\") = 'text' AND "
+                                     "\"%2\" GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*'")
+                          .arg(table, column));
+            if (n > 0)
+                out << table + u'.' + column;
+        }
+    }
+    return out;
+}

@@ -14,6 +14,9 @@ public:
     QByteArray checksum(const QString& table) const;   // every row in rowid order
     QStringList plan(const QString& sqliteText) const; // EXPLAIN QUERY PLAN details
     qint64 count(const QString& sqliteText) const;     // first column of the first row
+    // "TABLE.COLUMN" of every value stored as text that has the shape of a stored date: a date written as
+    // text, which the driver would read as text.
+    QStringList datesWrittenAsText() const;
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db;

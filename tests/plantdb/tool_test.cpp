@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -88,6 +89,53 @@ TEST_F(Tool, SqlPrintsRowsTabSeparatedWithNullAsEmpty) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0).toUpper(), "CODIGO_EMPRESA\tRAZAO_SOCIAL\tNADA");
     EXPECT_EQ(lines.at(1), QStringLiteral("1\tFrigorífico São João Ltda\t"));
+}
+
+// One row of one statement, as `plant-db sql` prints it.
+TEST_F(Tool, SqlAnswersAsOracleDoes) {
+    struct Case {
+        const char* statement;
+        QStringList params;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"select q'{a'b}' x, :p y from dual", {"p=1"}, "a'b\t1"},
+        {"select dummy from dual", {}, "X"},
+        // Texts stay texts whatever their shape; dates show as dates.
+        {"select substr('2025-03-09', 1, 4) from dual", {}, "2025"},
+        {"select length('2025-03-09') from dual", {}, "10"},
+        {"select '2025-03-09' || '!' from dual", {}, "2025-03-09!"},
+        {"select to_char(date '2026-12-16', 'YYYY-MM-DD') t, date '2026-12-16' d from dual",
+         {},
+         "2026-12-16\t16/12/2026"},
+        {"select :p x from dual", {"p=2025-03-09 10:20:30"}, "2025-03-09 10:20:30"},
+        {"select data_etiqueta from korva_pcp.lote_entrada where id_lote_entrada = 1001",
+         {},
+         "10/03/2025 08:15:00"},
+    };
+    const QString path = demo();
+    for (const Case& c : cases) {
+        QStringList args{QStringLiteral("sql"), path, QString::fromUtf8(c.statement)};
+        for (const QString& p : c.params)
+            args << QStringLiteral("--param") << p;
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.code, 0) << c.statement << ": " << r.err.toStdString();
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.value(1).toStdString(), c.row) << c.statement;
+    }
+}
+
+// A file made before dates had a storage of their own keeps them as text: it is refused, with what to do.
+TEST_F(Tool, SqlRefusesAFileOfTheOlderFormat) {
+    const QString path = demo();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "PRAGMA user_version = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+    const ToolRun r = run({QStringLiteral("sql"), path, QStringLiteral("select 1 from dual")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QLatin1String("ORA-00201"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String("make the database file again"))) << r.err.toStdString();
 }
 
 TEST_F(Tool, SqlRunsOtherStatementsAndReportsErrors) {

@@ -1,6 +1,7 @@
 #include "functions.h"
 
 #include "../error.h"
+#include "../stored_date.h"
 
 #include <QDate>
 #include <QTime>
@@ -96,60 +97,6 @@ Civil toCivil(qint64 seconds) {
 void checkYear(int year) {
     if (year < 1 || year > 9999)
         fail(QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
-}
-
-// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD", the way the development database stores a date.
-std::optional<qint64> parseStorage(const char* s, int n) {
-    if ((n != 19 && n != 10) || s[4] != '-' || s[7] != '-')
-        return std::nullopt;
-    const auto num = [&](int from, int count) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i) {
-            if (s[i] < '0' || s[i] > '9')
-                return -1;
-            v = v * 10 + (s[i] - '0');
-        }
-        return v;
-    };
-    Civil c;
-    c.year = num(0, 4);
-    c.month = num(5, 2);
-    c.day = num(8, 2);
-    if (n == 19) {
-        if (s[10] != ' ' || s[13] != ':' || s[16] != ':')
-            return std::nullopt;
-        c.hour = num(11, 2);
-        c.minute = num(14, 2);
-        c.second = num(17, 2);
-    }
-    if (c.year < 1 || c.month < 1 || c.month > 12 || c.day < 1 || c.day > daysInMonth(c.year, c.month) ||
-        c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59)
-        return std::nullopt;
-    return toSeconds(c);
-}
-
-QString storageText(qint64 seconds) {
-    const Civil c = toCivil(seconds);
-    checkYear(c.year);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
-                  c.second);
-    return QString::fromLatin1(buf);
-}
-
-// Day counts: the whole part counts days, the fraction is the time of day (floor, as value.cpp reads it).
-qint64 secondsFromDays(double days) {
-    if (!std::isfinite(days) || std::fabs(days) > 4.0e6)
-        fail(QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
-    const double whole = std::floor(days);
-    qint64 second = std::llround((days - whole) * double(kSecondsPerDay));
-    return qint64(whole) * kSecondsPerDay + second;
-}
-
-double daysFromSeconds(qint64 seconds) {
-    const qint64 days = floorDiv(seconds, kSecondsPerDay);
-    const qint64 ms = (seconds - days * kSecondsPerDay) * 1000;
-    return double(days) + double(ms) / 86400000.0;
 }
 
 qint64 secondsOf(const QDateTime& dt) {
@@ -384,18 +331,25 @@ Arg argOf(sqlite3_value* v) {
         if (std::isnan(a.f))
             a.kind = Arg::Kind::Null;
         break;
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
+    case SQLITE_TEXT: {
         const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(v));
         const int n = sqlite3_value_bytes(v);
         if (!s || n == 0)
             break; // Oracle has no empty text
-        if (auto secs = parseStorage(s, n)) {
+        a.kind = Arg::Kind::Text;
+        a.text = QString::fromUtf8(s, n);
+        break;
+    }
+    case SQLITE_BLOB: {
+        const QByteArrayView bytes(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+        if (bytes.isEmpty())
+            break;
+        if (const auto seconds = storeddate::decode(bytes)) {
             a.kind = Arg::Kind::Date;
-            a.i = *secs;
+            a.i = *seconds;
         } else {
             a.kind = Arg::Kind::Text;
-            a.text = QString::fromUtf8(s, n);
+            a.text = QString::fromLatin1(bytes.data(), bytes.size());
         }
         break;
     }
@@ -466,7 +420,10 @@ public:
         const QByteArray u = v.toUtf8();
         sqlite3_result_text(m_ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
     }
-    void resultDate(qint64 seconds) { resultText(storageText(seconds)); }
+    void resultDate(qint64 seconds) {
+        const QByteArray stored = storeddate::encode(seconds);
+        sqlite3_result_blob(m_ctx, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
+    }
     void resultInteger(qint64 v) { sqlite3_result_int64(m_ctx, v); }
     void resultNumber(const Number& n) {
         if (n.isInteger)
@@ -1052,17 +1009,7 @@ void toDate(Call& c) {
     if (v.isNull() || (c.count() == 2 && c.arg(1).isNull()))
         return c.resultNull();
     const QString mask = c.count() == 2 ? c.text(1) : c.nlsDateFormat();
-    // Dates are kept as text, so a literal such as '2025-03-09' arrives here as a date: read its own
-    // text with the mask first. Only when that fails is it a date, first made text with the session's
-    // format, as Oracle does.
-    if (v.isDate() && sqlite3_value_type(c.raw(0)) == SQLITE_TEXT) {
-        const QString stored = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(c.raw(0))),
-                                                 sqlite3_value_bytes(c.raw(0)));
-        try {
-            return c.resultDate(parseDate(stored, mask, c.now()));
-        } catch (const Error&) {
-        }
-    }
+    // A date is first made text with the session's format, as Oracle does.
     c.resultDate(parseDate(c.text(v), mask, c.now()));
 }
 
@@ -1471,7 +1418,7 @@ QString formatNumber(double v, const QString& mask) {
 }
 
 QString formatDate(double days, const QString& mask) {
-    return formatSeconds(secondsFromDays(days), mask);
+    return formatSeconds(storeddate::secondsOfDays(days), mask);
 }
 
 Value fromSqlite(sqlite3_value* v) {
@@ -1484,7 +1431,7 @@ Value fromSqlite(sqlite3_value* v) {
     case Arg::Kind::Text:
         return Value::text(a.text);
     case Arg::Kind::Date:
-        return Value::dateTime(daysFromSeconds(a.i));
+        return Value::dateTime(storeddate::daysOfSeconds(a.i));
     case Arg::Kind::Null:
         break;
     }
@@ -1505,22 +1452,24 @@ void resultValue(sqlite3_context* ctx, const Value& v) {
         else
             sqlite3_result_null(ctx);
         return;
-    case Value::Type::Text:
+    case Value::Type::Text: {
+        const QByteArray u = v.asText().toUtf8();
+        if (u.isEmpty())
+            sqlite3_result_null(ctx);
+        else
+            sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        return;
+    }
     case Value::Type::DateTime: {
-        QString text;
+        QByteArray stored;
         try {
-            text = v.type() == Value::Type::Text ? v.asText() : storageText(secondsFromDays(v.asDateTime()));
+            stored = storeddate::encode(storeddate::secondsOfDays(v.asDateTime()));
         } catch (const Error& e) {
             const QByteArray m = e.message().toUtf8();
             sqlite3_result_error(ctx, m.constData(), int(m.size()));
             return;
         }
-        if (text.isEmpty()) {
-            sqlite3_result_null(ctx);
-            return;
-        }
-        const QByteArray u = text.toUtf8();
-        sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        sqlite3_result_blob(ctx, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
         return;
     }
     }

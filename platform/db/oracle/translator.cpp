@@ -1,6 +1,7 @@
 #include "translator.h"
 
 #include "../error.h"
+#include "../stored_date.h"
 
 #include <QHash>
 #include <QSet>
@@ -59,7 +60,10 @@ QString quoteIdentifier(const QString& name) {
 
 class Lexer {
 public:
-    explicit Lexer(const QString& sql) : m_sql(sql), m_n(sql.size()) {}
+    // A tolerant lexer reads what it can and stops where the text cannot go on, instead of failing: it
+    // serves to name a statement's parameters before anyone runs it.
+    explicit Lexer(const QString& sql, bool tolerant = false)
+        : m_sql(sql), m_n(sql.size()), m_tolerant(tolerant) {}
 
     std::vector<Token> run() {
         m_out.reserve(std::size_t(m_n / 4 + 8));
@@ -73,8 +77,9 @@ public:
             } else if (c == u'/' && at(m_i + 1) == u'*') {
                 const qsizetype end = m_sql.indexOf(QStringLiteral("*/"), m_i + 2);
                 if (end < 0)
-                    invalid(QStringLiteral("ORA-01742: comment not properly terminated"));
-                m_i = end + 2;
+                    stop(QStringLiteral("ORA-01742: comment not properly terminated"));
+                else
+                    m_i = end + 2;
             } else if (c == u'\'') {
                 string(m_i);
             } else if ((c == u'n' || c == u'N') && at(m_i + 1) == u'\'') {
@@ -100,6 +105,23 @@ public:
 private:
     QChar at(qsizetype k) const { return k < m_n ? m_sql.at(k) : QChar(); }
 
+    // The rest of the text cannot be read.
+    void stop(const QString& message) {
+        if (!m_tolerant)
+            invalid(message);
+        m_i = m_n;
+    }
+
+    // One character that means nothing here: skipped when tolerant.
+    void skip(const QString& message, bool isUnsupported) {
+        if (!m_tolerant) {
+            if (isUnsupported)
+                unsupported(message);
+            invalid(message);
+        }
+        ++m_i;
+    }
+
     void push(Token::Type type, QString text, QString key = {}) {
         m_out.push_back(Token{type, std::move(text), std::move(key)});
     }
@@ -109,7 +131,7 @@ private:
         qsizetype k = quote + 1;
         for (;;) {
             if (k >= m_n)
-                invalid(QStringLiteral("ORA-01756: quoted string not properly terminated"));
+                return stop(QStringLiteral("ORA-01756: quoted string not properly terminated"));
             if (m_sql.at(k) == u'\'') {
                 if (at(k + 1) != u'\'')
                     break;
@@ -125,7 +147,7 @@ private:
     // q'[...]', q'{...}', q'<...>', q'(...)' or q'c...c'.
     void alternativeString(qsizetype open) {
         if (open >= m_n)
-            invalid(QStringLiteral("ORA-01756: quoted string not properly terminated"));
+            return stop(QStringLiteral("ORA-01756: quoted string not properly terminated"));
         const QChar o = m_sql.at(open);
         QChar close = o;
         if (o == u'[')
@@ -140,7 +162,7 @@ private:
         while (k + 1 < m_n && !(m_sql.at(k) == close && m_sql.at(k + 1) == u'\''))
             ++k;
         if (k + 1 >= m_n)
-            invalid(QStringLiteral("ORA-01756: quoted string not properly terminated"));
+            return stop(QStringLiteral("ORA-01756: quoted string not properly terminated"));
         const QString content = m_sql.mid(open + 1, k - open - 1);
         m_i = k + 2;
         push(Token::Type::String, quoteLiteral(content), content);
@@ -149,9 +171,9 @@ private:
     void quoted() {
         const qsizetype end = m_sql.indexOf(u'"', m_i + 1);
         if (end < 0)
-            invalid(QStringLiteral("ORA-01740: missing double quote in identifier"));
+            return stop(QStringLiteral("ORA-01740: missing double quote in identifier"));
         if (end == m_i + 1)
-            invalid(QStringLiteral("ORA-01741: illegal zero-length identifier"));
+            return stop(QStringLiteral("ORA-01741: illegal zero-length identifier"));
         const QString name = m_sql.mid(m_i + 1, end - m_i - 1);
         m_i = end + 1;
         push(Token::Type::Quoted, quoteIdentifier(name), name);
@@ -189,13 +211,18 @@ private:
     void symbol(QChar c) {
         const QChar d = at(m_i + 1);
         if (c == u':') {
-            if (d == u'=')
+            if (d == u'=' && !m_tolerant)
                 unsupported(QStringLiteral("PL/SQL assignment :="));
+            if (m_tolerant && (d == u'=' || d == u':')) {
+                m_i += 2; // ":=" and "::" hold no parameter
+                return;
+            }
             if (isIdentChar(d)) {
                 const qsizetype start = ++m_i;
                 while (m_i < m_n && isIdentChar(m_sql.at(m_i)))
                     ++m_i;
-                push(Token::Type::Param, QString(), m_sql.mid(start, m_i - start).toUpper());
+                const QString written = m_sql.mid(start, m_i - start);
+                push(Token::Type::Param, written, written.toUpper());
                 return;
             }
         }
@@ -204,26 +231,27 @@ private:
             QLatin1String("<="), QLatin1String(">="), QLatin1String("=>")};
         for (QLatin1String two : twoChars) {
             if (c == QLatin1Char(two[0]) && d == QLatin1Char(two[1])) {
-                m_i += 2;
-                if (two == QLatin1String("=>"))
+                if (two == QLatin1String("=>") && !m_tolerant)
                     unsupported(QStringLiteral("named argument notation =>"));
+                m_i += 2;
                 push(Token::Type::Symbol, two == QLatin1String("^=") ? QStringLiteral("<>") : QString(two));
                 return;
             }
         }
         if (c == u'@')
-            unsupported(QStringLiteral("database link @"));
+            return skip(QStringLiteral("database link @"), true);
         if (QStringLiteral("(),;.+-*/=<>").contains(c)) {
             ++m_i;
             push(Token::Type::Symbol, QString(c));
             return;
         }
         // '?', '%', '&', '|', '[' and the like mean something else (or nothing) to Oracle.
-        invalid(QStringLiteral("ORA-00911: invalid character %1").arg(c));
+        skip(QStringLiteral("ORA-00911: invalid character %1").arg(c), false);
     }
 
     const QString& m_sql;
     const qsizetype m_n;
+    const bool m_tolerant;
     qsizetype m_i = 0;
     std::vector<Token> m_out;
 };
@@ -676,14 +704,13 @@ private:
         return end;
     }
 
+    // Oracle's DUAL: one row, one column DUMMY holding 'X'.
     std::size_t fromDual(Span s, std::size_t i, QString& out) {
         i += 2; // FROM DUAL
+        QString alias = QStringLiteral("DUAL");
         if (i < s.size() && isPlainName(s[i]))
-            ++i; // an alias of DUAL
-        if (isSymbolAt(s, i, QLatin1String(","))) {
-            append(out, QStringLiteral("FROM"));
-            ++i;
-        }
+            alias = tok(s[i++]).text;
+        append(out, QStringLiteral("FROM (SELECT 'X' AS DUMMY) AS ") + alias);
         return i;
     }
 
@@ -902,8 +929,14 @@ private:
             }
             return true;
         };
+        // A date in the stored form, which no text can take.
+        const auto stored = [](const QString& text) {
+            if (!storeddate::decode(text.toLatin1()))
+                invalid(QStringLiteral("ORA-01861: literal does not match format string (%1)").arg(text));
+            return QStringLiteral("CAST(") + quoteLiteral(text) + QStringLiteral(" AS BLOB)");
+        };
         if (!timestamp && v.size() == 10 && shaped(QStringLiteral("9999-99-99")))
-            return quoteLiteral(v + QStringLiteral(" 00:00:00"));
+            return stored(v + QStringLiteral(" 00:00:00"));
         if (timestamp && shaped(QStringLiteral("9999-99-99 99:99:99"))) {
             const QString rest = v.mid(19);
             bool zeroFraction = rest.isEmpty();
@@ -914,7 +947,7 @@ private:
             }
             if (!zeroFraction)
                 unsupported(QStringLiteral("TIMESTAMP literal with fractional seconds or time zone"));
-            return quoteLiteral(v.left(19));
+            return stored(v.left(19));
         }
         invalid(QStringLiteral("ORA-01861: literal does not match format string"));
     }
@@ -1379,6 +1412,18 @@ private:
 
 Translation translate(const QString& oracleText, const Catalog& catalog) {
     return StatementTranslator(oracleText, catalog).run();
+}
+
+QStringList parameterNames(const QString& oracleText) {
+    QStringList names;
+    QSet<QString> seen;
+    for (const Token& t : Lexer(oracleText, true).run()) {
+        if (t.type == Token::Type::Param && !seen.contains(t.key)) {
+            seen.insert(t.key);
+            names << t.text;
+        }
+    }
+    return names;
 }
 
 QString tableName(const QString& schema, const QString& object) {

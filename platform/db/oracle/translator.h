@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <vector>
 
@@ -40,6 +39,10 @@ struct Translation {
 // Rewrites one Oracle statement so that SQLite runs it with Oracle's meaning. Throws db::Error naming
 // any construct it does not support.
 Translation translate(const QString& oracleText, const Catalog& catalog);
+
+// The names of a statement's parameters (":name", ":1") as first written, in order, one name once whatever
+// its case; read by the same lexer as translate(), but never failing: text it cannot read ends the list.
+QStringList parameterNames(const QString& oracleText);
 
 // "KORVA_PCP.LOTE_ENTRADA" -> the SQLite table name that holds it.
 QString tableName(const QString& schema, const QString& object);
