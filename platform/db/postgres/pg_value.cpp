@@ -1,6 +1,7 @@
 #include "pg_value.h"
 
 #include "../error.h"
+#include "../stored_date.h"
 
 #include <QTimeZone>
 #include <cmath>
@@ -125,7 +126,7 @@ BoundValue bindValue(const Value& v, bool clientIsUtf8) {
     }
     case Value::Type::DateTime:
         b.type = oid::kTimestamp;
-        b.text = dateStorageText(v.asDateTime()).toLatin1();
+        b.text = storeddate::encode(storeddate::secondsOfDays(v.asDateTime()));
         break;
     }
     b.null = false;
