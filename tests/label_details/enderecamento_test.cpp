@@ -31,7 +31,7 @@ protected:
     void movimento(int id, int caixa, const QString& endereco, const QString& camara, const QString& data) {
         raw(QStringLiteral("INSERT INTO \"KORVA_PCP.ENDERECAMENTO_CAIXA\" (ID_MOVIMENTO, ID_LOTE_ENTRADA, "
                            "ID_ENDERECAMENTO_CAIXA, ID_CAMARA, DATA, DATA_SAIDA, USUARIO) "
-                           "VALUES (%1, %2, %3, %4, '%5', NULL, 'ANA.EXPEDICAO')")
+                           "VALUES (%1, %2, %3, %4, CAST('%5' AS BLOB), NULL, 'ANA.EXPEDICAO')")
                 .arg(id)
                 .arg(caixa)
                 .arg(endereco, camara, data));
