@@ -23,6 +23,14 @@
 #include <cstdio>
 
 namespace {
+// A box other than the one a step waits for is answered as Enter would: its OK button, else accepted.
+void answerAsEnter(QDialog& d) {
+    if (auto* ok = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1")); ok && ok->isVisible())
+        ok->click();
+    else
+        d.accept();
+}
+
 void settle() {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -154,12 +162,7 @@ void ScriptRunner::key(const QString& name) {
 void ScriptRunner::recordLogWindow() {
     m_messages.pushDialogAnswer([this](QDialog& d) {
         if (d.objectName() != QLatin1String("F_RegistroLeituras")) {
-            // Some other box came first: answered as Enter would.
-            if (auto* ok = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
-                ok && ok->isVisible())
-                ok->click();
-            else
-                d.accept();
+            answerAsEnter(d); // some other box came first
             return;
         }
         m_screenCaptions << d.windowTitle();
@@ -175,12 +178,7 @@ void ScriptRunner::recordInspector() {
     // The reading inspector is recorded as it is shown, then closed as Esc would.
     m_messages.pushDialogAnswer([this](QDialog& d) {
         if (d.objectName() != QLatin1String("F_ConsultaEtiquetaLeitura")) {
-            // Some other box came first: answered as Enter would.
-            if (auto* ok = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
-                ok && ok->isVisible())
-                ok->click();
-            else
-                d.accept();
+            answerAsEnter(d); // some other box came first
             return;
         }
         m_screenCaptions << d.windowTitle();
@@ -261,10 +259,7 @@ void ScriptRunner::click(const QString& what) {
             d.reject();
             return;
         }
-        if (auto* ok = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1")); ok && ok->isVisible())
-            ok->click();
-        else
-            d.accept();
+        answerAsEnter(d);
     });
     invoke(what == QLatin1String("details") ? "B_DetalhesEtiquetaClick" : "lblEnderecoClick");
 }

@@ -354,22 +354,29 @@ void TF_ConsultaEtiqueta::processarCodigoBarras() {
     }
     numero_caixa = *numero;
     registrarNumero(inicio, numero_caixa);
+    if (localizarCaixa())
+        concluirCaixaEncontrada();
+}
 
+// Every way of reading a code ends here once the box number is cut: false when no box has it.
+bool TF_ConsultaEtiqueta::localizarCaixa() {
     m_ui->edtCodBar->setText(numero_caixa);
     m_loteEntrada->close();
     m_loteEntrada->setText(QStringLiteral("numero_caixa"), codigobarras::aparar(numero_caixa));
     m_loteEntrada->open();
-    if (m_loteEntrada->isEmpty()) {
-        m_ui->edtCodBar->clear();
-        concluirLeitura(LeituraCodigo::Resultado::NaoLocalizada, QStringLiteral("Caixa não localizada !"));
-        anotarLeitura(leitura::Desfecho::NaoLocalizada, numero_caixa,
-                      QStringLiteral("Caixa não localizada !"));
-        alertar(QStringLiteral("Caixa não localizada !"));
-        return;
-    }
+    if (!m_loteEntrada->isEmpty())
+        return true;
+    m_ui->edtCodBar->clear();
+    concluirLeitura(LeituraCodigo::Resultado::NaoLocalizada, QStringLiteral("Caixa não localizada !"));
+    anotarLeitura(leitura::Desfecho::NaoLocalizada, numero_caixa, QStringLiteral("Caixa não localizada !"));
+    alertar(QStringLiteral("Caixa não localizada !"));
+    return false;
+}
+
+void TF_ConsultaEtiqueta::concluirCaixaEncontrada() {
+    concluirLeitura(LeituraCodigo::Resultado::Encontrada, {});
     tocarSomDaCaixa();
     anotarLeitura(leitura::Desfecho::Localizada, numero_caixa, m_ui->txtStatus->text());
-    concluirLeitura(LeituraCodigo::Resultado::Encontrada, {});
     m_ui->edtCodBar->selectAll();
 }
 

@@ -192,6 +192,8 @@ private:
     void limparSinalStatus();
     void prepararSomAlerta();
     void tocarSomDaCaixa();
+    bool localizarCaixa();
+    void concluirCaixaEncontrada();
     // One read's step that logs the read when it runs: with the outcome the step noted, else as an error
     // when it threw.
     std::function<void()> registrando(leitura::Origem origem, const QString& bruto,

@@ -107,23 +107,10 @@ void TF_ConsultaEtiqueta::processarGs1() {
     m_leitura.inicioNumero = elemento->posicao;
     m_leitura.tamanhoNumero = elemento->valor.size();
 
-    m_ui->edtCodBar->setText(numero_caixa);
-    m_loteEntrada->close();
-    m_loteEntrada->setText(QStringLiteral("numero_caixa"), codigobarras::aparar(numero_caixa));
-    m_loteEntrada->open();
-    if (m_loteEntrada->isEmpty()) {
-        m_ui->edtCodBar->clear();
-        concluirLeitura(LeituraCodigo::Resultado::NaoLocalizada, QStringLiteral("Caixa não localizada !"));
-        anotarLeitura(leitura::Desfecho::NaoLocalizada, numero_caixa,
-                      QStringLiteral("Caixa não localizada !"));
-        alertar(QStringLiteral("Caixa não localizada !"));
+    if (!localizarCaixa())
         return;
-    }
     conferirEtiqueta();
-    concluirLeitura(LeituraCodigo::Resultado::Encontrada, {});
-    tocarSomDaCaixa();
-    anotarLeitura(leitura::Desfecho::Localizada, numero_caixa, m_ui->txtStatus->text());
-    m_ui->edtCodBar->selectAll();
+    concluirCaixaEncontrada();
 }
 
 ItemLayout TF_ConsultaEtiqueta::itemLayoutAtual() const {
