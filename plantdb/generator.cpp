@@ -2,6 +2,7 @@
 
 #include "generator_calendar.h"
 #include "generator_impl.h"
+#include "sqlite_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,20 +15,6 @@ namespace gen {
 namespace {
 
 using namespace calendar;
-
-std::string insertSql(const char* table, std::initializer_list<const char*> columns) {
-    std::string cols, marks;
-    int i = 0;
-    for (const char* c : columns) {
-        if (i++) {
-            cols += ", ";
-            marks += ", ";
-        }
-        cols += c;
-        marks += "?" + std::to_string(i);
-    }
-    return std::string("INSERT INTO \"") + table + "\" (" + cols + ") VALUES (" + marks + ")";
-}
 
 #define BOX_COLUMNS                                                                                          \
     "ID_LOTE_ENTRADA", "NUMERO_CAIXA", "CODIGO_EMPRESA", "SEQUENCIAL_PRODUTO", "CODIGO_ALMOXARIFADO",        \
@@ -42,104 +29,89 @@ constexpr std::array<const char*, 4> kLines = {"DESOSSA", "QUARTEAMENTO", "MIÚD
 
 } // namespace
 
-Writers::Writers(SqliteFile& f)
-    : tabela(f.prepare(
-          insertSql("KORVA_PCP.TABELA_PCP", {"ID_TABELA_PCP", "DESCRICAO", "CODIGO_EMPRESA",
-                                             "DATA_PROGRAMACAO", "ID_LINHA_PRODUCAO", "ID_FAMILIA"}))),
-      itemTabela(f.prepare(insertSql("KORVA_PCP.ITEM_TABELA_PCP", {"ID_ITEM_TABELA_PCP", "ID_TABELA_PCP",
-                                                                   "SEQUENCIAL_PRODUTO", "DATA_ETIQUETA"}))),
-      ordem(f.prepare(insertSql("KORVA_PCP.ORDEM_PRODUCAO", {"ID_ORDEM_PRODUCAO", "ID_TABELA_PCP", "DATA"}))),
-      ocg(f.prepare(
-          insertSql("KORVA_PEC.ORDEM_COMPRA_GADO", {"ID_ORDEM_COMPRA_GADO", "CODIGO_EMPRESA",
-                                                    "ID_PROPRIEDADE_RURAL", "CODIGO_FORNECEDOR", "DATA"}))),
-      loteAbate(f.prepare(
-          insertSql("KORVA_PEC.LOTE_ABATE", {"ID_LOTE_ABATE", "DATA", "SEQUENCIA", "ID_ORDEM_COMPRA_GADO",
-                                             "ID_DESTINO_ABATE", "QUANTIDADE_ANIMAIS"}))),
-      registro(
-          f.prepare(insertSql("KORVA_PEC.REGISTRO_ABATE", {"ID_REGISTRO_ABATE", "ID_LOTE_ABATE", "SEQUENCIA",
-                                                           "PROCEDENCIA_FINAL", "PROCEDENCIA_FINAL_B"}))),
-      carcaca(f.prepare(insertSql("KORVA_PEC.CARCACA_PESAGEM", {"ID_CARCACA_PESAGEM", "ID_LOTE_ABATE",
-                                                                "ID_REGISTRO_ABATE", "DATA", "PESO"}))),
-      pallet(f.prepare(insertSql("KORVA_PCP.PALLET", {"ID_PALLET", "SITUACAO", "DATA_CRIACAO"}))),
-      recepcao(
-          f.prepare(insertSql("KORVA_VEN.RECEPCAO_PRODUTO",
-                              {"ID_RECEPCAO_PRODUTO", "DATA_RECEPCAO", "ID_ENTIDADE", "NUMERO_NOTA_ENTRADA",
-                               "SERIE", "SEQUENCIAL_NOTA_SAIDA", "CODIGO_EMPRESA"}))),
-      itemRecepcao(f.prepare(insertSql("KORVA_VEN.ITEM_RECEPCAO_PRODUTO",
-                                       {"ID_ITEM_RECEPCAO_PRODUTO", "ID_RECEPCAO_PRODUTO",
-                                        "SEQUENCIAL_PRODUTO", "ID_RECEPCAO_ITEM_RASTREADO", "PESO"}))),
-      rastreado(f.prepare(insertSql("KORVA_PCP.RECEPCAO_ITEM_RASTREADO",
-                                    {"ID_RECEPCAO_ITEM_RASTREADO", "SIF", "DATA_ABATE"}))),
-      notaEntrada(f.prepare(
-          insertSql("KORVA_MAT.NOTA_ENTRADA",
-                    {"SEQUENCIAL_NOTA_ENTRADA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "CODIGO_FORNECEDOR",
-                     "CODIGO_CLIENTE", "SEQUENCIAL_CATEGORIA_ENTRADA", "DATA_ENTRADA", "CODIGO_EMPRESA"}))),
-      pedido(f.prepare(
-          insertSql("KORVA_VEN.PEDIDO", {"SEQUENCIAL_PEDIDO", "SEQUENCIAL_CATEGORIA_PEDIDO", "CODIGO_CLIENTE",
-                                         "DATA_PEDIDO", "DATA_FATURAMENTO", "CODIGO_EMPRESA"}))),
-      itemPedido(f.prepare(insertSql("KORVA_VEN.ITEM_PEDIDO", {"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PEDIDO",
-                                                               "SEQUENCIAL_PRODUTO", "QUANTIDADE"}))),
-      itemPedidoLote(f.prepare(
-          insertSql("KORVA_VEN.ITEM_PEDIDO_LOTE", {"ID_ITEM_PEDIDO_LOTE", "SEQUENCIAL_ITEM_PEDIDO",
-                                                   "DATA_MOVIMENTACAO", "USUARIO_CRIACAO", "PESO"}))),
-      notaSaida(
-          f.prepare(insertSql("KORVA_MAT.NOTA_SAIDA",
-                              {"SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "SERIE", "ESPECIE", "SEQUENCIAL_PEDIDO",
-                               "SEQUENCIAL_CATEGORIA_PEDIDO", "CODIGO_CLIENTE", "ID_NOTA_FISCAL",
-                               "DATA_EMISSAO", "DATA_CANCELAMENTO", "CODIGO_EMPRESA"}))),
-      nfe(f.prepare(insertSql("KORVA_NFE.NOTA_FISCAL",
-                              {"ID_NOTA_FISCAL", "CHAVE_ACESSO", "DATA_CRIACAO", "SITUACAO"}))),
-      bo(f.prepare(insertSql("KORVA_VEN.BOLETIM_OCORRENCIA_DEV",
-                             {"ID_BOLETIM_OCORRENCIA_DEV", "DATA", "CODIGO_CLIENTE",
-                              "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_EMPRESA"}))),
-      boi(f.prepare(
-          insertSql("KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM",
-                    {"ID_BOLETIM_OCORRENCIA_DEV_ITEM", "ID_BOLETIM_OCORRENCIA_DEV", "SEQUENCIAL_PRODUTO"}))),
-      ild(f.prepare(insertSql("KORVA_VEN.ITEM_LOTE_DEVOLUCAO",
-                              {"ID_ITEM_LOTE_DEVOLUCAO", "ID_BOLETIM_OCORRENCIA_DEV_ITEM", "PESO"}))),
-      requisicao(f.prepare(insertSql("KORVA_VEN.REQUISICAO_PRODUTO",
-                                     {"ID_REQUISICAO_PRODUTO", "DATA_MOVIMENTO", "CODIGO_EMPRESA"}))),
-      requisicaoItem(
-          f.prepare(insertSql("KORVA_VEN.REQUISICAO_PRODUTO_ITEM",
-                              {"ID_REQUISICAO_PRODUTO_ITEM", "ID_REQUISICAO_PRODUTO", "USUARIO"}))),
-      inventario(f.prepare(insertSql("KORVA_PCP.INVENTARIO", {"ID_INVENTARIO", "CODIGO_ALMOXARIFADO",
-                                                              "DATA_INICIO_CONTAGEM", "DATA_FIM_CONTAGEM"}))),
-      inventarioProduto(f.prepare(insertSql(
-          "KORVA_PCP.INVENTARIO_PRODUTO", {"ID_INVENTARIO_PRODUTO", "ID_INVENTARIO", "SEQUENCIAL_PRODUTO"}))),
-      inventarioCanceladas(
-          f.prepare(insertSql("KORVA_PCP.INVENTARIO_CANCELADAS",
-                              {"ID_INVENTARIO_CANCELADAS", "ID_INVENTARIO_PRODUTO", "ID_LOTE_ENTRADA"}))),
-      transformacao(f.prepare(
-          insertSql("KORVA_PCP.TRANSFORMACAO_PRODUTO", {"ID_TRANSFORMACAO_PRODUTO", "PRODUTO_ORIGEM",
-                                                        "ALMOXARIFADO_DESTINO", "DATA", "DATA_FECHAMENTO"}))),
-      transformacaoItem(f.prepare(insertSql("KORVA_PCP.TRANSFORMACAO_PRODUTO_ITEM",
-                                            {"ID_TRANSFORMACAO_PRODUTO_ITEM", "ID_TRANSFORMACAO_PRODUTO",
-                                             "ID_LOTE_ENTRADA", "QUANTIDADE_CONFERIDA"}))),
-      quarteio(
-          f.prepare(insertSql("KORVA_PCP.QUARTEIO", {"ID_QUARTEIO", "ID_LOTE_ENTRADA", "ID_TABELA_PCP",
-                                                     "ID_REGISTRO_ABATE", "BANDA", "PESO", "DATA_ESTORNO"}))),
-      pesagem(f.prepare(insertSql("KORVA_PEC.PESAGEM_DESOSSA",
-                                  {"ID_PESAGEM_DESOSSA", "ID_LOTE_ENTRADA", "ID_ORDEM_PRODUCAO",
-                                   "DATA_MOVIMENTO", "USUARIO", "PESO"}))),
-      anomalia(f.prepare(insertSql("KORVA_PCP.HISTORICO_ANOMALIA_QUARTOS",
-                                   {"ID_HISTORICO_ANOMALIA_QUARTOS", "ID_LOTE_ENTRADA",
-                                    "MOTIVO_DESCLASSIFICACAO", "DATA_DESCLASSIFICACAO", "USUARIO"}))),
-      bloqueio(
-          f.prepare(insertSql("KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA",
-                              {"ID_HIST_BLOQUEIO_LOTE_ENTRADA", "ID_LOTE_ENTRADA", "BLOQUEADO",
-                               "DATA_OPERACAO", "USUARIO", "ID_SETOR_INDUSTRIA", "ID_MOTIVO_BLOQUEIO"}))),
-      enderecamento(f.prepare(insertSql("KORVA_PCP.ENDERECAMENTO_CAIXA",
-                                        {"ID_MOVIMENTO", "ID_LOTE_ENTRADA", "ID_ENDERECAMENTO_CAIXA",
-                                         "ID_CAMARA", "DATA", "DATA_SAIDA", "USUARIO"}))),
-      box(f.prepare(insertSql("KORVA_PCP.LOTE_ENTRADA", {BOX_COLUMNS}))),
-      estorno(f.prepare(insertSql("KORVA_PCP.LOTE_ENTRADA_ESTORNO",
-                                  {BOX_COLUMNS, "DATA_ESTORNO", "USUARIO_ESTORNO", "ID_MOTIVO_ESTORNO",
-                                   "ID_RECEPCAO_PRODUTO", "ID_BOLETIM_OCORRENCIA_DEV"}))) {}
+Writers::Writers(RowSinks& f)
+    : tabela(f.open("KORVA_PCP.TABELA_PCP", {"ID_TABELA_PCP", "DESCRICAO", "CODIGO_EMPRESA",
+                                             "DATA_PROGRAMACAO", "ID_LINHA_PRODUCAO", "ID_FAMILIA"})),
+      itemTabela(f.open("KORVA_PCP.ITEM_TABELA_PCP",
+                        {"ID_ITEM_TABELA_PCP", "ID_TABELA_PCP", "SEQUENCIAL_PRODUTO", "DATA_ETIQUETA"})),
+      ordem(f.open("KORVA_PCP.ORDEM_PRODUCAO", {"ID_ORDEM_PRODUCAO", "ID_TABELA_PCP", "DATA"})),
+      ocg(f.open("KORVA_PEC.ORDEM_COMPRA_GADO", {"ID_ORDEM_COMPRA_GADO", "CODIGO_EMPRESA",
+                                                 "ID_PROPRIEDADE_RURAL", "CODIGO_FORNECEDOR", "DATA"})),
+      loteAbate(f.open("KORVA_PEC.LOTE_ABATE", {"ID_LOTE_ABATE", "DATA", "SEQUENCIA", "ID_ORDEM_COMPRA_GADO",
+                                                "ID_DESTINO_ABATE", "QUANTIDADE_ANIMAIS"})),
+      registro(f.open("KORVA_PEC.REGISTRO_ABATE", {"ID_REGISTRO_ABATE", "ID_LOTE_ABATE", "SEQUENCIA",
+                                                   "PROCEDENCIA_FINAL", "PROCEDENCIA_FINAL_B"})),
+      carcaca(f.open("KORVA_PEC.CARCACA_PESAGEM",
+                     {"ID_CARCACA_PESAGEM", "ID_LOTE_ABATE", "ID_REGISTRO_ABATE", "DATA", "PESO"})),
+      pallet(f.open("KORVA_PCP.PALLET", {"ID_PALLET", "SITUACAO", "DATA_CRIACAO"})),
+      recepcao(f.open("KORVA_VEN.RECEPCAO_PRODUTO",
+                      {"ID_RECEPCAO_PRODUTO", "DATA_RECEPCAO", "ID_ENTIDADE", "NUMERO_NOTA_ENTRADA", "SERIE",
+                       "SEQUENCIAL_NOTA_SAIDA", "CODIGO_EMPRESA"})),
+      itemRecepcao(f.open("KORVA_VEN.ITEM_RECEPCAO_PRODUTO",
+                          {"ID_ITEM_RECEPCAO_PRODUTO", "ID_RECEPCAO_PRODUTO", "SEQUENCIAL_PRODUTO",
+                           "ID_RECEPCAO_ITEM_RASTREADO", "PESO"})),
+      rastreado(
+          f.open("KORVA_PCP.RECEPCAO_ITEM_RASTREADO", {"ID_RECEPCAO_ITEM_RASTREADO", "SIF", "DATA_ABATE"})),
+      notaEntrada(
+          f.open("KORVA_MAT.NOTA_ENTRADA",
+                 {"SEQUENCIAL_NOTA_ENTRADA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "CODIGO_FORNECEDOR",
+                  "CODIGO_CLIENTE", "SEQUENCIAL_CATEGORIA_ENTRADA", "DATA_ENTRADA", "CODIGO_EMPRESA"})),
+      pedido(f.open("KORVA_VEN.PEDIDO", {"SEQUENCIAL_PEDIDO", "SEQUENCIAL_CATEGORIA_PEDIDO", "CODIGO_CLIENTE",
+                                         "DATA_PEDIDO", "DATA_FATURAMENTO", "CODIGO_EMPRESA"})),
+      itemPedido(f.open("KORVA_VEN.ITEM_PEDIDO",
+                        {"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_PRODUTO", "QUANTIDADE"})),
+      itemPedidoLote(f.open("KORVA_VEN.ITEM_PEDIDO_LOTE", {"ID_ITEM_PEDIDO_LOTE", "SEQUENCIAL_ITEM_PEDIDO",
+                                                           "DATA_MOVIMENTACAO", "USUARIO_CRIACAO", "PESO"})),
+      notaSaida(f.open("KORVA_MAT.NOTA_SAIDA",
+                       {"SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "SERIE", "ESPECIE", "SEQUENCIAL_PEDIDO",
+                        "SEQUENCIAL_CATEGORIA_PEDIDO", "CODIGO_CLIENTE", "ID_NOTA_FISCAL", "DATA_EMISSAO",
+                        "DATA_CANCELAMENTO", "CODIGO_EMPRESA"})),
+      nfe(f.open("KORVA_NFE.NOTA_FISCAL", {"ID_NOTA_FISCAL", "CHAVE_ACESSO", "DATA_CRIACAO", "SITUACAO"})),
+      bo(f.open("KORVA_VEN.BOLETIM_OCORRENCIA_DEV", {"ID_BOLETIM_OCORRENCIA_DEV", "DATA", "CODIGO_CLIENTE",
+                                                     "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_EMPRESA"})),
+      boi(f.open("KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM",
+                 {"ID_BOLETIM_OCORRENCIA_DEV_ITEM", "ID_BOLETIM_OCORRENCIA_DEV", "SEQUENCIAL_PRODUTO"})),
+      ild(f.open("KORVA_VEN.ITEM_LOTE_DEVOLUCAO",
+                 {"ID_ITEM_LOTE_DEVOLUCAO", "ID_BOLETIM_OCORRENCIA_DEV_ITEM", "PESO"})),
+      requisicao(f.open("KORVA_VEN.REQUISICAO_PRODUTO",
+                        {"ID_REQUISICAO_PRODUTO", "DATA_MOVIMENTO", "CODIGO_EMPRESA"})),
+      requisicaoItem(f.open("KORVA_VEN.REQUISICAO_PRODUTO_ITEM",
+                            {"ID_REQUISICAO_PRODUTO_ITEM", "ID_REQUISICAO_PRODUTO", "USUARIO"})),
+      inventario(f.open("KORVA_PCP.INVENTARIO", {"ID_INVENTARIO", "CODIGO_ALMOXARIFADO",
+                                                 "DATA_INICIO_CONTAGEM", "DATA_FIM_CONTAGEM"})),
+      inventarioProduto(f.open("KORVA_PCP.INVENTARIO_PRODUTO",
+                               {"ID_INVENTARIO_PRODUTO", "ID_INVENTARIO", "SEQUENCIAL_PRODUTO"})),
+      inventarioCanceladas(f.open("KORVA_PCP.INVENTARIO_CANCELADAS",
+                                  {"ID_INVENTARIO_CANCELADAS", "ID_INVENTARIO_PRODUTO", "ID_LOTE_ENTRADA"})),
+      transformacao(
+          f.open("KORVA_PCP.TRANSFORMACAO_PRODUTO", {"ID_TRANSFORMACAO_PRODUTO", "PRODUTO_ORIGEM",
+                                                     "ALMOXARIFADO_DESTINO", "DATA", "DATA_FECHAMENTO"})),
+      transformacaoItem(f.open("KORVA_PCP.TRANSFORMACAO_PRODUTO_ITEM",
+                               {"ID_TRANSFORMACAO_PRODUTO_ITEM", "ID_TRANSFORMACAO_PRODUTO",
+                                "ID_LOTE_ENTRADA", "QUANTIDADE_CONFERIDA"})),
+      quarteio(f.open("KORVA_PCP.QUARTEIO", {"ID_QUARTEIO", "ID_LOTE_ENTRADA", "ID_TABELA_PCP",
+                                             "ID_REGISTRO_ABATE", "BANDA", "PESO", "DATA_ESTORNO"})),
+      pesagem(
+          f.open("KORVA_PEC.PESAGEM_DESOSSA", {"ID_PESAGEM_DESOSSA", "ID_LOTE_ENTRADA", "ID_ORDEM_PRODUCAO",
+                                               "DATA_MOVIMENTO", "USUARIO", "PESO"})),
+      anomalia(f.open("KORVA_PCP.HISTORICO_ANOMALIA_QUARTOS",
+                      {"ID_HISTORICO_ANOMALIA_QUARTOS", "ID_LOTE_ENTRADA", "MOTIVO_DESCLASSIFICACAO",
+                       "DATA_DESCLASSIFICACAO", "USUARIO"})),
+      bloqueio(f.open("KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA",
+                      {"ID_HIST_BLOQUEIO_LOTE_ENTRADA", "ID_LOTE_ENTRADA", "BLOQUEADO", "DATA_OPERACAO",
+                       "USUARIO", "ID_SETOR_INDUSTRIA", "ID_MOTIVO_BLOQUEIO"})),
+      enderecamento(f.open("KORVA_PCP.ENDERECAMENTO_CAIXA",
+                           {"ID_MOVIMENTO", "ID_LOTE_ENTRADA", "ID_ENDERECAMENTO_CAIXA", "ID_CAMARA", "DATA",
+                            "DATA_SAIDA", "USUARIO"})),
+      box(f.open("KORVA_PCP.LOTE_ENTRADA", {BOX_COLUMNS})),
+      estorno(f.open("KORVA_PCP.LOTE_ENTRADA_ESTORNO",
+                     {BOX_COLUMNS, "DATA_ESTORNO", "USUARIO_ESTORNO", "ID_MOTIVO_ESTORNO",
+                      "ID_RECEPCAO_PRODUTO", "ID_BOLETIM_OCORRENCIA_DEV"})) {}
 
 #undef BOX_COLUMNS
 
-Generator::Generator(SqliteFile& file, std::int64_t boxes, std::uint64_t seed)
-    : m_w(file), m_rng(seed), m_boxes(boxes),
+Generator::Generator(RowSinks& sinks, std::int64_t boxes, std::uint64_t seed)
+    : m_w(sinks), m_rng(seed), m_boxes(boxes),
       // about 1 800 boxes a day over at most a year and a half (a month at least); very large runs get more
       // days so that the daily sequence of the box numbers keeps its five digits
       m_days(std::max(
@@ -210,12 +182,18 @@ void Generator::writeDay(std::int64_t day, int company) {
 
 } // namespace gen
 
-GeneratorStats generateBoxes(SqliteFile& file, std::int64_t boxes, std::uint64_t seed,
+GeneratorStats generateBoxes(RowSinks& sinks, std::int64_t boxes, std::uint64_t seed,
                              const std::function<void(std::int64_t)>& progress) {
     if (boxes < 0)
         throw BuildError(QStringLiteral("The number of boxes cannot be negative"));
-    gen::Generator g(file, boxes, seed);
+    gen::Generator g(sinks, boxes, seed);
     return g.run(progress);
+}
+
+GeneratorStats generateBoxes(SqliteFile& file, std::int64_t boxes, std::uint64_t seed,
+                             const std::function<void(std::int64_t)>& progress) {
+    const std::unique_ptr<RowSinks> sinks = file.sinks();
+    return generateBoxes(*sinks, boxes, seed, progress);
 }
 
 } // namespace plantdb

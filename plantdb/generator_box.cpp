@@ -46,7 +46,7 @@ std::string accessKey(Id id) {
     return buf;
 }
 
-void bindBox(Statement& s, const Box& b) {
+void bindBox(Rows& s, const Box& b) {
     int i = 0;
     auto put = [&](const auto& v) { s.bind(++i, v); };
     put(b.id), put(b.numero), put(b.company), put(b.product), put(b.almoxarifado), put(b.tabela);
@@ -193,8 +193,7 @@ void Generator::reverse(const Box& b, std::int64_t at) {
     m_w.estorno.bind(34, reason);
     m_w.estorno.bind(35, deletingReception);
     m_w.estorno.bind(36, report);
-    m_w.estorno.step();
-    m_w.estorno.reset();
+    m_w.estorno.endRow();
     ++m_rows;
     ++m_boxRows;
     if (reason && m_rng.permille(500) && m_boxRows < m_boxes) {
@@ -446,8 +445,7 @@ void Generator::disqualify(const Box& b, std::int64_t at) {
 
 void Generator::insertBox(const Box& b) {
     bindBox(m_w.box, b);
-    m_w.box.step();
-    m_w.box.reset();
+    m_w.box.endRow();
     ++m_rows;
     ++m_boxRows;
 }

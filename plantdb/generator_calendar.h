@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sqlite_file.h"
+#include "build_error.h"
+#include "row_sink.h"
 
 #include <cstdint>
 #include <string>

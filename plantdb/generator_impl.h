@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generator.h"
-#include "sqlite_file.h"
+#include "row_sink.h"
 
 #include <array>
 #include <cstdint>
@@ -36,13 +36,13 @@ private:
 
 // The prepared inserts, one per table written.
 struct Writers {
-    explicit Writers(SqliteFile& f);
-    Statement tabela, itemTabela, ordem, ocg, loteAbate, registro, carcaca, pallet;
-    Statement recepcao, itemRecepcao, rastreado, notaEntrada;
-    Statement pedido, itemPedido, itemPedidoLote, notaSaida, nfe;
-    Statement bo, boi, ild, requisicao, requisicaoItem;
-    Statement inventario, inventarioProduto, inventarioCanceladas, transformacao, transformacaoItem;
-    Statement quarteio, pesagem, anomalia, bloqueio, enderecamento, box, estorno;
+    explicit Writers(RowSinks& f);
+    Rows tabela, itemTabela, ordem, ocg, loteAbate, registro, carcaca, pallet;
+    Rows recepcao, itemRecepcao, rastreado, notaEntrada;
+    Rows pedido, itemPedido, itemPedidoLote, notaSaida, nfe;
+    Rows bo, boi, ild, requisicao, requisicaoItem;
+    Rows inventario, inventarioProduto, inventarioCanceladas, transformacao, transformacaoItem;
+    Rows quarteio, pesagem, anomalia, bloqueio, enderecamento, box, estorno;
 };
 
 struct Box {
@@ -76,7 +76,7 @@ struct OpenOrder {
 
 class Generator {
 public:
-    Generator(SqliteFile& file, std::int64_t boxes, std::uint64_t seed);
+    Generator(RowSinks& sinks, std::int64_t boxes, std::uint64_t seed);
     GeneratorStats run(const std::function<void(std::int64_t)>& progress);
 
 private:

@@ -32,7 +32,7 @@ struct BuildResult {
     std::int64_t boxes = 0;
     std::int64_t rows = 0;
     std::int64_t milliseconds = 0;
-    std::int64_t fileSize = 0;
+    std::int64_t fileSize = 0; // of the database, on a server
 };
 
 // Builds a new database file. The file appears only when complete: a failed build leaves an existing file
@@ -40,6 +40,16 @@ struct BuildResult {
 // settings, which must hold them (InstallationSettings::fillMissingSecrets).
 BuildResult createDatabase(const QString& path, const BuildOptions& options,
                            const InstallationSettings& settings);
+
+// A postgresql:// (or postgres://) URI names a plant database on a server, anything else a file.
+bool isServerUri(const QString& target);
+
+// Builds the plant in the database that the URI names on a PostgreSQL server: created (UTF-8, C.UTF-8)
+// when the server has none of that name; an existing one must be empty, or replaceExisting replaces the
+// plant in it. The whole build is one transaction: a failed one leaves the database as it was (and drops
+// one that it created). Also makes the server's roles (KORVA_USER and the settings' login).
+BuildResult createServerDatabase(const QString& uri, const BuildOptions& options,
+                                 const InstallationSettings& settings);
 
 // The same steps on a connection opened on an empty file.
 void createSchema(db::Connection& connection); // tables, indexes, stored routines, error catalogue

@@ -13,6 +13,48 @@ void closeDb(sqlite3* db) {
 
 void keepDb(sqlite3*) {}
 
+std::string insertSql(const char* table, const std::vector<const char*>& columns) {
+    std::string cols, marks;
+    int i = 0;
+    for (const char* c : columns) {
+        if (i++) {
+            cols += ", ";
+            marks += ", ";
+        }
+        cols += c;
+        marks += "?" + std::to_string(i);
+    }
+    return std::string("INSERT INTO \"") + table + "\" (" + cols + ") VALUES (" + marks + ")";
+}
+
+class InsertSink final : public RowSink {
+public:
+    explicit InsertSink(Statement st) : m_st(std::move(st)) {}
+    void setNull(int index) override { m_st.bind(index, nullptr); }
+    void setInteger(int index, std::int64_t v) override { m_st.bind(index, v); }
+    void setReal(int index, double v) override { m_st.bind(index, v); }
+    void setText(int index, std::string_view v) override { m_st.bind(index, v); }
+    void setDate(int index, const Blob& v) override { m_st.bind(index, v); }
+    void endRow() override {
+        m_st.step();
+        m_st.reset();
+    }
+
+private:
+    Statement m_st;
+};
+
+class InsertSinks final : public RowSinks {
+public:
+    explicit InsertSinks(SqliteFile& file) : m_file(file) {}
+    std::unique_ptr<RowSink> open(const char* table, const std::vector<const char*>& columns) override {
+        return std::make_unique<InsertSink>(m_file.prepare(insertSql(table, columns)));
+    }
+
+private:
+    SqliteFile& m_file;
+};
+
 QString lastError(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
@@ -94,6 +136,15 @@ SqliteFile SqliteFile::create(const QString& path) {
     return file;
 }
 
+SqliteFile SqliteFile::memory() {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    SqliteFile file(raw, true);
+    if (rc != SQLITE_OK)
+        throw BuildError(QStringLiteral("Cannot open a database in memory"));
+    return file;
+}
+
 SqliteFile SqliteFile::adopt(sqlite3* db) {
     if (!db)
         throw BuildError(QStringLiteral("The connection is not open"));
@@ -107,6 +158,10 @@ void SqliteFile::exec(const QString& sql) {
         sqlite3_free(err);
         throw BuildError(msg);
     }
+}
+
+std::unique_ptr<RowSinks> SqliteFile::sinks() {
+    return std::make_unique<InsertSinks>(*this);
 }
 
 Statement SqliteFile::prepare(std::string_view sql) {

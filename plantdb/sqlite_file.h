@@ -1,5 +1,8 @@
 #pragma once
 
+#include "build_error.h"
+#include "row_sink.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -13,22 +16,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace plantdb {
-
-// A failure while building a development database; the message names the file or statement.
-class BuildError : public std::runtime_error {
-public:
-    explicit BuildError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString& message() const noexcept { return m_message; }
-
-private:
-    QString m_message;
-};
-
-// Bytes bound as a BLOB: the driver's stored form of a date-time.
-struct Blob {
-    QByteArray bytes;
-};
 
 // One prepared statement of a raw build connection, bound by position (1-based) and stepped to the end.
 class Statement {
@@ -54,6 +41,7 @@ public:
     bool step();  // true while a row is there
     void reset(); // rewinds and clears the bindings
     std::int64_t columnInteger(int index) const;
+    sqlite3_stmt* raw() const { return m_stmt.get(); }
     QString columnText(int index) const;
 
     // Binds the values in order, runs the statement and rewinds it for the next row.
@@ -77,10 +65,14 @@ class SqliteFile {
 public:
     static SqliteFile create(const QString& path); // the file must not exist yet
     static SqliteFile adopt(sqlite3* db);          // borrows an open handle; does not close it
+    static SqliteFile memory();                    // a database in memory, gone when closed
 
     void exec(const QString& sql);
     Statement prepare(std::string_view sql);
     sqlite3* handle() const { return m_db.get(); }
+
+    // The generator's rows go into prepared inserts.
+    std::unique_ptr<RowSinks> sinks();
 
 private:
     explicit SqliteFile(sqlite3* db, bool owned);

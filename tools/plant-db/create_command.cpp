@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "installation_settings.h"
+#include "pg_server.h"
 #include "plantdb.h"
 
 #include <QCommandLineParser>
@@ -47,7 +48,8 @@ InstallationSettings settingsFor(const QString& path, const QString& databaseFil
     InstallationSettings s = InstallationSettings::load(path);
     bool changed = s.fillMissingSecrets();
     if (s.serverName.isEmpty()) {
-        s.serverName = QFileInfo(databaseFile).absoluteFilePath();
+        s.serverName = plantdb::isServerUri(databaseFile) ? plantdb::pg::withoutLogin(databaseFile)
+                                                          : QFileInfo(databaseFile).absoluteFilePath();
         changed = true;
     }
     if (changed) {
@@ -65,21 +67,24 @@ QString megabytes(std::int64_t bytes) {
 
 int runCreate(const QStringList& arguments) {
     QCommandLineParser p;
-    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("the database file to create"));
+    p.addPositionalArgument(QStringLiteral("FILE"),
+                            QStringLiteral("the database file to create, or a postgresql:// URI"));
     p.addOptions(
         {{QStringLiteral("demo"), QStringLiteral("the demo plant (default)")},
          {QStringLiteral("empty"), QStringLiteral("schema, routines and catalogue only")},
          {QStringLiteral("boxes"), QStringLiteral("generate N boxes"), QStringLiteral("N")},
          {QStringLiteral("seed"), QStringLiteral("generator seed"), QStringLiteral("S")},
          {QStringLiteral("settings"), QStringLiteral("installation settings file"), QStringLiteral("INI")},
-         {QStringLiteral("force"), QStringLiteral("replace an existing FILE")}});
+         {QStringLiteral("force"),
+          QStringLiteral("replace an existing FILE, or the plant in a server's database")}});
     if (!p.parse(QStringList{QStringLiteral("create")} + arguments))
         badUsage(p.errorText());
     if (p.positionalArguments().size() != 1)
         badUsage(QStringLiteral("create takes one FILE"));
     const QString file = p.positionalArguments().constFirst();
     plantdb::BuildOptions options = optionsFrom(p);
-    if (QFileInfo::exists(file) && !options.replaceExisting)
+    const bool server = plantdb::isServerUri(file);
+    if (!server && QFileInfo::exists(file) && !options.replaceExisting)
         bad(QStringLiteral("%1 already exists; add --force to replace it").arg(file));
 
     QTextStream out(stdout);
@@ -90,8 +95,9 @@ int runCreate(const QStringList& arguments) {
     // to standard output is the same wherever it goes.
     if (::isatty(STDERR_FILENO))
         options.progress = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); };
-    const plantdb::BuildResult r = plantdb::createDatabase(file, options, settings);
-    out << "created " << file;
+    const plantdb::BuildResult r = server ? plantdb::createServerDatabase(file, options, settings)
+                                          : plantdb::createDatabase(file, options, settings);
+    out << "created " << (server ? plantdb::pg::withoutLogin(file) : file);
     if (options.content == plantdb::Content::Generated)
         out << ": " << r.boxes << " boxes, " << r.rows << " rows";
     out << "\ntime: " << QString::number(double(r.milliseconds) / 1000.0, 'f', 1) << " s\n"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct InstallationSettings;
+
+namespace db::postgres {
+class PgConnection;
+}
+
+namespace plantdb::pg {
+
+struct Schema;
+
+// The server's roles for a plant: KORVA_USER (no login) holds the plant's privileges, and the settings'
+// user is a login role (by password, SCRAM) and a member of it, so it can log in and read. Roles belong
+// to the whole server: each is made once and kept; the login's password is set to the settings' one.
+// Runs outside the build's transaction. Refuses a superuser, or the role that builds, as the login.
+void installRoles(db::postgres::PgConnection& c, const InstallationSettings& settings);
+
+// Inside the build: what KORVA_USER may do with the plant, and nobody else.
+QString grants(const Schema& schema, const QStringList& routineSchemas);
+
+// The server's role for an Oracle user or role name: unquoted names are lower case there.
+QString roleName(const QString& oracleName);
+
+} // namespace plantdb::pg

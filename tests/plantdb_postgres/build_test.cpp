@@ -1,0 +1,191 @@
+// plant-db create on a server: the database it makes or takes, what it refuses, and the tool's command.
+#include "engines.h"
+#include "pg_test_server.h"
+#include "plantdb.h"
+#include "sqlite_file.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+plantdb::BuildOptions content(plantdb::Content c) {
+    plantdb::BuildOptions o;
+    o.content = c;
+    return o;
+}
+
+QString boxCount(const QString& uri) {
+    const engines::PgConn c = engines::connect(uri);
+    return engines::pgScalar(c.get(), QStringLiteral("SELECT count(*) FROM korva_pcp.lote_entrada"));
+}
+
+bool databaseExists(const QString& name) {
+    const engines::PgConn c = engines::connect(pgtest::serverUri());
+    return engines::pgScalar(c.get(), QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = $1"),
+                             {name}) == QLatin1String("1");
+}
+
+// A database name that the server does not have yet, dropped when the test is done.
+class NewDatabase {
+public:
+    explicit NewDatabase(const char* tag)
+        : m_name(QStringLiteral("new_%1_%2").arg(QLatin1String(tag)).arg(QCoreApplication::applicationPid())),
+          m_uri(pgtest::uriForDatabase(pgtest::serverUri(), m_name)) {
+        drop();
+    }
+    ~NewDatabase() { drop(); }
+    NewDatabase(const NewDatabase&) = delete;
+    NewDatabase& operator=(const NewDatabase&) = delete;
+    const QString& name() const { return m_name; }
+    const QString& uri() const { return m_uri; }
+
+private:
+    void drop() {
+        pgtest::adminExec(pgtest::serverUri(),
+                          QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
+    }
+    QString m_name;
+    QString m_uri;
+};
+
+TEST(PgBuild, CreatesAMissingDatabaseInUtf8WhereUpperKnowsPortuguese) {
+    NewDatabase db("utf8");
+    plantdb::createServerDatabase(db.uri(), content(plantdb::Content::Empty), engines::uniqueSettings());
+    ASSERT_TRUE(databaseExists(db.name()));
+    const engines::PgConn c = engines::connect(db.uri());
+    EXPECT_EQ(engines::pgScalar(c.get(), QStringLiteral("SELECT current_setting('server_encoding')")),
+              "'UTF8'");
+    EXPECT_EQ(engines::pgRows(c.get(), QStringLiteral("SELECT upper('fígado'), lower('AÇÚCAR'), upper($1)"),
+                              {QStringLiteral("coração")}),
+              QStringList{QStringLiteral("'FÍGADO'|'açúcar'|'CORAÇÃO'")});
+}
+
+TEST(PgBuild, TakesAnEmptyDatabaseAndRefusesOneThatHoldsAnything) {
+    pgtest::ScratchDatabase db(QStringLiteral("refuse"));
+    const InstallationSettings settings = engines::uniqueSettings();
+    plantdb::createServerDatabase(db.uri(), content(plantdb::Content::Demo), settings);
+    const QString demoBoxes = boxCount(db.uri());
+    ASSERT_NE(demoBoxes, "0");
+
+    try {
+        plantdb::createServerDatabase(db.uri(), content(plantdb::Content::Empty), settings);
+        FAIL() << "a plant was built over a plant";
+    } catch (const plantdb::BuildError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("is not empty"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QLatin1String("--force"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(boxCount(db.uri()), demoBoxes) << "the refused build left the plant as it was";
+
+    pgtest::ScratchDatabase other(QStringLiteral("foreign"));
+    pgtest::adminExec(other.uri(), QStringLiteral("CREATE TABLE public.notas (id int)"));
+    EXPECT_THROW(plantdb::createServerDatabase(other.uri(), content(plantdb::Content::Empty), settings),
+                 plantdb::BuildError);
+}
+
+TEST(PgBuild, ForceReplacesThePlantAndAFailedBuildChangesNothing) {
+    pgtest::ScratchDatabase db(QStringLiteral("force"));
+    const InstallationSettings settings = engines::uniqueSettings();
+    plantdb::createServerDatabase(db.uri(), content(plantdb::Content::Demo), settings);
+    const QString demoBoxes = boxCount(db.uri());
+
+    plantdb::BuildOptions bad = content(plantdb::Content::Empty);
+    bad.replaceExisting = true;
+    InstallationSettings noSecrets = settings;
+    noSecrets.rolePassword.clear();
+    EXPECT_THROW(plantdb::createServerDatabase(db.uri(), bad, noSecrets), plantdb::BuildError);
+    EXPECT_EQ(boxCount(db.uri()), demoBoxes);
+
+    plantdb::BuildOptions replace = content(plantdb::Content::Empty);
+    replace.replaceExisting = true;
+    plantdb::createServerDatabase(db.uri(), replace, settings);
+    EXPECT_EQ(boxCount(db.uri()), "0");
+}
+
+TEST(PgBuild, AFailedBuildDropsTheDatabaseItMade) {
+    NewDatabase db("failed");
+    InstallationSettings superuser = engines::uniqueSettings();
+    superuser.userName = QStringLiteral("postgres");
+    try {
+        plantdb::createServerDatabase(db.uri(), content(plantdb::Content::Empty), superuser);
+        FAIL() << "the superuser became the module's login";
+    } catch (const plantdb::BuildError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("superuser"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(databaseExists(db.name()));
+    EXPECT_THROW(plantdb::createServerDatabase(pgtest::uriForDatabase(pgtest::serverUri(), QString()),
+                                               content(plantdb::Content::Empty), engines::uniqueSettings()),
+                 plantdb::BuildError);
+}
+
+// The settings' user logs in by its password and reads the plant; the hashes of ORA_ROLE and ORA_USER
+// are the owner's alone, and the role's password is checked by the server.
+TEST(PgBuild, TheLoginReadsAndTheServerChecksTheRolePassword) {
+    pgtest::ScratchDatabase db(QStringLiteral("login"));
+    const InstallationSettings s = engines::uniqueSettings();
+    plantdb::createServerDatabase(db.uri(), content(plantdb::Content::Demo), s);
+
+    EXPECT_NE(PQstatus(engines::connectAs(db.uri(), s.userName.toLower(), s.password + u'x').get()),
+              CONNECTION_OK);
+    const engines::PgConn login = engines::connectAs(db.uri(), s.userName.toLower(), s.password);
+    ASSERT_EQ(PQstatus(login.get()), CONNECTION_OK) << PQerrorMessage(login.get());
+    EXPECT_EQ(engines::pgScalar(login.get(),
+                                QStringLiteral("SELECT numero_caixa FROM korva_pcp.lote_entrada "
+                                               "WHERE id_lote_entrada = $1"),
+                                {QStringLiteral("1001")}),
+              "'25031001001'");
+    EXPECT_EQ(engines::pgScalar(login.get(), QStringLiteral("SELECT count(*) FROM ora_routine")), "7");
+    EXPECT_FALSE(engines::pgError(login.get(), QStringLiteral("SELECT * FROM ora_role")).isEmpty());
+    EXPECT_FALSE(engines::pgError(login.get(), QStringLiteral("SELECT * FROM ora_user")).isEmpty());
+
+    const QString setRole = QStringLiteral("SELECT ora_set_role($1, $2)");
+    EXPECT_EQ(engines::pgScalar(login.get(), setRole, {QStringLiteral("korva_user"), s.rolePassword}),
+              "'korva_user'");
+    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("KORVA_USER"), s.rolePassword + u'X'}),
+              "ORA-01979: missing or invalid password for role 'KORVA_USER'");
+    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("KORVA_USER"), QString()}),
+              "ORA-01979: missing or invalid password for role 'KORVA_USER'");
+    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("DBA"), s.rolePassword}),
+              "ORA-01919: role 'DBA' does not exist");
+    EXPECT_EQ(engines::pgError(login.get(), QStringLiteral("SET ROLE korva_user")), QString());
+}
+
+TEST(PgBuild, TheToolCreatesOnAServerAndRefusesTwice) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+    NewDatabase db("tool");
+    InstallationSettings s = engines::uniqueSettings();
+    s.save(ini);
+    // the login in the URI is the builder's; the settings keep the server without it
+    QUrl uri(db.uri());
+    QUrlQuery query(uri);
+    query.removeAllQueryItems(QStringLiteral("user"));
+    query.addQueryItem(QStringLiteral("user"), QStringLiteral("postgres"));
+    uri.setQuery(query);
+
+    auto run = [&](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral(PLANT_DB_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return std::make_tuple(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                               QString::fromUtf8(p.readAllStandardError()));
+    };
+    const QStringList args = {QStringLiteral("create"), uri.toString(), QStringLiteral("--empty"),
+                              QStringLiteral("--settings"), ini};
+    const auto [code, out, err] = run(args);
+    ASSERT_EQ(code, 0) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\ncreated postgresql:"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QLatin1String("user=postgres"))) << out.toStdString();
+    const QString saved = InstallationSettings::load(ini).serverName;
+    EXPECT_TRUE(saved.startsWith(QLatin1String("postgresql:///") + db.name())) << saved.toStdString();
+    EXPECT_FALSE(saved.contains(QLatin1String("user="))) << saved.toStdString();
+    const auto [again, out2, err2] = run(args);
+    EXPECT_NE(again, 0);
+    EXPECT_TRUE(err2.contains(QLatin1String("is not empty"))) << err2.toStdString();
+}
+
+} // namespace
