@@ -82,7 +82,8 @@ BuildResult fill(SqliteFile& file, const BuildOptions& options, const Installati
     file.exec(QStringLiteral("COMMIT"));
     // No ANALYZE: with statistics SQLite scans the many small tables instead of searching them, and every
     // lookup of the module is to stay an index search whatever the table's size.
-    file.exec(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL"));
+    // Stations read while production lines write: readers keep a snapshot and never hold a writer up.
+    file.exec(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"));
     return result;
 }
 

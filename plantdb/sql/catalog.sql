@@ -20,3 +20,10 @@ CREATE TABLE ORA_USER (
     SALT TEXT NOT NULL,
     PASSWORD_HASH TEXT NOT NULL
 );
+
+-- Oracle's global temporary tables: the definition (a column list) is the database's, the rows are each
+-- connection's own, kept in memory and never written to the file.
+CREATE TABLE ORA_TEMPORARY_TABLE (
+    NAME TEXT PRIMARY KEY,
+    COLUMNS TEXT NOT NULL
+);

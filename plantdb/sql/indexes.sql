@@ -2,8 +2,6 @@
 -- the layout and settings queries and the lookups make is an index search. Kept apart from the tables so
 -- that the generator builds them once, after the bulk insert.
 
-CREATE INDEX "KORVA.KORVA_SESSION_NAME" ON "KORVA.KORVA_SESSION" (NAME, N_VALUE);
-
 -- barcode layouts and workstation settings
 CREATE INDEX "KORVA_PCP.PARAMETRO_CODIGO_BARRAS_CAMPO" ON "KORVA_PCP.PARAMETRO_CODIGO_BARRAS" (CAMPO_CHAVE);
 CREATE INDEX "KORVA_PCP.ITEM_PARAMETRO_COD_BARRAS_PAR" ON "KORVA_PCP.ITEM_PARAMETRO_CODIGO_BARRAS" (ID_PARAMETRO_CODIGO_BARRAS, COLUNA_RELACIONADA);

@@ -1,10 +1,13 @@
 #include "connection.h"
 
+#include "engine_error.h"
 #include "error.h"
+#include "plant_file.h"
 #include "session.h"
 #include "stored_date.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -16,53 +19,11 @@ QString fromUtf8(const char* s) {
     return s ? QString::fromUtf8(s) : QString();
 }
 
-// The module and the plant's error catalogue speak Oracle's codes; SQLite's messages get the code of the
-// Oracle error that means the same.
-QString oracleMessage(int code, const QString& msg) {
-    if (msg.startsWith(QLatin1String("ORA-")) || msg.startsWith(QLatin1String("PLS-")))
-        return msg;
-    auto after = [&](const QString& prefix) { return msg.mid(prefix.size()).trimmed(); };
-    if (msg.startsWith(QLatin1String("no such table:")))
-        return QStringLiteral("ORA-00942: table or view does not exist (%1)")
-            .arg(after(QStringLiteral("no such table:")));
-    if (msg.startsWith(QLatin1String("no such column:")))
-        return QStringLiteral("ORA-00904: \"%1\": invalid identifier")
-            .arg(after(QStringLiteral("no such column:")));
-    if (msg.startsWith(QLatin1String("no such function:")))
-        return QStringLiteral("ORA-00904: \"%1\": invalid identifier")
-            .arg(after(QStringLiteral("no such function:")));
-    if (msg.startsWith(QLatin1String("UNIQUE constraint failed")))
-        return QStringLiteral("ORA-00001: unique constraint violated (%1)")
-            .arg(after(QStringLiteral("UNIQUE constraint failed:")));
-    if (msg.startsWith(QLatin1String("NOT NULL constraint failed")))
-        return QStringLiteral("ORA-01400: cannot insert NULL into (%1)")
-            .arg(after(QStringLiteral("NOT NULL constraint failed:")));
-    if (msg.startsWith(QLatin1String("FOREIGN KEY constraint failed")))
-        return QStringLiteral("ORA-02291: integrity constraint violated - parent key not found");
-    switch (code & 0xff) {
-    case SQLITE_READONLY:
-        return QStringLiteral("ORA-16000: database open for read-only access (%1)").arg(msg);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return QStringLiteral(
-                   "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (%1)")
-            .arg(msg);
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return QStringLiteral("ORA-01578: ORACLE data block corrupted (%1)").arg(msg);
-    case SQLITE_CANTOPEN:
-        return QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)")
-            .arg(msg);
-    case SQLITE_IOERR:
-    case SQLITE_FULL:
-        return QStringLiteral("ORA-01115: IO error reading block from file (%1)").arg(msg);
-    default:
-        break;
-    }
-    if (msg.contains(QLatin1String("syntax error")) || msg.contains(QLatin1String("incomplete input")))
-        return QStringLiteral("ORA-00900: invalid SQL statement (%1)").arg(msg);
-    return QStringLiteral("ORA-00604: error occurred at recursive SQL level 1 (%1)").arg(msg);
-}
+// A write failed at once because another connection committed after this one's snapshot was taken.
+class StaleSnapshot : public Error {
+public:
+    using Error::Error;
+};
 
 QString notConnected() {
     return QStringLiteral("ORA-03114: not connected to ORACLE");
@@ -138,29 +99,14 @@ std::shared_ptr<Connection> Connection::open(Session& session, const QString& pa
         throw Error(QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)")
                         .arg(path));
     std::shared_ptr<Connection> c(new Connection(session, path));
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString msg = raw ? fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("cannot open");
-        sqlite3_close_v2(raw);
-        throw Error(oracleMessage(rc, msg + QStringLiteral(": ") + path));
-    }
-    c->m_db = raw;
+    c->m_db = openPlantFile(path);
+    sqlite3* raw = c->m_db;
     try {
-        sqlite3_busy_timeout(raw, 2000);
-        // Deleted rows are overwritten, not left in free pages, whatever SQLite's build defaults.
-        sqlite3_exec(raw, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
-        // Oracle has no double-quoted strings: an unknown "NAME" is an unknown column, not a text.
-        sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-        sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        sqlite3_extended_result_codes(raw, 0);
         c->executeRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        // Touch the schema first: a file that is no database fails here, with a clear message.
-        c->executeRaw(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         c->executeRaw(QStringLiteral(
             "CREATE TEMP TABLE IF NOT EXISTS ORA_PACKAGE_STATE(NAME TEXT PRIMARY KEY, VALUE)"));
         c->checkFormat();
+        createTemporaryTables(raw);
         oracle::registerFunctions(raw, c.get());
         c->refreshCatalog();
         c->checkLogin(user, password);
@@ -210,6 +156,8 @@ void Connection::executeRaw(const QString& sqliteText) {
         sqlite3_free(err);
         throw Error(oracleMessage(rc, msg));
     }
+    if (sqliteText.contains(QLatin1String("ORA_TEMPORARY_TABLE"), Qt::CaseInsensitive))
+        createTemporaryTables(m_db);
     if (sqliteText.trimmed().startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) ||
         sqliteText.contains(QLatin1String("ORA_ROUTINE"), Qt::CaseInsensitive))
         refreshCatalog();
@@ -229,7 +177,8 @@ void Connection::refreshCatalog() {
     QSet<QString> routineNames;
     // A damaged catalogue fails here, as the login and routine look-ups do, never reads as an empty one.
     const LookupPtr tables = prepareLookup(
-        m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0");
+        m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0 "
+              "UNION ALL SELECT name FROM sqlite_temp_master WHERE type = 'table' AND instr(name,'.') > 0");
     while (tables && stepLookup(m_db, tables.get())) {
         const QString name = columnText(tables.get(), 0).toUpper();
         schemas.insert(name.left(name.indexOf(u'.')));
@@ -401,7 +350,10 @@ bool Connection::step(Prepared& p) {
         return false;
     const QString msg = fromUtf8(sqlite3_errmsg(p.db));
     const int code = sqlite3_errcode(p.db);
+    const bool stale = sqlite3_extended_errcode(p.db) == SQLITE_BUSY_SNAPSHOT;
     sqlite3_reset(p.stmt);
+    if (stale)
+        throw StaleSnapshot(oracleMessage(code, msg));
     throw Error(oracleMessage(code, msg));
 }
 
@@ -612,26 +564,46 @@ int Connection::execute(const QString& oracleText, const ParamList& params) {
         return n;
     }
     case oracle::Translation::Kind::SetRole:
+        // The statement's text holds the password: it is not kept for the connection's life.
+        m_cache.remove(oracleText);
         setRole(tr.role, tr.password);
         return 0;
     case oracle::Translation::Kind::Block: {
-        // A block is atomic, as Oracle rolls back an anonymous block that fails.
-        executeRaw(QStringLiteral("SAVEPOINT ora_block"));
-        try {
-            runBlock(tr.steps, lookup);
-        } catch (...) {
+        // A block that read before it wrote fails at once when another writer committed in between, which
+        // Oracle never does: when the block is the whole transaction it runs again on the newer data, for
+        // as long as a writer would wait for a lock.
+        const bool wholeTransaction = sqlite3_get_autocommit(m_db) != 0;
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
             try {
-                executeRaw(QStringLiteral("ROLLBACK TO ora_block"));
-                executeRaw(QStringLiteral("RELEASE ora_block"));
-            } catch (...) {
+                runBlockAtomically(tr.steps, lookup);
+                return 0;
+            } catch (const StaleSnapshot&) {
+                if (!wholeTransaction || waited.elapsed() >= kWriterWaitMs)
+                    throw;
             }
-            throw;
         }
-        executeRaw(QStringLiteral("RELEASE ora_block"));
-        return 0;
     }
     }
     return 0;
+}
+
+void Connection::runBlockAtomically(const std::vector<oracle::BlockStep>& steps,
+                                    const std::function<Value(const QString&)>& lookup) {
+    // A block is atomic, as Oracle rolls back an anonymous block that fails.
+    executeRaw(QStringLiteral("SAVEPOINT ora_block"));
+    try {
+        runBlock(steps, lookup);
+    } catch (...) {
+        try {
+            executeRaw(QStringLiteral("ROLLBACK TO ora_block"));
+            executeRaw(QStringLiteral("RELEASE ora_block"));
+        } catch (...) {
+        }
+        throw;
+    }
+    executeRaw(QStringLiteral("RELEASE ora_block"));
 }
 
 QDateTime Connection::now() const {

@@ -53,6 +53,9 @@ public:
     // their stored form. Whoever builds a database file with logins stamps it.
     static constexpr int kFormatVersion = 2;
 
+    // Whether the statement cache keeps this text (translated or prepared).
+    bool caches(const QString& oracleText) const { return m_cache.contains(oracleText); }
+
     // Cost counters for benchmarks.
     std::uint64_t prepareCount() const { return m_prepareCount; }
     std::uint64_t translateCount() const { return m_translateCount; }
@@ -82,6 +85,8 @@ private:
     int runStatement(const oracle::Statement& st, const std::function<Value(const QString&)>& lookup);
     void runBlock(const std::vector<oracle::BlockStep>& steps,
                   const std::function<Value(const QString&)>& lookup);
+    void runBlockAtomically(const std::vector<oracle::BlockStep>& steps,
+                            const std::function<Value(const QString&)>& lookup);
     void callProcedure(const QString& name, const std::vector<Value>& args);
     std::vector<Value> evaluateArguments(const oracle::Statement& st,
                                          const std::function<Value(const QString&)>& lookup);

@@ -3,6 +3,7 @@
 #include "TF_ConsultaEtiqueta.h"
 #include "U_Datamodule_Library.h"
 #include "db/error.h"
+#include "host_session_rows.h"
 #include "module_fixture.h"
 #include "raw_sqlite.h"
 
@@ -148,25 +149,31 @@ private:
     }
 };
 
-TEST_F(ReadOnlyFile, LookupsWorkAndTheHandshakeRefusesToDeleteTheRows) {
+TEST_F(ReadOnlyFile, TheHandshakeAndLookupsWorkAndNothingIsWritten) {
     host->close();
     if (!makeReadOnly())
         GTEST_SKIP() << "this user cannot make a file read-only here";
     const QByteArray before = readAll(dbPath);
     host->open();
+    // The session rows are the host connection's own, so the handshake reads and deletes them in memory.
+    attach();
+    EXPECT_EQ(hostSessionRows(), 0);
+    EXPECT_TRUE(DataModule_Library->Database1->attached());
     try {
-        module::dbSync(host->handle());
-        ADD_FAILURE() << "the handshake wrote to a read-only file";
+        hostExec(QStringLiteral("update korva_pcp.parametro_numero_etiqueta set imprime_empresa = 0"));
+        ADD_FAILURE() << "a read-only file took a write";
     } catch (const db::Error& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("ORA-16000"))) << e.message();
     }
-    EXPECT_TRUE(host->connected());
-    // The screen logs in by itself and reads what the file holds.
-    DataModule_Library->Database1->close();
     TF_ConsultaEtiqueta& screen = openScreen();
     scan(screen, etiquetaCaixa1001);
     EXPECT_TRUE(showsBox1001(screen));
+    // The screen also logs in by itself and reads what the file holds.
+    DataModule_Library->Database1->close();
+    scan(screen, etiquetaCaixa1001);
+    EXPECT_TRUE(showsBox1001(screen));
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(host->connected());
     EXPECT_EQ(readAll(dbPath), before);
 }
 

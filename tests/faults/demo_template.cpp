@@ -2,6 +2,7 @@
 
 #include "plantdb.h"
 
+#include <QDir>
 #include <QFile>
 #include <stdexcept>
 
@@ -30,11 +31,14 @@ void buildDemoTemplate(const InstallationSettings& secrets) {
     g_template = std::move(t);
 }
 
-PlantCopy copyDemoTemplate(const QTemporaryDir& dir) {
+PlantCopy copyDemoTemplate(const QTemporaryDir& dir, const QString& plantFolder) {
     if (!g_template || !dir.isValid())
         throw std::runtime_error("no demo plant to copy");
     PlantCopy copy;
-    copy.dbPath = dir.filePath(QStringLiteral("plant.db"));
+    const QDir folder(dir.filePath(plantFolder));
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
+        throw std::runtime_error("no folder for the demo plant");
+    copy.dbPath = folder.filePath(QStringLiteral("plant.db"));
     if (!QFile::copy(g_template->path, copy.dbPath))
         throw std::runtime_error("the demo plant could not be copied");
     QFile::setPermissions(copy.dbPath, QFile::ReadOwner | QFile::WriteOwner);

@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "gtest_qt.h"
+#include "host_session_rows.h"
 #include "installation_settings.h"
 #include "plantdb.h"
 #include "raw_sqlite.h"
@@ -82,7 +83,7 @@ TEST(ExportsOutOfOrder, EveryCallEitherWorksOrIsRefusedIntoTheHostsCall) {
     rows.execSql();
     EXPECT_EQ(thrown([&] { dbSync(0, host.handle(), 0); }), QString());
     EXPECT_EQ(thrown([&] { dbSync(0, host.handle(), 0); }), QString());
-    EXPECT_EQ(RawSqlite(dbPath).count(QStringLiteral("KORVA.KORVA_SESSION")), 0);
+    EXPECT_EQ(hostSessionRows(), 0);
     // After LibExit only LibExit is accepted.
     EXPECT_EQ(thrown(libExit), QString());
     EXPECT_EQ(thrown(libExit), QString());
@@ -95,8 +96,7 @@ TEST(ExportsOutOfOrder, EveryCallEitherWorksOrIsRefusedIntoTheHostsCall) {
     EXPECT_TRUE(host.connected());
     RawSqlite plant(dbPath);
     EXPECT_EQ(plant.count(QStringLiteral("KORVA_PCP.LOTE_ENTRADA")), boxes);
-    EXPECT_EQ(plant.count(QStringLiteral("KORVA.KORVA_SESSION")), 1)
-        << "the refused handshake deleted the row";
+    EXPECT_EQ(hostSessionRows(), 1) << "the refused handshake deleted the row";
     qunsetenv("ClientName");
     qunsetenv("CONSULTAETIQUETA_SETTINGS");
 }

@@ -2,8 +2,8 @@
 #include "Module.h"
 #include "U_Datamodule_Library.h"
 #include "db/error.h"
+#include "host_session_rows.h"
 #include "module_fixture.h"
-#include "raw_sqlite.h"
 
 #include <cstdint>
 #include <limits>
@@ -12,10 +12,7 @@ namespace {
 
 class ForgedHandle : public ModuleFaults {
 protected:
-    qint64 sessionRows() {
-        RawSqlite plant(dbPath);
-        return plant.count(QStringLiteral("KORVA.KORVA_SESSION"));
-    }
+    qint64 sessionRows() { return hostSessionRows(); }
     // Refused with the session layer's message; the host's rows wait for a good handshake.
     void expectRefused(db::Handle value) {
         const qint64 rows = sessionRows();

@@ -22,3 +22,11 @@ void writeHostSessionRows(const QString& dbPath, const InstallationSettings& set
         rows.execSql();
     }
 }
+
+qint64 hostSessionRows() {
+    db::Query rows;
+    rows.setDatabaseName(QStringLiteral("HOST"));
+    rows.setSqlText(QStringLiteral("select count(*) from korva.korva_session"));
+    rows.open();
+    return rows.field(0).asInteger();
+}

@@ -20,8 +20,8 @@ TEST_F(LockedDatabase, AScanWhileAnotherWriterHoldsTheFileFailsClearlyAndTheNext
         // The other program takes the file for itself (in any journal mode) and writes.
         RawSqlite other(dbPath);
         ASSERT_TRUE(other.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                              "INSERT INTO \"KORVA.KORVA_SESSION\" (NAME, C_VALUE, N_VALUE) "
-                                              "VALUES ('OUTRO PROGRAMA', 'x', 99)")))
+                                              "INSERT INTO \"KORVA.ERRO_MENSAGEM\" (CODIGO, MENSAGEM) "
+                                              "VALUES ('OUTRO PROGRAMA', 'x')")))
             << other.lastError();
         scan(screen, etiquetaCaixa1001);
 
@@ -44,7 +44,7 @@ TEST_F(LockedDatabase, AScanWhileAnotherWriterHoldsTheFileFailsClearlyAndTheNext
     RawSqlite plant(dbPath);
     EXPECT_EQ(plant.count(QStringLiteral("KORVA_PCP.LOTE_ENTRADA")), boxesBefore);
     EXPECT_EQ(plant.scalar(QStringLiteral(
-                  "SELECT count(*) FROM \"KORVA.KORVA_SESSION\" WHERE NAME = 'OUTRO PROGRAMA'")),
+                  "SELECT count(*) FROM \"KORVA.ERRO_MENSAGEM\" WHERE CODIGO = 'OUTRO PROGRAMA'")),
               1);
 }
 

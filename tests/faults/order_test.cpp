@@ -4,9 +4,9 @@
 #include "U_Datamodule_Library.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "host_session_rows.h"
 #include "i18n/languagedispatcher.h"
 #include "module_fixture.h"
-#include "raw_sqlite.h"
 
 #include <stdexcept>
 
@@ -85,8 +85,7 @@ TEST_F(OutOfOrder, AfterLibExitOnlyLibExitIsAccepted) {
     EXPECT_EQ(module::state(), module::State::Released);
     EXPECT_TRUE(F_ConsultaEtiqueta.isNull());
     // The refused handshake left the host's row where it was.
-    RawSqlite plant(dbPath);
-    EXPECT_EQ(plant.count(QStringLiteral("KORVA.KORVA_SESSION")), 1);
+    EXPECT_EQ(hostSessionRows(), 1);
     EXPECT_TRUE(host->connected());
 }
 

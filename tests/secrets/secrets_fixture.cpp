@@ -4,7 +4,9 @@
 #include "demo_template.h"
 #include "host_session_rows.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,7 +34,7 @@ void Secrets::SetUpTestSuite() {
 
 void Secrets::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    const PlantCopy plant = copyDemoTemplate(dir);
+    const PlantCopy plant = copyDemoTemplate(dir, QStringLiteral("plant"));
     dbPath = plant.dbPath;
     settingsPath = plant.settingsPath;
     settings = plant.settings;
@@ -76,10 +78,13 @@ void Secrets::expectNoSecret(const QString& where, const QString& text) {
                                                                    << text;
 }
 
-QByteArray Secrets::databaseBytes(const QString& path) {
+QByteArray Secrets::filesBeside(const QString& path) {
     QByteArray bytes;
-    for (const QString& name : {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal")}) {
-        QFile f(name);
+    const QDir folder = QFileInfo(path).dir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_TRUE(names.contains(QFileInfo(path).fileName())) << "the search looks in the wrong place";
+    for (const QString& name : names) {
+        QFile f(folder.filePath(name));
         if (f.open(QIODevice::ReadOnly))
             bytes += f.readAll();
     }

@@ -28,8 +28,9 @@ protected:
     void writeSessionRows();
     // Fails the test when the text holds either secret (in any case).
     static void expectNoSecret(const QString& where, const QString& text);
-    // The database as it lies on disk: its file and the journal or write-ahead log beside it.
-    static QByteArray databaseBytes(const QString& path);
+    // The database as it lies on disk: its file and every file beside it (journal, write-ahead log, its
+    // index, anything else), read now. The plant has a folder of its own.
+    static QByteArray filesBeside(const QString& path);
     // Every log line and all of stderr so far.
     QString logs();
 

@@ -6,7 +6,7 @@
 #include "U_Erro.h"
 #include "db/error.h"
 #include "db/query.h"
-#include "raw_sqlite.h"
+#include "host_session_rows.h"
 #include "secrets_fixture.h"
 #include "ui/guard.h"
 
@@ -57,16 +57,27 @@ protected:
     }
 };
 
-TEST_F(ModuleSecrets, TheHandshakeLeavesTheLoginPasswordNowhereInThePlantDatabase) {
+TEST_F(ModuleSecrets, TheHandedOverLoginPasswordNeverReachesAnyFileOfThePlantDatabase) {
     writeSessionRows();
-    ASSERT_TRUE(databaseBytes(dbPath).contains(loginPassword.toUtf8())) << "the search would find nothing";
+    // The rows are there for the host's connection, and only in its memory; what it commits is in a file.
+    EXPECT_EQ(hostSessionRows(), 4);
+    db::Query marker;
+    marker.setDatabaseName(QStringLiteral("HOST"));
+    marker.setSqlText(QStringLiteral(
+        "insert into korva.erro_mensagem (codigo, mensagem) values ('MARCA-7Q', 'marca visivel 7Q')"));
+    marker.execSql();
+    ASSERT_TRUE(filesBeside(dbPath).contains("marca visivel 7Q")) << "the search would find nothing";
+    expectNoSecret(QStringLiteral("the files beside the plant, the rows written"),
+                   QString::fromLatin1(filesBeside(dbPath)));
     module::dbSync(host->handle());
+    EXPECT_EQ(hostSessionRows(), 0);
 
-    RawSqlite plant(dbPath);
-    EXPECT_EQ(plant.count(QStringLiteral("KORVA.KORVA_SESSION")), 0);
-    // Deleted rows are not left behind in free pages, a journal or a log either, and the roles and logins
-    // are kept as salted hashes only.
-    const QByteArray bytes = databaseBytes(dbPath);
+    // With a screen open on a box, and the roles and logins kept as salted hashes only.
+    module::exibirConsultaEtiqueta(false);
+    ASSERT_FALSE(F_ConsultaEtiqueta.isNull());
+    F_ConsultaEtiqueta->ComDataPacket2Packet(QStringLiteral("10020110032500012503100100110100243509052577"));
+    ASSERT_TRUE(F_ConsultaEtiqueta->Q_LoteEntrada()->active());
+    const QByteArray bytes = filesBeside(dbPath);
     EXPECT_FALSE(bytes.contains(loginPassword.toUtf8()));
     EXPECT_FALSE(bytes.contains(rolePassword.toUtf8()));
     expectNoSecret(QStringLiteral("the logs"), logs());
