@@ -6,6 +6,13 @@
 
 namespace db {
 
+namespace {
+// The engine keeps one snapshot per connection while any of its statements is unfinished, and every
+// statement started meanwhile reads that snapshot. A result this small is read to its end when the query
+// opens, so that a screen showing it does not keep later statements from seeing newer data.
+constexpr std::size_t kReadAhead = 100;
+} // namespace
+
 Query::Query(QObject* parent, Session* session)
     : QObject(parent), m_session(session ? session : &Session::defaultSession()) {}
 
@@ -109,6 +116,7 @@ void Query::open() {
         db.unregisterQuery(this);
         throw;
     }
+    readAhead();
     m_active = true;
     m_current = m_rows.empty() ? -1 : 0;
     m_bof = true;
@@ -128,6 +136,8 @@ void Query::close() {
     m_stmt.reset();
     m_connection.reset();
     m_rows.clear();
+    m_ahead.clear();
+    m_aheadError.reset();
     m_fieldNames.clear();
     m_current = -1;
     m_active = false;
@@ -139,9 +149,49 @@ void Query::close() {
     emit afterClose();
 }
 
+void Query::readAhead() {
+    while (m_stmt && m_ahead.size() < kReadAhead) {
+        try {
+            if (!Connection::step(*m_stmt)) {
+                m_stmt.reset();
+                break;
+            }
+        } catch (const Error& e) {
+            // Kept for the fetch that reaches it: the rows before it come first, as they would unread.
+            m_aheadError = e.message();
+            m_stmt.reset();
+            break;
+        }
+        std::vector<Value> row;
+        row.reserve(std::size_t(m_fieldNames.size()));
+        for (int i = 0; i < int(m_fieldNames.size()); ++i)
+            row.push_back(Connection::column(*m_stmt, i));
+        m_ahead.push_back(std::move(row));
+    }
+    if (!m_stmt && m_ahead.empty() && !m_aheadError)
+        m_exhausted = true;
+}
+
 bool Query::fetchOne() {
-    if (m_exhausted || !m_stmt)
+    if (m_exhausted)
         return false;
+    if (!m_ahead.empty()) {
+        m_rows.push_back(std::move(m_ahead.front()));
+        m_ahead.pop_front();
+        if (m_ahead.empty() && !m_stmt && !m_aheadError)
+            m_exhausted = true;
+        return true;
+    }
+    if (m_aheadError) {
+        m_exhausted = true;
+        const QString message = *m_aheadError;
+        m_aheadError.reset();
+        throw Error(message);
+    }
+    if (!m_stmt) {
+        m_exhausted = true;
+        return false;
+    }
     bool stepped = false;
     try {
         stepped = Connection::step(*m_stmt);

@@ -9,8 +9,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -59,14 +60,14 @@ public:
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
     bool isEmpty() const;
-    int recordCount(); // fetches every row
+    int recordCount();                      // fetches every row
     int recNo() const { return m_current; } // 0-based; -1 when empty
     void moveTo(int row);                   // 0-based, fetching as needed
 
     // Fields of the current row.
     int fieldCount() const { return int(m_fieldNames.size()); }
     const QStringList& fieldNames() const { return m_fieldNames; }
-    int fieldIndex(const QString& name) const; // -1 when missing
+    int fieldIndex(const QString& name) const;     // -1 when missing
     const Value& field(const QString& name) const; // throws naming the field when missing
     const Value& field(int index) const;
 
@@ -94,6 +95,7 @@ signals:
 private:
     Database& database() const;
     bool fetchOne();
+    void readAhead();
     void setCurrent(int row);
 
     Session* m_session;
@@ -105,6 +107,8 @@ private:
     Connection::PreparedPtr m_stmt{nullptr, nullptr};
     QStringList m_fieldNames;
     std::vector<std::vector<Value>> m_rows;
+    std::deque<std::vector<Value>> m_ahead; // read from the engine, not yet fetched
+    std::optional<QString> m_aheadError;    // the failure that follows the rows read ahead
     std::vector<Value> m_editBuffer;
     int m_current = -1;
     bool m_active = false;

@@ -96,6 +96,20 @@ TEST_F(Concurrency, AReaderInTheMiddleOfItsRowsNeitherBlocksAWriterNorSeesItUnti
     EXPECT_EQ(countOf(*reader, QStringLiteral("select count(*) from s.item where id = 9001")), 1);
 }
 
+TEST_F(Concurrency, AnOpenQueryWithAFewRowsDoesNotKeepLaterQueriesFromSeeingNewerData) {
+    // As a screen holds the box it shows and its short history while the next box is looked up.
+    std::unique_ptr<db::Query> shown(makeQuery(QStringLiteral("select id, name from s.item where id <= 3")));
+    shown->open();
+    ASSERT_EQ(shown->fetchedCount(), 1);
+    connect(path)->execute(QStringLiteral("insert into s.item (id, name) values (9001, 'new')"), {});
+    std::unique_ptr<db::Query> next(makeQuery(QStringLiteral("select count(*) from s.item where id = 9001")));
+    next->open();
+    EXPECT_EQ(next->field(0).asInteger(), 1);
+    // The open query still gives its rows, once each.
+    EXPECT_EQ(shown->recordCount(), 3);
+    EXPECT_EQ(shown->value(2, 1).asText(), QStringLiteral("item 3"));
+}
+
 TEST_F(Concurrency, AWriterWaitsForAnotherAndGoesOnWhenItCommits) {
     auto second = connect(path);
     std::promise<void> holding;
