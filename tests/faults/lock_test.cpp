@@ -1,15 +1,15 @@
-// Another program holds the plant database locked while the operator scans a box.
+// Another program holds the plant database while the operator scans a box.
 #include "TF_ConsultaEtiqueta.h"
 #include "module_fixture.h"
 #include "raw_sqlite.h"
 
-#include <QLineEdit>
+#include <QElapsedTimer>
 
 namespace {
 
 class LockedDatabase : public ModuleFaults {};
 
-TEST_F(LockedDatabase, AScanWhileAnotherWriterHoldsTheFileFailsClearlyAndTheNextScanWorks) {
+TEST_F(LockedDatabase, AScanWhileAnotherWriterIsInTheMiddleOfItsTransactionWorksAtOnce) {
     attach();
     TF_ConsultaEtiqueta& screen = openScreen();
     ASSERT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
@@ -17,26 +17,29 @@ TEST_F(LockedDatabase, AScanWhileAnotherWriterHoldsTheFileFailsClearlyAndTheNext
     ASSERT_GT(boxesBefore, 0);
 
     {
-        // The other program takes the file for itself (in any journal mode) and writes.
+        // The other program has written and not committed yet: the scan reads what was committed.
         RawSqlite other(dbPath);
-        ASSERT_TRUE(other.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                              "INSERT INTO \"KORVA.ERRO_MENSAGEM\" (CODIGO, MENSAGEM) "
-                                              "VALUES ('OUTRO PROGRAMA', 'x')")))
+        ASSERT_TRUE(other.exec(QStringLiteral(
+            "BEGIN IMMEDIATE; DELETE FROM \"KORVA_PCP.LOTE_ENTRADA\" WHERE NUMERO_CAIXA = '25031001001'; "
+            "INSERT INTO \"KORVA.ERRO_MENSAGEM\" (CODIGO, MENSAGEM) VALUES ('OUTRO PROGRAMA', 'x')")))
             << other.lastError();
+        QElapsedTimer timer;
+        timer.start();
         scan(screen, etiquetaCaixa1001);
+        EXPECT_LT(timer.elapsed(), 1500) << "the scan waited for the writer";
+        EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+        EXPECT_TRUE(showsBox1001(screen));
+        ASSERT_TRUE(other.exec(QStringLiteral("ROLLBACK; BEGIN IMMEDIATE; "
+                                              "INSERT INTO \"KORVA.ERRO_MENSAGEM\" (CODIGO, MENSAGEM) "
+                                              "VALUES ('OUTRO PROGRAMA', 'x'); COMMIT")))
+            << other.lastError();
 
-        // One clear message through the error dialog; the catalogue is locked too, so it names the fault.
-        ASSERT_EQ(messages.shown().size(), 1) << boxes().join(u'\n');
-        EXPECT_TRUE(lastTechnical().startsWith(QStringLiteral("ORA-00054"))) << lastTechnical();
-        EXPECT_TRUE(messages.shown().front().text.startsWith(QStringLiteral("ORA-00054")))
-            << messages.shown().front().text;
-        EXPECT_FALSE(showsBox1001(screen));
-        EXPECT_TRUE(screen.isVisible());
-        EXPECT_TRUE(screen.edtCodBar()->isEnabled());
-        ASSERT_TRUE(other.exec(QStringLiteral("COMMIT"))) << other.lastError();
-    } // the other program ends and lets go of the file
+        // A program that wants the file for itself alone cannot have it while stations read it.
+        RawSqlite greedy(dbPath);
+        EXPECT_FALSE(greedy.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                                "DELETE FROM \"KORVA_PCP.LOTE_ENTRADA\"")));
+    }
 
-    messages.clear();
     scan(screen, etiquetaCaixa1001);
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
     EXPECT_TRUE(showsBox1001(screen));

@@ -1,5 +1,6 @@
 // A station looking at a box while another program writes to the same plant database.
 #include "TF_ConsultaEtiqueta.h"
+#include "db/query.h"
 #include "module_fixture.h"
 #include "raw_sqlite.h"
 
