@@ -1,0 +1,259 @@
+#include "coordinator.h"
+
+#include "figures.h"
+#include "installation_settings.h"
+#include "plan.h"
+#include "plant_cache.h"
+#include "roles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t kPlantBoxes = 1000000;
+constexpr int kReadyTimeoutMs = 600000;
+
+void say(const QString& line) {
+    std::fprintf(stderr, "# %s\n", qPrintable(line));
+}
+
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(u' ', 0, 2)
+                                          : QStringLiteral("unknown");
+}
+
+struct Figures {
+    std::vector<double> load, idle, writes, routine;
+    QStringList failures; // of stations
+    QStringList writeFailures;
+    QSet<QString> committed;
+};
+
+void readFigures(const QString& path, const QString& who, Figures& f, bool writerSide) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error(QStringLiteral("no figures in %1").arg(path).toStdString());
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const QString kind = line.section(u' ', 0, 0);
+        const QString value = line.section(u' ', 1);
+        if (kind == QLatin1String("load"))
+            f.load.push_back(value.toDouble());
+        else if (kind == QLatin1String("idle"))
+            f.idle.push_back(value.toDouble());
+        else if (kind == QLatin1String("write"))
+            f.writes.push_back(value.toDouble());
+        else if (kind == QLatin1String("routine"))
+            f.routine.push_back(value.toDouble());
+        else if (kind == QLatin1String("committed"))
+            f.committed.insert(value);
+        else if (kind == QLatin1String("failure"))
+            (writerSide ? f.writeFailures : f.failures) << who + QStringLiteral(": ") + value;
+    }
+}
+
+using Sqlite = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Sqlite openRaw(const QString& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    Sqlite db(raw, &sqlite3_close_v2);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("cannot open the plant copy at the end");
+    return db;
+}
+
+// The writers' boxes the file holds at the end.
+QSet<QString> boxesHeld(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT NUMERO_CAIXA FROM \"KORVA_PCP.LOTE_ENTRADA\" WHERE NUMERO_CAIXA LIKE '99%'",
+                       -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, &sqlite3_finalize);
+    QSet<QString> held;
+    while (st && sqlite3_step(st.get()) == SQLITE_ROW)
+        held.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))));
+    return held;
+}
+
+QString integrity(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, &sqlite3_finalize);
+    if (!st || sqlite3_step(st.get()) != SQLITE_ROW)
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+}
+
+// The plant copy this run writes to, with settings that name it: the cached plant stays as generated.
+Plan preparePlan(const RunOptions& o, const QString& runFolder) {
+    const PlantFile plant = plantFile(o.folder, kPlantBoxes, o.seed, [](const QString& line) { say(line); });
+    say(plant.built
+            ? QStringLiteral("built %1 in %2 s").arg(plant.database).arg(plant.buildSeconds, 0, 'f', 1)
+            : QStringLiteral("reusing %1").arg(plant.database));
+    Plan plan;
+    plan.folder = runFolder;
+    plan.database = QDir(runFolder).filePath(QStringLiteral("plant.db"));
+    plan.settings = QDir(runFolder).filePath(QStringLiteral("plant.ini"));
+    plan.seconds = o.seconds;
+    plan.rate = o.rate;
+    plan.seed = o.seed;
+    if (!QFile::copy(plant.database, plan.database))
+        throw std::runtime_error("cannot copy the plant for this run");
+    QFile::setPermissions(plan.database, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        // A plant cached by an older build may still be in rollback-journal mode: every process of the run
+        // finds it in write-ahead-log mode, as plant-db makes plants now.
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(plan.database.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        Sqlite db(raw, &sqlite3_close_v2);
+        if (sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot put the plant copy in write-ahead-log mode");
+    }
+    InstallationSettings settings = InstallationSettings::load(plant.settings);
+    settings.serverName = plan.database;
+    settings.save(plan.settings);
+    readThrough(plan.database);
+    return plan;
+}
+
+struct Child {
+    QString who;
+    std::unique_ptr<QProcess> process;
+};
+
+Child start(const Plan& plan, const QString& role, int index, const QString& silence) {
+    Child c;
+    c.who = index < 0 ? role : QStringLiteral("%1-%2").arg(role).arg(index);
+    c.process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("KORVA_SOUND_DIR"), silence);
+    env.insert(QStringLiteral("CONSULTAETIQUETA_SETTINGS"), plan.settings);
+    env.insert(QStringLiteral("ClientName"), QStringLiteral("MANUAL01"));
+    c.process->setProcessEnvironment(env);
+    c.process->setProcessChannelMode(QProcess::ForwardedChannels);
+    c.process->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--role"), role, QStringLiteral("--index"), QString::number(index),
+                      QStringLiteral("--db"), plan.database, QStringLiteral("--settings"), plan.settings,
+                      QStringLiteral("--run-folder"), plan.folder, QStringLiteral("--seconds"),
+                      QString::number(plan.seconds), QStringLiteral("--rate"), QString::number(plan.rate),
+                      QStringLiteral("--seed"), QString::number(plan.seed)});
+    if (!c.process->waitForStarted())
+        throw std::runtime_error(QStringLiteral("cannot start the %1").arg(c.who).toStdString());
+    return c;
+}
+
+void waitUntilReady(const Plan& plan, const std::vector<Child>& children) {
+    const std::int64_t deadline = nowMs() + kReadyTimeoutMs;
+    for (const Child& c : children) {
+        while (!QFile::exists(plan.readyMark(c.who))) {
+            if (c.process->state() != QProcess::Running)
+                throw std::runtime_error(
+                    QStringLiteral("the %1 stopped before it was ready").arg(c.who).toStdString());
+            if (nowMs() > deadline)
+                throw std::runtime_error(QStringLiteral("the %1 never got ready").arg(c.who).toStdString());
+            c.process->waitForFinished(20);
+        }
+    }
+}
+
+double p(const std::vector<double>& v, double fraction) {
+    return v.empty() ? 0.0 : percentile(v, fraction);
+}
+
+} // namespace
+
+int runCoordinator(const RunOptions& o) {
+    if (o.engine != QLatin1String("sqlite")) {
+        std::fprintf(stderr,
+                     "bench-stations: the %s engine is not available yet (no driver for it in this build)\n",
+                     qPrintable(o.engine));
+        return 2;
+    }
+    QTemporaryDir runFolder(QDir(o.folder).filePath(QStringLiteral("stations-run-XXXXXX")));
+    QTemporaryDir silence;
+    if (!runFolder.isValid() || !silence.isValid())
+        throw std::runtime_error("cannot make the run's folders");
+    const Plan plan = preparePlan(o, runFolder.path());
+    say(QStringLiteral(
+            "%1 stations, %2 writers at %3 boxes a second each, %4 s under load, %5 s idle; load average %6")
+            .arg(o.stations)
+            .arg(o.writers)
+            .arg(o.rate)
+            .arg(o.seconds)
+            .arg(plan.idleSeconds())
+            .arg(loadAverage()));
+
+    std::vector<Child> children;
+    for (int i = 0; i < o.stations; ++i)
+        children.push_back(start(plan, QStringLiteral("station"), i, silence.path()));
+    for (int i = 0; i < o.writers; ++i)
+        children.push_back(start(plan, QStringLiteral("writer"), i, silence.path()));
+    children.push_back(start(plan, QStringLiteral("accounting"), -1, silence.path()));
+    try {
+        waitUntilReady(plan, children);
+    } catch (...) {
+        for (Child& c : children)
+            c.process->kill();
+        throw;
+    }
+    plan.writeStart(nowMs() + 500);
+    bool childFailed = false;
+    for (Child& c : children) {
+        c.process->waitForFinished(-1);
+        if (c.process->exitStatus() != QProcess::NormalExit || c.process->exitCode() != 0) {
+            say(QStringLiteral("the %1 failed (exit %2)").arg(c.who).arg(c.process->exitCode()));
+            childFailed = true;
+        }
+    }
+
+    Figures f;
+    for (const Child& c : children)
+        readFigures(plan.figures(c.who), c.who, f, !c.who.startsWith(QLatin1String("station")));
+    Sqlite db = openRaw(plan.database);
+    const QSet<QString> held = boxesHeld(db.get());
+    const qsizetype lost = (f.committed - held).size();
+    const qsizetype unreported = (held - f.committed).size();
+
+    std::printf("engine=%s stations=%d writers=%d seconds=%d scans=%zu scan_p50_ms=%.3f scan_p99_ms=%.3f "
+                "idle_p99_ms=%.3f writes=%zu write_p99_ms=%.3f write_failures=%lld lost_rows=%lld\n",
+                qPrintable(o.engine), o.stations, o.writers, o.seconds, f.load.size(), p(f.load, 0.5),
+                p(f.load, 0.99), p(f.idle, 0.99), f.writes.size(), p(f.writes, 0.99),
+                static_cast<long long>(f.writeFailures.size()), static_cast<long long>(lost));
+    std::fflush(stdout);
+
+    say(QStringLiteral(
+            "idle: %1 scans, median %2 ms; writes median %3 ms; the accounting routine ran %4 times, "
+            "median %5 ms; load average %6")
+            .arg(f.idle.size())
+            .arg(p(f.idle, 0.5), 0, 'f', 3)
+            .arg(p(f.writes, 0.5), 0, 'f', 3)
+            .arg(f.routine.size())
+            .arg(p(f.routine, 0.5), 0, 'f', 3)
+            .arg(loadAverage()));
+    QStringList kinds = f.writeFailures + f.failures;
+    kinds.removeDuplicates();
+    for (const QString& text : std::as_const(kinds))
+        say(QStringLiteral("failed %1 times: %2").arg((f.writeFailures + f.failures).count(text)).arg(text));
+    if (unreported)
+        say(QStringLiteral("%1 boxes are in the file that no writer saw committed").arg(unreported));
+    const QString check = integrity(db.get());
+    say(QStringLiteral("the plant copy at the end: %1").arg(check));
+    const bool clean = !childFailed && f.failures.isEmpty() && check == QLatin1String("ok") &&
+                       !f.load.empty() && !f.idle.empty();
+    return clean ? 0 : 1;
+}

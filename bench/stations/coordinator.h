@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct RunOptions {
+    QString engine = QStringLiteral("sqlite");
+    int stations = 4;
+    int writers = 2;
+    double rate = 20;
+    int seconds = 60;
+    std::uint64_t seed = 1;
+    QString folder; // keeps the generated plant between runs
+};
+
+// Builds or finds the plant, starts every process on a copy of it, waits for them and prints the line.
+// Returns the exit status.
+int runCoordinator(const RunOptions& options);
