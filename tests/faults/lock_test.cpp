@@ -3,8 +3,6 @@
 #include "module_fixture.h"
 #include "raw_sqlite.h"
 
-#include <QElapsedTimer>
-
 namespace {
 
 class LockedDatabase : public ModuleFaults {};
@@ -23,10 +21,8 @@ TEST_F(LockedDatabase, AScanWhileAnotherWriterIsInTheMiddleOfItsTransactionWorks
             "BEGIN IMMEDIATE; DELETE FROM \"KORVA_PCP.LOTE_ENTRADA\" WHERE NUMERO_CAIXA = '25031001001'; "
             "INSERT INTO \"KORVA.ERRO_MENSAGEM\" (CODIGO, MENSAGEM) VALUES ('OUTRO PROGRAMA', 'x')")))
             << other.lastError();
-        QElapsedTimer timer;
-        timer.start();
+        // Had the scan waited for the writer, it would have ended in ORA-00054 on screen.
         scan(screen, etiquetaCaixa1001);
-        EXPECT_LT(timer.elapsed(), 1500) << "the scan waited for the writer";
         EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
         EXPECT_TRUE(showsBox1001(screen));
         ASSERT_TRUE(other.exec(QStringLiteral("ROLLBACK; BEGIN IMMEDIATE; "

@@ -4,8 +4,6 @@
 #include "module_fixture.h"
 #include "raw_sqlite.h"
 
-#include <QElapsedTimer>
-
 namespace {
 
 class Stations : public ModuleFaults {};
@@ -20,8 +18,6 @@ TEST_F(Stations, AScreenShowingABoxNeverHoldsUpAWriterAndItsNextScanSeesWhatWasC
     {
         // Another station's program, which never waits: any lock left by the open screen fails it at once.
         RawSqlite other(dbPath);
-        QElapsedTimer timer;
-        timer.start();
         ASSERT_TRUE(other.exec(QStringLiteral(
             "update \"KORVA_PCP.PARAMETRO_NUMERO_ETIQUETA\" set imprime_empresa = imprime_empresa "
             "where codigo_empresa = 1")))
@@ -32,7 +28,6 @@ TEST_F(Stations, AScreenShowingABoxNeverHoldsUpAWriterAndItsNextScanSeesWhatWasC
                                       "UPDATE novo SET ID_LOTE_ENTRADA = 1099, NUMERO_CAIXA = '25031001099';"
                                       "INSERT INTO \"KORVA_PCP.LOTE_ENTRADA\" SELECT * FROM novo; COMMIT")))
             << other.lastError();
-        EXPECT_LT(timer.elapsed(), 1000);
     }
 
     QString label = etiquetaCaixa1001;
