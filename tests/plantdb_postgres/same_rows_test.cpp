@@ -106,7 +106,7 @@ TEST(PgSameRowsTypes, DatesNumbersAndKeys) {
         {"korva_pcp", "lote_entrada", "numero_caixa", "character varying"},
         {"korva_pcp", "lote_entrada", "data_etiqueta", "timestamp without time zone"},
         {"korva_pec", "lote_abate", "data", "timestamp without time zone"},
-        {"korva", "korva_session", "n_value", "numeric"},
+        {"public", "ora_temporary_table", "columns", "character varying"},
         {"public", "ora_routine", "body", "character varying"},
     };
     for (const auto& t : cases) {
