@@ -173,12 +173,15 @@ TEST_F(PgRoutines, FarmOfASlaughterLot) {
 TEST_F(PgRoutines, NlsParametersAreTheSession) {
     const engines::PgConn a = server();
     const engines::PgConn b = server();
-    EXPECT_EQ(engines::pgScalar(a.get(), QStringLiteral("SELECT current_setting('nls.date_format', true)")),
+    EXPECT_EQ(engines::pgScalar(
+                  a.get(), QStringLiteral("SELECT current_setting('oracle_compat.nls_date_format', true)")),
               "null");
     engines::pgRows(a.get(), QStringLiteral("SELECT korva.set_nls_parameters()"));
-    EXPECT_EQ(engines::pgScalar(a.get(), QStringLiteral("SELECT current_setting('nls.date_format', true)")),
+    EXPECT_EQ(engines::pgScalar(
+                  a.get(), QStringLiteral("SELECT current_setting('oracle_compat.nls_date_format', true)")),
               "'DD/MM/YYYY'");
-    EXPECT_EQ(engines::pgScalar(b.get(), QStringLiteral("SELECT current_setting('nls.date_format', true)")),
+    EXPECT_EQ(engines::pgScalar(
+                  b.get(), QStringLiteral("SELECT current_setting('oracle_compat.nls_date_format', true)")),
               "null");
 }
 

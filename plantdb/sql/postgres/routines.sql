@@ -10,7 +10,7 @@ CREATE SCHEMA pkg_lote_abate;
 -- The session's date format for TO_CHAR of a date without a mask.
 CREATE FUNCTION korva.set_nls_parameters() RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
-    PERFORM set_config('nls.date_format', 'DD/MM/YYYY', false);
+    PERFORM set_config('oracle_compat.nls_date_format', 'DD/MM/YYYY', false);
 END
 $$;
 
