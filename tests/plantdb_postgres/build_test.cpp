@@ -65,6 +65,35 @@ TEST(PgBuild, CreatesAMissingDatabaseInUtf8WhereUpperKnowsPortuguese) {
               QStringList{QStringLiteral("'FÍGADO'|'açúcar'|'CORAÇÃO'")});
 }
 
+// An existing database whose text the module could not upper-case as Portuguese is refused, untouched.
+TEST(PgBuild, RefusesADatabaseWithoutUtf8OrWhoseCharacterTypeKnowsNoAccents) {
+    struct {
+        const char* tag;
+        const char* options;
+    } const cases[] = {
+        {"latin1", "ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'"},
+        {"ctype_c", "ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        NewDatabase db(c.tag);
+        pgtest::adminExec(pgtest::serverUri(), QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 %2")
+                                                   .arg(db.name(), QLatin1String(c.options)));
+        try {
+            plantdb::createServerDatabase(db.uri(), content(plantdb::Content::Empty),
+                                          engines::uniqueSettings());
+            ADD_FAILURE() << "a plant was built where upper('fígado') is not 'FÍGADO'";
+        } catch (const plantdb::BuildError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("FÍGADO"))) << e.message().toStdString();
+        }
+        ASSERT_TRUE(databaseExists(db.name())) << "a database the build did not make is not dropped";
+        const engines::PgConn conn = engines::connect(db.uri());
+        EXPECT_EQ(engines::pgScalar(conn.get(), QStringLiteral("SELECT count(*) FROM pg_namespace WHERE "
+                                                               "nspname LIKE 'korva%'")),
+                  "0");
+    }
+}
+
 TEST(PgBuild, TakesAnEmptyDatabaseAndRefusesOneThatHoldsAnything) {
     pgtest::ScratchDatabase db(QStringLiteral("refuse"));
     const InstallationSettings settings = engines::uniqueSettings();
