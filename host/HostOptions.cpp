@@ -6,7 +6,7 @@ namespace {
 const QStringList kSteps = {QStringLiteral("type"),  QStringLiteral("key"),    QStringLiteral("scan"),
                             QStringLiteral("click"), QStringLiteral("raise"),  QStringLiteral("lookup"),
                             QStringLiteral("listen"), QStringLiteral("state"), QStringLiteral("screenshot"),
-                            QStringLiteral("save-log")};
+                            QStringLiteral("save-log"), QStringLiteral("recall")};
 
 int toInt(const QString& option, const QString& value) {
     bool ok = false;
@@ -37,8 +37,9 @@ QString HostOptions::usage() {
         "  --help              this text\n\n"
         "Script steps run in the order given; every message box is answered with its default button:\n"
         "  --type TEXT         type TEXT into the barcode edit and press Enter\n"
-        "  --key NAME          press F6, F7, F9, F10, Esc or Enter on the focused control (F6: the scan\n"
-        "                      log's window, F7: the reading inspector; each recorded and closed)\n"
+        "  --key NAME          press F6, F7, F8, F9, F10, Esc or Enter on the focused control (F6: the scan\n"
+        "                      log's window, F7: the reading inspector; each recorded and closed;\n"
+        "                      F8: the recall pack into the default folder)\n"
         "  --scan TEXT         deliver TEXT as one scanner packet (a repeat within the duplicate window\n"
         "                      is dropped, as from the port)\n"
         "                      TEXT of --type and --scan may hold \\xHH for any character (\\x1d: the GS\n"
@@ -49,6 +50,8 @@ QString HostOptions::usage() {
         "  --lookup NAME       open a lookup dialog on a demo statement (PesquisaGlobal, PesquisaGlobal2,\n"
         "                      PesquisaGlobal5, PesquisaGlobal5Report)\n"
         "  --save-log FILE     save the session's scan log as CSV\n"
+        "  --recall DIR        write the recall pack of the shown box's lot (PDF and CSV) into DIR, as F8\n"
+        "                      does, and record the files in the state\n"
         "  --state FILE        write the screen's state as JSON ('-' for standard output)\n"
         "  --screenshot FILE   write a PNG of the screen\n");
 }
@@ -87,8 +90,8 @@ HostOptions HostOptions::parse(const QStringList& arguments) {
         if (s.kind == QLatin1String("type") || s.kind == QLatin1String("scan"))
             s.value = unescape(s.value);
         if (s.kind == QLatin1String("key") &&
-            !QStringList{"F6", "F7", "F9", "F10", "Esc", "Enter"}.contains(s.value, Qt::CaseInsensitive))
-            throw std::invalid_argument(QStringLiteral("--key takes F6, F7, F9, F10, Esc or Enter, not '%1'")
+            !QStringList{"F6", "F7", "F8", "F9", "F10", "Esc", "Enter"}.contains(s.value, Qt::CaseInsensitive))
+            throw std::invalid_argument(QStringLiteral("--key takes F6, F7, F8, F9, F10, Esc or Enter, not '%1'")
                                             .arg(s.value)
                                             .toStdString());
         if (s.kind == QLatin1String("click") &&

@@ -8,7 +8,7 @@
 
 // One step of a scripted run, in the order given on the command line.
 struct ScriptStep {
-    QString kind; // type, key, scan, click, raise, lookup, listen, state, screenshot, save-log
+    QString kind; // type, key, scan, click, raise, lookup, listen, recall, state, screenshot, save-log
     QString value;
 };
 

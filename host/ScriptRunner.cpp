@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -140,7 +141,7 @@ void ScriptRunner::type(const QString& text) {
 }
 
 void ScriptRunner::key(const QString& name) {
-    static const QHash<QString, Qt::Key> keys = {{"f6", Qt::Key_F6},      {"f7", Qt::Key_F7},
+    static const QHash<QString, Qt::Key> keys = {{"f6", Qt::Key_F6},      {"f7", Qt::Key_F7}, {"f8", Qt::Key_F8},
                                                  {"f9", Qt::Key_F9},      {"f10", Qt::Key_F10},
                                                  {"esc", Qt::Key_Escape}, {"enter", Qt::Key_Return}};
     if (name.compare(QLatin1String("F6"), Qt::CaseInsensitive) == 0)
@@ -278,6 +279,15 @@ void ScriptRunner::listen(int packets) {
         m_inputs.append(QJsonObject{{"kind", "scan"}, {"text", text}, {"source", "port"}});
     m_portPackets = texts.size();
     m_inputs.append(QJsonObject{{"kind", "listen"}, {"packets", w->property("packetsReceived").toInt()}});
+}
+
+void ScriptRunner::recall(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(QStringLiteral("cannot make the folder %1").arg(folder).toStdString());
+    invoke("gerarRastreabilidade", QDir(folder).absolutePath());
+    const QStringList files = screen()->property("recallFiles").toStringList();
+    m_extra.insert(QStringLiteral("recall"), QJsonObject{{"folder", QDir(folder).absolutePath()},
+                                                         {"files", QJsonArray::fromStringList(files)}});
 }
 
 void ScriptRunner::writeState(const QString& path) {

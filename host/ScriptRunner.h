@@ -43,6 +43,7 @@ private:
     void listen(int packets);
     void recordLogWindow(); // the next dialog, if it is the scan log's window
     void saveLog(const QString& path);
+    void recall(const QString& folder);
     void writeState(const QString& path);
     void screenshot(const QString& path);
     static QJsonObject gridScreen(QDialog& dialog);
@@ -51,7 +52,7 @@ private:
     ui::MessageRecorder& m_messages;
     sound::Recorder& m_sounds;
     QJsonArray m_inputs;
-    QJsonObject m_extra;          // details, address_history, lookup, log_window, inspector
+    QJsonObject m_extra;          // details, address_history, lookup, log_window, inspector, recall
     QStringList m_screenCaptions; // screens opened by clicks are no message boxes
     bool m_failed = false;
     int m_waits = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 namespace plantdb {
@@ -27,10 +28,24 @@ using namespace calendar;
 
 constexpr std::array<const char*, 4> kLines = {"DESOSSA", "QUARTEAMENTO", "MIÚDOS", "EMBALAGEM SECUNDÁRIA"};
 
+// Customers beyond the reference ones: shipments of a lot reach many of them.
+constexpr std::array<const char*, 8> kTrades = {"Supermercado",   "Açougue",   "Distribuidora de Carnes",
+                                                "Churrascaria",   "Mercado",   "Restaurante",
+                                                "Casa de Carnes", "Atacadista"};
+constexpr std::array<const char*, 30> kPlaces = {
+    "Boa Vista",   "Santa Rita", "São José", "Primavera", "Central",  "do Vale",  "Paulista",  "Serrana",
+    "Litoral",     "Norte",      "Sul",      "Pantanal",  "Cerrado",  "Aurora",   "Progresso", "Esperança",
+    "Bandeirante", "Planalto",   "Ipê",      "Jatobá",    "Guarani",  "Tropical", "Estrela",   "Horizonte",
+    "Pioneira",    "Fronteira",  "Savana",   "Campestre", "Colonial", "Imperial"};
+constexpr int kGeneratedCustomers = int(kTrades.size() * kPlaces.size());
+constexpr int kFirstGeneratedCustomer = 3101;
+
 } // namespace
 
 Writers::Writers(RowSinks& f)
-    : tabela(f.open("KORVA_PCP.TABELA_PCP", {"ID_TABELA_PCP", "DESCRICAO", "CODIGO_EMPRESA",
+    : cliente(f.open("KORVA_FIN.CLIENTE", {"CODIGO_CLIENTE", "RAZAO_SOCIAL", "NOME_FANTASIA", "CNPJ_CPF",
+                                           "CODIGO_CIDADE", "ATIVO"})),
+      tabela(f.open("KORVA_PCP.TABELA_PCP", {"ID_TABELA_PCP", "DESCRICAO", "CODIGO_EMPRESA",
                                              "DATA_PROGRAMACAO", "ID_LINHA_PRODUCAO", "ID_FAMILIA"})),
       itemTabela(f.open("KORVA_PCP.ITEM_TABELA_PCP",
                         {"ID_ITEM_TABELA_PCP", "ID_TABELA_PCP", "SEQUENCIAL_PRODUTO", "DATA_ETIQUETA"})),
@@ -138,7 +153,36 @@ Id Generator::lotId(std::int64_t day, int company, int k) const {
     return 1 + (day * 3 + (company - 1)) * 2 + k;
 }
 
+Id Generator::deboningOrder(std::int64_t day, int company) const {
+    day = std::clamp<std::int64_t>(day, 0, m_days - 1);
+    return tableId(day - day % 7, company, 1);
+}
+
+int Generator::mainProduct(std::int64_t day) {
+    return int(4 + (day / 7) % 5);
+}
+
+int Generator::customer() {
+    if (m_rng.permille(200))
+        return 3001 + int(m_rng.below(6));
+    return kFirstGeneratedCustomer + int(m_rng.below(kGeneratedCustomers));
+}
+
+void Generator::writeCustomers() {
+    for (int i = 0; i < kGeneratedCustomers; ++i) {
+        const std::string trade = kTrades[std::size_t(i) % kTrades.size()];
+        const std::string place = kPlaces[std::size_t(i) / kTrades.size()];
+        char cnpj[24];
+        std::snprintf(cnpj, sizeof cnpj, "%02d.%03d.%03d/0001-%02d", 10 + i % 89, (i * 37) % 1000,
+                      (i * 211) % 1000, i % 100);
+        m_w.cliente.insert(kFirstGeneratedCustomer + i, trade + " " + place + " Ltda", place,
+                           std::string(cnpj), 1 + i % 6, 1);
+        ++m_rows;
+    }
+}
+
 void Generator::writeDays() {
+    writeCustomers();
     for (std::int64_t day = 0; day < m_days; ++day)
         for (int company = 1; company <= 3; ++company)
             writeDay(day, company);
@@ -147,8 +191,10 @@ void Generator::writeDays() {
 void Generator::writeDay(std::int64_t day, int company) {
     const std::int64_t midnight = day * kDay;
     for (int line = 1; line <= 4; ++line) {
+        if (line == 1 && day % 7 != 0)
+            continue; // the week's deboning order is written on its first day
         const Id id = tableId(day, company, line);
-        const int product = line == 1 ? int(4 + day % 5) : line == 2 ? 1 : line == 3 ? 11 : 7;
+        const int product = line == 1 ? mainProduct(day) : line == 2 ? 1 : line == 3 ? 11 : 7;
         const std::string description = std::string(kLines[std::size_t(line - 1)]) + " " + dayLabel(day);
         if (line == 4) // secondary packaging has no family
             m_w.tabela.insert(id, description, company, storedDate(midnight), line, nullptr);

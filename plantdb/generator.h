@@ -8,6 +8,9 @@ namespace plantdb {
 class SqliteFile;
 class RowSinks;
 
+// Changes whenever the same seed would give other rows, so that caches of generated plants are keyed on it.
+inline constexpr int kGeneratorVersion = 2;
+
 struct GeneratorStats {
     std::int64_t boxes = 0; // rows of LOTE_ENTRADA and LOTE_ENTRADA_ESTORNO
     std::int64_t rows = 0;  // every row written

@@ -139,7 +139,9 @@ void Generator::fillBox(Box& b, std::int64_t day, std::int64_t at, int kind) {
         line = 3;
         break;
     default:
-        b.product = m_rng.permille(2) ? 10 : m_rng.pick(kBonelessProducts);
+        b.product = m_rng.permille(2)                         ? 10
+                    : kind == Boneless && m_rng.permille(850) ? mainProduct(day)
+                                                              : m_rng.pick(kBonelessProducts);
         b.quantidade = double(6 + m_rng.below(9));
         b.peso = round2(b.product == 10 ? m_rng.between(9000, 12000) : m_rng.between(15, 30));
         b.tara = round2(m_rng.between(0.6, 0.9));
@@ -148,7 +150,7 @@ void Generator::fillBox(Box& b, std::int64_t day, std::int64_t at, int kind) {
     }
     b.almoxarifado = kind == Offal && b.company == 1 ? 30 : co.stockRoom;
     b.camara = kind == Offal && b.company == 1 ? 4 : co.rooms[std::size_t(m_rng.below(3))];
-    b.tabela = tableId(day, b.company, line);
+    b.tabela = line == 1 ? deboningOrder(day, b.company) : tableId(day, b.company, line);
     b.parametroLote = 1 + m_rng.below(3);
     b.dataProducao = storedDate(midnight);
     b.dataEtiqueta = storedDate(at);
@@ -220,7 +222,7 @@ void Generator::quarter(Box& b, std::int64_t day, std::int64_t at) {
     }
     if (m_rng.permille(b.itemRecepcao ? 600 : 400)) {
         const std::int64_t weighedAt = (day + 1) * kDay + 6 * kHour + m_rng.below(10 * kHour);
-        m_w.pesagem.insert(m_next++, b.id, tableId(day + 1, b.company, 1), storedDate(weighedAt),
+        m_w.pesagem.insert(m_next++, b.id, deboningOrder(day + 1, b.company), storedDate(weighedAt),
                            "ANTONIO.DESOSSA", round2(*b.peso - 0.3));
         ++m_rows;
         b.dataMovimentacaoSaida = storedDate(weighedAt);
@@ -293,7 +295,7 @@ void Generator::ship(Box& b, std::int64_t at, bool storage) {
         o.capacity = 20 + int(m_rng.below(20));
         o.shipAt = at + kDay + m_rng.below(2 * kDay);
         o.invoiced = storage || m_rng.permille(850);
-        o.customer = storage ? 3007 : 3001 + int(m_rng.below(6));
+        o.customer = storage ? 3007 : customer();
         const int category = storage ? 3 : m_rng.permille(200) ? 2 : 1;
         const std::int64_t invoicedAt = o.shipAt + 4 * kHour;
         m_w.pedido.insert(o.id, category, o.customer, storedDate(at),

@@ -37,7 +37,7 @@ private:
 // The prepared inserts, one per table written.
 struct Writers {
     explicit Writers(RowSinks& f);
-    Rows tabela, itemTabela, ordem, ocg, loteAbate, registro, carcaca, pallet;
+    Rows cliente, tabela, itemTabela, ordem, ocg, loteAbate, registro, carcaca, pallet;
     Rows recepcao, itemRecepcao, rastreado, notaEntrada;
     Rows pedido, itemPedido, itemPedidoLote, notaSaida, nfe;
     Rows bo, boi, ild, requisicao, requisicaoItem;
@@ -83,7 +83,12 @@ private:
     // per-day structures (production tables, orders, slaughter lots), written before the boxes
     void writeDays();
     void writeDay(std::int64_t day, int company);
+    void writeCustomers();
     Id tableId(std::int64_t day, int company, int line) const;
+    // Deboning runs on one production order a week: its lots run to thousands of boxes.
+    Id deboningOrder(std::int64_t day, int company) const;
+    static int mainProduct(std::int64_t day); // the product the week's deboning order plans
+    int customer();
     Id lotId(std::int64_t day, int company, int k) const;
 
     // boxes

@@ -1,6 +1,7 @@
 #include "plant_cache.h"
 
 #include "installation_settings.h"
+#include "generator.h"
 #include "plantdb.h"
 
 #include <QDir>
@@ -13,7 +14,9 @@ PlantFile plantFile(const QString& folder, std::int64_t boxes, std::uint64_t see
     const QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder))
         throw std::runtime_error(QStringLiteral("Cannot create %1").arg(folder).toStdString());
-    const QString base = QStringLiteral("plant-%1-seed-%2").arg(boxes).arg(seed);
+    // The generator's version is in the name: a plant of an older generator is never taken for a new one.
+    const QString base =
+        QStringLiteral("plant-%1-seed-%2-v%3").arg(boxes).arg(seed).arg(plantdb::kGeneratorVersion);
     PlantFile plant;
     plant.database = dir.absoluteFilePath(base + QStringLiteral(".db"));
     plant.settings = dir.absoluteFilePath(base + QStringLiteral(".ini"));

@@ -110,6 +110,7 @@ std::shared_ptr<Connection> Connection::open(Session& session, const QString& pa
         oracle::registerFunctions(raw, c.get());
         c->refreshCatalog();
         c->checkLogin(user, password);
+        c->m_user = user.trimmed().toUpper();
     } catch (...) {
         c->close();
         throw;

@@ -100,6 +100,7 @@ private:
     Value callFunction(const QString& routine, const std::vector<Value>& args) override;
     QDateTime now() const override;
     QString nlsDateFormat() const override;
+    QString sessionUser() const override { return m_user; }
 
     struct Routine {
         QString kind;
@@ -110,6 +111,7 @@ private:
 
     Session* m_session;
     QString m_path;
+    QString m_user; // as Oracle keeps an unquoted login name: upper case
     sqlite3* m_db = nullptr;
     QHash<QString, std::shared_ptr<CacheEntry>> m_cache;
     QHash<QString, Routine> m_routines;

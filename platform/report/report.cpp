@@ -68,7 +68,23 @@ void Report::setUpPrinter(QPrinter& printer) const {
 
 int Report::print(QPrinter& printer, RowSource& rows) const {
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    const std::vector<detail::Page> pages = detail::paginate(m_layout, paper, rows, printDate(), printer);
+    return paint(printer, detail::paginate(m_layout, paper, rows, printDate(), printer));
+}
+
+int Report::print(QPrinter& printer, const std::vector<Section>& sections) const {
+    const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    return paint(printer, detail::paginate(m_layout, paper, sections, printDate(), printer));
+}
+
+int Report::printToPdf(const QString& path, const std::vector<Section>& sections) const {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    setUpPrinter(printer);
+    return print(printer, sections);
+}
+
+int Report::paint(QPrinter& printer, const std::vector<detail::Page>& pages) const {
     std::vector<const detail::Page*> chosen;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (wanted(printer, int(i) + 1))

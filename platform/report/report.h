@@ -12,6 +12,10 @@ class QWidget;
 
 namespace report {
 
+namespace detail {
+struct Page;
+}
+
 // A banded report: a layout (see reportbands.h) printed over the rows of a RowSource. Printing reads the
 // rows once, from the current position to the end; every print call needs a fresh source.
 //
@@ -42,12 +46,18 @@ public:
     // Writes the report to a PDF file. Returns the number of pages.
     int printToPdf(const QString& path, RowSource& rows) const;
 
+    // A document of several sections under this report's page setup, header and footer; the layout's own
+    // detail band is not used. Each section's rows are read once.
+    int print(QPrinter& printer, const std::vector<Section>& sections) const;
+    int printToPdf(const QString& path, const std::vector<Section>& sections) const;
+
     // Shows the print dialog and prints where the person chose; false when the dialog is cancelled.
     // With a dialog redirect set (below) no dialog shows: the report goes to that PDF file.
     bool printWithDialog(QWidget* parent, RowSource& rows) const;
 
 private:
     QDate printDate() const;
+    int paint(QPrinter& printer, const std::vector<detail::Page>& pages) const;
 
     Layout m_layout;
     QDate m_printDate;

@@ -70,6 +70,24 @@ struct Rule {
     double thickness = 0.3;
 };
 
+// A rectangle's outline, for drawn pictures (a flow of boxes and lines).
+struct Frame {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double thickness = 0.3;
+};
+
+// A straight line from one point to another, at any angle.
+struct Line {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    double thickness = 0.2;
+};
+
 enum class SystemValue {
     PageNumber, // the page's number, from 1
     PrintDate,  // the report's print date in dateFormat
@@ -83,7 +101,7 @@ struct SystemField {
     QString dateFormat = QStringLiteral("dd/MM/yyyy");
 };
 
-using Item = std::variant<Label, Field, Memo, Rule, SystemField>;
+using Item = std::variant<Label, Field, Memo, Rule, Frame, Line, SystemField>;
 
 struct Band {
     double height = 0; // the detail band's least height: it grows with its memos
@@ -102,6 +120,18 @@ struct PageSetup {
 };
 
 enum class HeaderPrint { EveryPage, FirstPage };
+
+class RowSource;
+
+// One section of a document of several: its opening band (a title, column headings) prints where it begins,
+// kept on one page with its first row; then its detail band once per row of its own source.
+struct Section {
+    Band opening{};
+    Band detail{};
+    RowSource* rows = nullptr; // none: the opening alone
+    bool newPage = false;       // begins on a page of its own
+    bool repeatOpening = false; // the opening again at the top of each page its rows continue on
+};
 
 // The header opens each page (or the first only), the footer closes each page at the bottom margin, and the
 // detail band prints once per row in between.

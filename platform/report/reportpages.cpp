@@ -50,14 +50,42 @@ public:
     Paginator(const Layout& layout, QSizeF paper, QDate printDate, const QPaintDevice& device)
         : m_layout(layout), m_paper(paper), m_printDate(printDate), m_device(device) {}
 
-    std::vector<Page> run(RowSource& rows) {
+    std::vector<Page> run(const std::vector<Section>& sections) {
         startPage();
-        while (rows.next())
-            placeDetail(layoutBand(m_layout.detail, &rows));
+        for (const Section& section : sections)
+            runSection(section);
         return std::move(m_pages);
     }
 
 private:
+    void runSection(const Section& section) {
+        m_repeat = nullptr;
+        if (section.newPage && m_y > m_detailTop + epsilon)
+            startPage();
+        BandPieces opening = layoutBand(section.opening, nullptr);
+        if (!section.rows) {
+            placeDetail(std::move(opening));
+            return;
+        }
+        bool first = true;
+        while (section.rows->next()) {
+            BandPieces row = layoutBand(section.detail, section.rows);
+            if (first) {
+                // The opening never stands alone at the foot of a page.
+                if (opening.height + row.height > m_detailBottom - m_y + epsilon && m_y > m_detailTop + epsilon)
+                    startPage();
+                placeDetail(std::move(opening));
+                if (section.repeatOpening)
+                    m_repeat = &section.opening;
+                first = false;
+            }
+            placeDetail(std::move(row));
+        }
+        if (first)
+            placeDetail(std::move(opening));
+        m_repeat = nullptr;
+    }
+
     void startPage() {
         m_pages.emplace_back();
         m_y = m_layout.page.marginTop;
@@ -70,6 +98,14 @@ private:
         m_detailTop = m_y;
         m_detailBottom = m_paper.height() - m_layout.page.marginBottom - footer.height;
         place(footer.pieces, m_detailBottom);
+        if (m_repeat) {
+            const BandPieces again = layoutBand(*m_repeat, nullptr);
+            if (again.height < m_detailBottom - m_y) {
+                place(again.pieces, m_y);
+                m_y += again.height;
+                m_detailTop = m_y;
+            }
+        }
     }
 
     void placeDetail(BandPieces band) {
@@ -153,6 +189,22 @@ private:
         band.pieces.push_back(std::move(piece));
     }
 
+    void add(BandPieces& band, const Frame& frame, const RowSource*) const {
+        Piece piece;
+        piece.kind = Piece::Kind::Frame;
+        piece.rect = QRectF(frame.left, frame.top, frame.width, frame.height);
+        piece.thickness = frame.thickness;
+        band.pieces.push_back(std::move(piece));
+    }
+
+    void add(BandPieces& band, const Line& line, const RowSource*) const {
+        Piece piece;
+        piece.kind = Piece::Kind::Line;
+        piece.rect = QRectF(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
+        piece.thickness = line.thickness;
+        band.pieces.push_back(std::move(piece));
+    }
+
     void add(BandPieces& band, const SystemField& field, const RowSource*) const {
         const QString text = field.value == SystemValue::PageNumber ? QString::number(m_pages.size())
                                                                     : m_printDate.toString(field.dateFormat);
@@ -167,6 +219,7 @@ private:
     double m_y = 0;
     double m_detailTop = 0;
     double m_detailBottom = 0;
+    const Band* m_repeat = nullptr; // the opening of the section whose rows are printing, when it repeats
 };
 
 } // namespace
@@ -174,7 +227,18 @@ private:
 std::vector<Page> paginate(const Layout& layout, QSizeF paperMm, RowSource& rows, QDate printDate,
                            const QPaintDevice& device) {
     validate(layout, paperMm);
-    return Paginator(layout, paperMm, printDate, device).run(rows);
+    return Paginator(layout, paperMm, printDate, device).run({Section{.detail = layout.detail, .rows = &rows}});
+}
+
+std::vector<Page> paginate(const Layout& layout, QSizeF paperMm, const std::vector<Section>& sections,
+                           QDate printDate, const QPaintDevice& device) {
+    validate(layout, paperMm);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const QString where = QStringLiteral("section %1").arg(i + 1);
+        checkBand(sections[i].opening, where + QStringLiteral("'s opening band"), false);
+        checkBand(sections[i].detail, where + QStringLiteral("'s detail band"), true);
+    }
+    return Paginator(layout, paperMm, printDate, device).run(sections);
 }
 
 } // namespace report::detail

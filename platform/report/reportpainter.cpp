@@ -3,6 +3,7 @@
 #include "reporttext.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace report::detail {
 
@@ -25,6 +26,22 @@ QRectF toPixels(const QRectF& mm, const QPaintDevice& device) {
                   toPixelsY(mm.height(), device));
 }
 
+void paintShape(QPainter& painter, const Piece& piece) {
+    const QPaintDevice& device = *painter.device();
+    QPen pen(Qt::black);
+    pen.setWidthF(toPixelsX(piece.thickness, device));
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (piece.kind == Piece::Kind::Frame) {
+        painter.drawRect(toPixels(piece.rect, device));
+    } else {
+        const QRectF r = toPixels(piece.rect, device); // unnormalised: its corners are the line's ends
+        painter.drawLine(r.topLeft(), r.bottomRight());
+    }
+    painter.restore();
+}
+
 void paintText(QPainter& painter, const Piece& piece) {
     painter.setFont(toQFont(piece.font));
     const int flags =
@@ -37,10 +54,18 @@ void paintText(QPainter& painter, const Piece& piece) {
 void paintPage(QPainter& painter, const Page& page) {
     painter.setPen(Qt::black);
     for (const Piece& piece : page.pieces) {
-        if (piece.kind == Piece::Kind::Rule)
+        switch (piece.kind) {
+        case Piece::Kind::Rule:
             painter.fillRect(toPixels(piece.rect, *painter.device()), Qt::black);
-        else
+            break;
+        case Piece::Kind::Frame:
+        case Piece::Kind::Line:
+            paintShape(painter, piece);
+            break;
+        case Piece::Kind::Text:
             paintText(painter, piece);
+            break;
+        }
     }
 }
 

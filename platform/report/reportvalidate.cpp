@@ -52,6 +52,16 @@ struct ItemCheck {
             rule.width < 0 || rule.thickness < 0)
             throw Error(QStringLiteral("A rule of %1 has no usable position or size").arg(where));
     }
+    void operator()(const Frame& frame) const {
+        if (!finite(frame.left) || !finite(frame.top) || !finite(frame.width) || !finite(frame.height) ||
+            !finite(frame.thickness) || frame.width < 0 || frame.height < 0 || frame.thickness < 0)
+            throw Error(QStringLiteral("A frame of %1 has no usable position or size").arg(where));
+    }
+    void operator()(const Line& line) const {
+        if (!finite(line.x1) || !finite(line.y1) || !finite(line.x2) || !finite(line.y2) ||
+            !finite(line.thickness) || line.thickness < 0)
+            throw Error(QStringLiteral("A line of %1 has no usable position").arg(where));
+    }
     void operator()(const SystemField& field) const {
         checkBox(field.box, where);
         checkFont(field.font, where);
@@ -63,13 +73,13 @@ struct ItemCheck {
     }
 };
 
+} // namespace
+
 void checkBand(const Band& band, const QString& where, bool dataAllowed) {
     checkLength(band.height, where + QStringLiteral(" height"));
     for (const Item& item : band.items)
         std::visit(ItemCheck{where, dataAllowed}, item);
 }
-
-} // namespace
 
 void validate(const Layout& layout, QSizeF paperMm) {
     const PageSetup& page = layout.page;

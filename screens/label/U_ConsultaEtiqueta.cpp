@@ -56,6 +56,8 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     addToolBarButton(m_ui->btnLocalizar);
     m_ui->btnLocalizar->setFixedWidth(112);
     addToolBarButton(m_ui->B_DetalhesEtiqueta);
+    addToolBarButton(m_ui->btnRastreabilidade);
+    m_ui->btnRastreabilidade->setFixedWidth(150);
     // A system colour cannot be written in the form: the edit starts in the menu colour, as designed.
     pintarEdit(QPalette::Window);
 
@@ -94,7 +96,7 @@ TF_ConsultaEtiqueta::~TF_ConsultaEtiqueta() {
     m_ui->lblEndereco->removeEventFilter(this);
     for (QObject* origem : std::initializer_list<QObject*>{
              m_loteEntrada, m_parametroCodigoBarras, m_operacoes, m_ui->ctrlgrdOperacao->selectionModel(),
-             m_ui->cbCodBarManual, m_ui->btnLocalizar, m_ui->B_DetalhesEtiqueta, m_comPort2,
+             m_ui->cbCodBarManual, m_ui->btnLocalizar, m_ui->B_DetalhesEtiqueta, m_ui->btnRastreabilidade, m_comPort2,
              &ComDataPacket2()})
         disconnect(origem, nullptr, this, nullptr);
 }
@@ -103,6 +105,7 @@ void TF_ConsultaEtiqueta::conectar() {
     connect(m_ui->cbCodBarManual, &QCheckBox::toggled, this, ui::guard([this] { cbCodBarManualClick(); }));
     connect(m_ui->btnLocalizar, &QToolButton::clicked, this, [this] { btnLocalizarClick(); });
     connect(m_ui->B_DetalhesEtiqueta, &QToolButton::clicked, this, [this] { B_DetalhesEtiquetaClick(); });
+    connect(m_ui->btnRastreabilidade, &QToolButton::clicked, this, [this] { btnRastreabilidadeClick(); });
     // Unguarded: a failure in an open's aftermath fails the step that opened the query.
     connect(m_loteEntrada, &db::Query::afterOpen, this, &TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen);
     connect(m_loteEntrada, &db::Query::afterClose, this, &TF_ConsultaEtiqueta::Q_LoteEntradaAfterClose);
@@ -133,6 +136,10 @@ QToolButton* TF_ConsultaEtiqueta::btnLocalizar() const {
 
 QToolButton* TF_ConsultaEtiqueta::B_DetalhesEtiqueta() const {
     return m_ui->B_DetalhesEtiqueta;
+}
+
+QToolButton* TF_ConsultaEtiqueta::btnRastreabilidade() const {
+    return m_ui->btnRastreabilidade;
 }
 
 QFrame* TF_ConsultaEtiqueta::pnlStatus() const {
@@ -185,6 +192,7 @@ void TF_ConsultaEtiqueta::FormShow() {
         m_ui->edtCodBar->selectAll();
         m_ui->pnlStatus->hide();
         m_ui->B_DetalhesEtiqueta->setEnabled(false);
+        m_ui->btnRastreabilidade->setEnabled(false);
     }
     m_ui->lblEndereco->clear();
 }
@@ -235,6 +243,10 @@ bool TF_ConsultaEtiqueta::FormKeyDown(QKeyEvent& event) {
     }
     if (event.key() == Qt::Key_F7) {
         ui::guarded([this] { abrirInspetorLeitura(); });
+        return true;
+    }
+    if (event.key() == Qt::Key_F8) {
+        m_ui->btnRastreabilidade->click();
         return true;
     }
     if (ui::isEnterKey(event) && focusWidget() == m_ui->edtCodBar) {
@@ -425,6 +437,7 @@ void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen() {
     mostrarCaixa();
     const bool temCaixa = !m_loteEntrada->isEmpty();
     m_ui->B_DetalhesEtiqueta->setEnabled(temCaixa);
+    m_ui->btnRastreabilidade->setEnabled(temCaixa);
     if (temCaixa) {
         m_operacoes->close();
         m_operacoes->setText(QStringLiteral("NUMERO_CAIXA"),
@@ -442,6 +455,7 @@ void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen() {
 
 void TF_ConsultaEtiqueta::Q_LoteEntradaAfterClose() {
     m_ui->B_DetalhesEtiqueta->setEnabled(false);
+    m_ui->btnRastreabilidade->setEnabled(false);
     mostrarCaixa();
 }
 

@@ -62,6 +62,8 @@ class TF_ConsultaEtiqueta : public TF_Single_Form5 {
     Q_PROPERTY(QVariantMap scanLog READ scanLog)
     // The facts of the last read (LeituraCodigo::fatos), for scripted runs.
     Q_PROPERTY(QVariantMap reading READ fatosLeitura)
+    // The files of the latest recall pack written from this screen (PDF, then spreadsheet).
+    Q_PROPERTY(QStringList recallFiles READ recallFiles)
 public:
     explicit TF_ConsultaEtiqueta(QWidget* parent = nullptr);
     ~TF_ConsultaEtiqueta() override;
@@ -79,6 +81,7 @@ public:
     QCheckBox* cbCodBarManual() const;
     QToolButton* btnLocalizar() const;
     QToolButton* B_DetalhesEtiqueta() const;
+    QToolButton* btnRastreabilidade() const;
     QFrame* pnlStatus() const;
     QLabel* txtStatus() const;
     QLabel* lblEndereco() const;
@@ -97,6 +100,7 @@ public:
     const LeituraCodigo& leitura() const { return m_leitura; }
     QVariantMap fatosLeitura() const { return m_leitura.fatos(); }
     QLabel* lblConferencia() const;
+    const QStringList& recallFiles() const { return m_arquivosRastreabilidade; }
 
     // The floor (U_ConsultaEtiquetaLeituras.cpp): the mark and word beside the status, the warning sound,
     // the duplicate window on the port's packets and the session's scan log.
@@ -120,6 +124,9 @@ public slots:
     void btnLocalizarClick();
     void B_DetalhesEtiquetaClick();
     void lblEnderecoClick();
+    // The recall pack of the shown box's lot, into the default folder (F8) or a given one.
+    void btnRastreabilidadeClick();
+    void gerarRastreabilidade(const QString& pasta);
     // One barcode text as the scanner delivered it, without its CR LF.
     void ComDataPacket2Packet(const QString& packet);
     // A packet as the port delivers it: a repeat within the duplicate window is logged and dropped, any
@@ -143,6 +150,8 @@ protected:
     virtual void abrirEnderecamento(double idLoteEntrada);
     // The scan log's window (F6).
     virtual void abrirRegistroLeituras();
+    // The recall pack (U_ConsultaEtiquetaRastreabilidade.cpp): the files written, empty when cancelled.
+    virtual QStringList abrirRastreabilidade(double idLoteEntrada, const QString& pasta);
 
     void cbCodBarManualClick();
     void edtCodBarKeyDown(QKeyEvent& event);
@@ -238,4 +247,5 @@ private:
     LeituraCodigo m_leitura;
     QString m_aiCaixa;        // the GS1 identifier of the box number, from the installation settings
     QString m_caixaConferida; // the box whose label differences are on screen
+    QStringList m_arquivosRastreabilidade;
 };

@@ -13,6 +13,7 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiqueta.ui
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeitor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaAberturas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaRastreabilidade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TF_ConsultaEtiqueta.h
   ${CMAKE_CURRENT_LIST_DIR}/CodigoBarras.h
   ${CMAKE_CURRENT_LIST_DIR}/CodigoBarras.cpp
@@ -44,4 +45,4 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeitura.ui)
 target_include_directories(screens_label PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(screens_label PUBLIC
-  screens_base screens_label_details platformserial platformui platformsound platformdb moduledata installation_settings routines label_statements Qt6::Widgets)
+  screens_base screens_label_details screens_recall platformserial platformui platformsound platformdb moduledata installation_settings routines label_statements Qt6::Widgets)

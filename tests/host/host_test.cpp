@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,6 +104,20 @@ TEST_F(HostRun, AScriptedSessionShowsWhatTheOperatorSaw) {
     EXPECT_EQ(sounds.last(), "alert"); // the blocked box has a warning of its own
     const QJsonArray inputs = s.value("inputs").toArray();
     EXPECT_EQ(texts(inputs, "kind"), (QStringList{"type", "type", "scan"}));
+}
+
+// --recall writes the pack of the shown box's lot and records its files.
+TEST_F(HostRun, RecallWritesBothFilesOfTheShownBoxsLot) {
+    const QString folder = dir().filePath(QStringLiteral("recall"));
+    const HostResult r = host({"--station", "MANUAL01", "--type", "25031001001", "--recall", folder});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject recall = r.state.value("recall").toObject();
+    EXPECT_EQ(recall.value("folder").toString(), folder);
+    const QStringList files = texts(recall.value("files").toArray(), {});
+    ASSERT_EQ(files, (QStringList{folder + "/rastreabilidade-25031001001.pdf", folder + "/rastreabilidade-25031001001.csv"}));
+    for (const QString& file : files)
+        EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+    EXPECT_TRUE(texts(r.state.value("alerts").toArray(), "text").last().startsWith("Pacote de recolhimento gravado:"));
 }
 
 // The scanner simulator on a pseudo-terminal, named by PORT.INI in the folder the host starts from.

@@ -957,6 +957,13 @@ void sysdate(Call& c) {
     c.resultDate(c.now());
 }
 
+void sessionUser(Call& c) {
+    const QString user = c.host() ? c.host()->sessionUser() : QString();
+    if (user.isEmpty())
+        return c.resultNull();
+    c.resultText(user);
+}
+
 void callRoutine(Call& c) {
     if (c.count() < 1 || !c.host())
         fail(QStringLiteral("ORA-06550: PLS-00201: stored routine called without a connection"));
@@ -1483,6 +1490,7 @@ void registerFunctions(sqlite3* db, FunctionHost* host) {
         {"ORA_SUB", 2, 2, true, &trampoline<subtract>},
         {"ORA_DIV", 2, 2, true, &trampoline<divide>},
         {"ORA_SYSDATE", 0, 0, false, &trampoline<sysdate>},
+        {"ORA_SESSION_USER", 0, 0, false, &trampoline<sessionUser>},
         {"ORA_CALL", -1, -1, false, &trampoline<callRoutine>},
         {"ORA_EXTRACT", 2, 2, true, &trampoline<extract>},
         {"TO_CHAR", 1, 2, false, &trampoline<toChar>},

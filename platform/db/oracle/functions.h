@@ -21,6 +21,8 @@ public:
     virtual Value callFunction(const QString& routine, const std::vector<Value>& args) = 0;
     virtual QDateTime now() const = 0;             // SYSDATE
     virtual QString nlsDateFormat() const = 0;     // TO_CHAR(date) without a mask
+    // USER: the name the connection logged in with; null where nobody logged in
+    virtual QString sessionUser() const { return {}; }
 };
 
 // Registers the functions that the translated statements call (and the Oracle versions of SQLite's

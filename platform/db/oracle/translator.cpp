@@ -900,8 +900,11 @@ private:
             text = QStringLiteral("ORA_SYSDATE()");
             return i + 1;
         }
-        if (key == QLatin1String("ROWNUM") || key == QLatin1String("LEVEL") || key == QLatin1String("USER") ||
-            key == QLatin1String("UID"))
+        if (key == QLatin1String("USER")) {
+            text = QStringLiteral("ORA_SESSION_USER()");
+            return i + 1;
+        }
+        if (key == QLatin1String("ROWNUM") || key == QLatin1String("LEVEL") || key == QLatin1String("UID"))
             unsupported(key);
         if (key == QLatin1String("DATE") && stringNext) {
             text = dateLiteral(tok(s[i + 1]).key, false);

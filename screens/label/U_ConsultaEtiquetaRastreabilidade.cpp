@@ -1,0 +1,47 @@
+#include "RecallGather.h"
+#include "RecallRunner.h"
+#include "U_ConsultaEtiqueta.h"
+#include "db/query.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+
+#include <QToolButton>
+
+// The recall pack of the shown box's production lot: gathered under a progress dialog, written as a PDF and
+// a spreadsheet.
+
+void TF_ConsultaEtiqueta::btnRastreabilidadeClick() {
+    ui::guarded([this] {
+        if (btnRastreabilidade()->isEnabled())
+            gerarRastreabilidade(recall::defaultFolder());
+    });
+}
+
+void TF_ConsultaEtiqueta::gerarRastreabilidade(const QString& pasta) {
+    ui::guarded([&] {
+        m_arquivosRastreabilidade.clear();
+        if (!btnRastreabilidade()->isEnabled())
+            return;
+        const int i = m_loteEntrada->fieldIndex(QStringLiteral("ID_LOTE_ENTRADA"));
+        if (i < 0)
+            return;
+        m_arquivosRastreabilidade = abrirRastreabilidade(m_loteEntrada->field(i).asFloat(), pasta);
+    });
+}
+
+QStringList TF_ConsultaEtiqueta::abrirRastreabilidade(double idLoteEntrada, const QString& pasta) {
+    const QString titulo = QStringLiteral("Rastreabilidade");
+    try {
+        const std::optional<recall::Written> gravado = recall::runWithProgress(this, idLoteEntrada, pasta);
+        if (!gravado) {
+            ui::Messages::information(this, titulo, QStringLiteral("Geração do pacote cancelada."));
+            return {};
+        }
+        ui::Messages::information(this, titulo,
+                                  QStringLiteral("Pacote de recolhimento gravado:\n%1\n%2").arg(gravado->pdf, gravado->csv));
+        return {gravado->pdf, gravado->csv};
+    } catch (const recall::NoLot& e) {
+        ui::Messages::warning(this, titulo, QString::fromUtf8(e.what()));
+    }
+    return {};
+}

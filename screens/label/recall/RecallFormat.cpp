@@ -1,0 +1,28 @@
+#include "RecallFormat.h"
+
+#include "db/value.h"
+#include "ui/format_float.h"
+
+namespace recall::format {
+
+QString dateTime(const Date& d) {
+    return d ? db::fromDayCount(*d).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+QString day(const Date& d) {
+    return d ? db::fromDayCount(*d).toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString kilograms(const Weight& w, QChar decimal) {
+    if (!w)
+        return {};
+    QString text = QString::number(*w, 'f', 3);
+    text.replace(QLatin1Char('.'), decimal);
+    return text;
+}
+
+QString grouped(double kilograms) {
+    return ui::formatFloat(QStringLiteral("##,###,##0.000"), kilograms);
+}
+
+} // namespace recall::format
