@@ -39,11 +39,12 @@ struct Lot {
 // The lot with the most boxes among the production orders of the plant's last months.
 Lot largestLot() {
     db::Query q;
-    q.setSqlText(QStringLiteral("select id_tabela_pcp, sequencial_produto, count(*) caixas, min(id_lote_entrada) caixa"
-                                "  from korva_pcp.lote_entrada"
-                                " where id_tabela_pcp is not null"
-                                " group by id_tabela_pcp, sequencial_produto"
-                                " order by 3 desc, 1"));
+    q.setSqlText(
+        QStringLiteral("select id_tabela_pcp, sequencial_produto, count(*) caixas, min(id_lote_entrada) caixa"
+                       "  from korva_pcp.lote_entrada"
+                       " where id_tabela_pcp is not null"
+                       " group by id_tabela_pcp, sequencial_produto"
+                       " order by 3 desc, 1"));
     q.open();
     if (q.isEmpty())
         throw std::runtime_error("the plant holds no lot");
@@ -78,8 +79,11 @@ int run(const QCommandLineParser& parser) {
         const recall::Written written = recall::writeFiles(pack, folder.path(), progress, 400);
         seconds.push_back(double(clock.nsecsElapsed()) / 1e9);
         shown = (long long)pack.boxes.size();
-        say(QStringLiteral("run %1: %2 s, %3 deliveries, %4 pages").arg(i + 1).arg(seconds.back()).arg(
-            pack.deliveries.size()).arg(written.pages));
+        say(QStringLiteral("run %1: %2 s, %3 deliveries, %4 pages")
+                .arg(i + 1)
+                .arg(seconds.back())
+                .arg(pack.deliveries.size())
+                .arg(written.pages));
     }
     std::sort(seconds.begin(), seconds.end());
     const double median = seconds[seconds.size() / 2];
@@ -95,16 +99,18 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Recall pack of one of the largest lots of a generated plant."));
+    parser.setApplicationDescription(
+        QStringLiteral("Recall pack of one of the largest lots of a generated plant."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("boxes"), QStringLiteral("Boxes of the generated plant."), QStringLiteral("n"),
-                      QStringLiteral("1000000")});
-    parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the generated plant."), QStringLiteral("s"),
-                      QStringLiteral("1")});
-    parser.addOption({QStringLiteral("runs"), QStringLiteral("Runs whose median is printed."), QStringLiteral("n"),
-                      QStringLiteral("5")});
+    parser.addOption({QStringLiteral("boxes"), QStringLiteral("Boxes of the generated plant."),
+                      QStringLiteral("n"), QStringLiteral("1000000")});
+    parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the generated plant."),
+                      QStringLiteral("s"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("runs"), QStringLiteral("Runs whose median is printed."),
+                      QStringLiteral("n"), QStringLiteral("5")});
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Folder that keeps the plants between runs."),
-                      QStringLiteral("folder"), QDir(QDir::tempPath()).filePath(QStringLiteral("bench-scan"))});
+                      QStringLiteral("folder"),
+                      QDir(QDir::tempPath()).filePath(QStringLiteral("bench-scan"))});
     parser.process(app);
     try {
         return run(parser);

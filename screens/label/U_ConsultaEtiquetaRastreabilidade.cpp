@@ -37,8 +37,9 @@ QStringList TF_ConsultaEtiqueta::abrirRastreabilidade(double idLoteEntrada, cons
             ui::Messages::information(this, titulo, QStringLiteral("Geração do pacote cancelada."));
             return {};
         }
-        ui::Messages::information(this, titulo,
-                                  QStringLiteral("Pacote de recolhimento gravado:\n%1\n%2").arg(gravado->pdf, gravado->csv));
+        ui::Messages::information(
+            this, titulo,
+            QStringLiteral("Pacote de recolhimento gravado:\n%1\n%2").arg(gravado->pdf, gravado->csv));
         return {gravado->pdf, gravado->csv};
     } catch (const recall::NoLot& e) {
         ui::Messages::warning(this, titulo, QString::fromUtf8(e.what()));

@@ -24,13 +24,15 @@ recall::Written writePack(double idLoteEntrada, const QString& folder) {
 
 QString pdfText(const QString& path) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext failed: " << p.readAllStandardError().toStdString();
         return {};
     }
-    // Words as read, one blank between them wherever the layout put lines or columns.
-    return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    // Lines as laid out, one blank between words wherever the layout put lines or columns.
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
 // Every row of a CSV file as Python's csv module reads it.
@@ -41,11 +43,12 @@ QList<QStringList> csvRows(const QString& path) {
         return {};
     }
     QProcess p;
-    p.start(python, {QStringLiteral("-c"),
-                     QStringLiteral("import csv, json, sys\n"
-                                    "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                                    "    json.dump(list(csv.reader(f, delimiter=';', strict=True)), sys.stdout)\n"),
-                     path});
+    p.start(python,
+            {QStringLiteral("-c"),
+             QStringLiteral("import csv, json, sys\n"
+                            "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                            "    json.dump(list(csv.reader(f, delimiter=';', strict=True)), sys.stdout)\n"),
+             path});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         ADD_FAILURE() << "the csv reader failed: " << p.readAllStandardError().toStdString();
         return {};
@@ -72,34 +75,37 @@ TEST_F(RecallPlant, ThePdfTellsWhoWhenWhereFromAndWhereTo) {
     EXPECT_TRUE(pdf.pageSize.contains(QLatin1String("A4"))) << pdf.pageSize.toStdString();
 
     const QString text = pdfText(w.pdf);
-    for (const QString& expected : {
-             QStringLiteral("Rastreabilidade - Pacote de Recolhimento do Lote"),
-             QStringLiteral("Empresa: Frigorífico São João Ltda"),
-             QStringLiteral("Ordem de produção: 501 - DESOSSA TRASEIRO 10/03/2025"),
-             QStringLiteral("Produto: 100201 - PICANHA BOVINA RESFRIADA"),
-             QStringLiteral("Caixa de partida: 25031001001 Emitido por: ") + loginUser(),
-             QStringLiteral("Balanço de massa"),
-             QStringLiteral("Expedidas e faturadas 2 48,250"),
-             QStringLiteral("Conferência: as situações somam 3 caixas e 71,350 kg; produzidas: 3 caixas e 71,350 kg."),
-             // the chain, drawn
-             QStringLiteral("FAZENDA SANTA FÉ"), QStringLiteral("Lote de abate 12"), QStringLiteral("Recepção 5001"),
-             QStringLiteral("Pallet 9001"), QStringLiteral("Pedido 8001"), QStringLiteral("Pedido 8003"),
-             // one step back, one step forward
-             QStringLiteral("Origem (um passo atrás)"), QStringLiteral("NFE 12345 - Série: 1"),
-             QStringLiteral("Destino por cliente (um passo à frente)"),
-             QStringLiteral("3001 - Supermercados Bom Preço Ltda"), QStringLiteral("3004 - Churrascaria Gaúcha Ltda"),
-             QStringLiteral("Expedições e notas fiscais"), QStringLiteral("4002 - Série: 1"),
-             // where every box is now
-             QStringLiteral("Caixas do lote: onde estão agora"),
-             QStringLiteral("25031001001 24,350 10/03/2025 Vendida Faturamento 12/03/2025 16:30:00 CÂMARA 02 - "
-                            "CONGELADOS C02-R02-N1 9001"),
-             QStringLiteral("25031001080 23,100 10/03/2025 Devolvida Produção")})
+    for (const QString& expected :
+         {QStringLiteral("Rastreabilidade - Pacote de Recolhimento do Lote"),
+          QStringLiteral("Empresa: Frigorífico São João Ltda"),
+          QStringLiteral("Ordem de produção: 501 - DESOSSA TRASEIRO 10/03/2025"),
+          QStringLiteral("Produto: 100201 - PICANHA BOVINA RESFRIADA"),
+          QStringLiteral("Caixa de partida: 25031001001 Emitido por: ") + loginUser(),
+          QStringLiteral("Balanço de massa"), QStringLiteral("Expedidas e faturadas 2 48,250"),
+          QStringLiteral(
+              "Conferência: as situações somam 3 caixas e 71,350 kg; produzidas: 3 caixas e 71,350 kg."),
+          // the chain, drawn
+          QStringLiteral("FAZENDA SANTA FÉ"), QStringLiteral("Lote de abate 12"),
+          QStringLiteral("Recepção 5001"), QStringLiteral("Pallet 9001"), QStringLiteral("Pedido 8001"),
+          QStringLiteral("Pedido 8003"),
+          // one step back, one step forward
+          QStringLiteral("Origem (um passo atrás)"), QStringLiteral("NFE 12345 - Série: 1"),
+          QStringLiteral("Destino por cliente (um passo à frente)"),
+          QStringLiteral("3001 - Supermercados Bom Preço Ltda"),
+          QStringLiteral("3004 - Churrascaria Gaúcha Ltda"), QStringLiteral("Expedições e notas fiscais"),
+          QStringLiteral("4002 - Série: 1"),
+          // where every box is now
+          QStringLiteral("Caixas do lote: onde estão agora"),
+          QStringLiteral("25031001001 24,350 10/03/2025 Vendida Faturamento 12/03/2025 16:30:00 CÂMARA 02 - "
+                         "CONGELADOS C02-R02-N1 9001"),
+          QStringLiteral("25031001080 23,100 10/03/2025 Devolvida Produção")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
 }
 
 TEST_F(RecallPlant, TheSpreadsheetReadsBackOneRowPerBoxAndPerDelivery) {
     // A customer name with the separator, quotes and a line break must come back whole.
-    raw("UPDATE \"KORVA_FIN.CLIENTE\" SET RAZAO_SOCIAL = 'Churrascaria \"Gaúcha\"; Filial' || char(10) || 'Sul' "
+    raw("UPDATE \"KORVA_FIN.CLIENTE\" SET RAZAO_SOCIAL = 'Churrascaria \"Gaúcha\"; Filial' || char(10) || "
+        "'Sul' "
         "WHERE CODIGO_CLIENTE = 3004");
     const recall::Written w = writePack(1001, folder());
     QFile file(w.csv);
@@ -110,8 +116,8 @@ TEST_F(RecallPlant, TheSpreadsheetReadsBackOneRowPerBoxAndPerDelivery) {
     ASSERT_EQ(rows.size(), 1 + 3 + 2);
     for (const QStringList& row : rows)
         EXPECT_EQ(row.size(), rows.front().size());
-    EXPECT_EQ(rows.front().mid(0, 6), (QStringList{"Registro", "Caixa", "Produto", "Ordem Produção", "Lote",
-                                                   "Peso Líquido (kg)"}));
+    EXPECT_EQ(rows.front().mid(0, 6),
+              (QStringList{"Registro", "Caixa", "Produto", "Ordem Produção", "Lote", "Peso Líquido (kg)"}));
     EXPECT_EQ(field(rows, 1, "Registro"), "Caixa");
     EXPECT_EQ(field(rows, 1, "Caixa"), "25031001001");
     EXPECT_EQ(field(rows, 1, "Peso Líquido (kg)"), "24,350");
@@ -168,7 +174,8 @@ TEST_F(RecallPlant, ACancelLeavesTheFolderAsItWas) {
 // A long lot reports while the PDF is laid out; a cancel there leaves nothing either.
 TEST_F(RecallPlant, ACancelWhileThePdfIsLaidOutLeavesNothing) {
     raw("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 600) "
-        "INSERT INTO \"KORVA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO, "
+        "INSERT INTO \"KORVA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_EMPRESA, "
+        "SEQUENCIAL_PRODUTO, "
         "ID_TABELA_PCP, DATA_ETIQUETA, PESO) "
         "SELECT 20000 + k, '2503109' || printf('%04d', k), 1, 4, 501, '2025-03-10 12:00:00', 20 FROM n");
     StopAt whole(-1);
@@ -191,7 +198,7 @@ TEST_F(RecallPlant, AFolderThatIsNotThereIsAClearError) {
         recall::writeFiles(pack, QDir(folder()).filePath(QStringLiteral("missing")), progress);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("não existe"))) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("não existe"))) << e.what();
     }
 }
 

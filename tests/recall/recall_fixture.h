@@ -25,7 +25,7 @@ protected:
     db::Database& database() { return *m_database; }
     QString folder() const { return m_files.path(); }
     QStringList filesInFolder() const; // every entry, hidden ones too
-    static QString loginUser();         // the demo's login, as USER reads it
+    static QString loginUser();        // the demo's login, as USER reads it
 
 private:
     QTemporaryDir m_dir;

@@ -1,10 +1,10 @@
-// The recall pack's numbers on the demo plant, checked by hand against the demo's rows (plantdb/sql/demo.sql).
+// The recall pack's numbers on the demo plant, checked by hand against the demo's rows
+// (plantdb/sql/demo.sql).
 #include "RecallFormat.h"
 #include "RecallGather.h"
-#include "recall_fixture.h"
-
 #include "db/connection.h"
 #include "db/query.h"
+#include "recall_fixture.h"
 
 #include <sqlite3.h>
 #include <string_view>
@@ -24,8 +24,14 @@ QStringList describeBalance(const Pack& pack) {
 QStringList describeDeliveries(const Pack& pack) {
     QStringList out;
     for (const recall::Delivery& d : pack.deliveries)
-        out << QStringList{d.customerCode, d.customer, d.box, d.kind, d.order, d.invoice,
-                           recall::format::dateTime(d.shipped), recall::format::dateTime(d.invoiced),
+        out << QStringList{d.customerCode,
+                           d.customer,
+                           d.box,
+                           d.kind,
+                           d.order,
+                           d.invoice,
+                           recall::format::dateTime(d.shipped),
+                           recall::format::dateTime(d.invoiced),
                            recall::format::kilograms(d.weight, u'.')}
                    .join(u'|');
     return out;
@@ -34,8 +40,14 @@ QStringList describeDeliveries(const Pack& pack) {
 QStringList describeOrigins(const Pack& pack) {
     QStringList out;
     for (const recall::Origin& o : pack.origins)
-        out << QStringList{o.kind, recall::format::day(o.date), o.reference, o.provenance, o.sif, o.supplierInvoice,
-                           QString::number(o.count), recall::format::kilograms(o.weight, u'.')}
+        out << QStringList{o.kind,
+                           recall::format::day(o.date),
+                           o.reference,
+                           o.provenance,
+                           o.sif,
+                           o.supplierInvoice,
+                           QString::number(o.count),
+                           recall::format::kilograms(o.weight, u'.')}
                    .join(u'|');
     return out;
 }
@@ -57,8 +69,9 @@ TEST_F(RecallPlant, ALotShippedToTwoCustomersWithWhereItCameFrom) {
     EXPECT_EQ(pack.header.order, "501 - DESOSSA TRASEIRO 10/03/2025");
     EXPECT_EQ(pack.header.product, "100201 - PICANHA BOVINA RESFRIADA");
 
-    EXPECT_EQ(describeBoxes(pack), (QStringList{"25031001001:Vendida:Faturamento", "25031001004:Vendida:Faturamento",
-                                                "25031001080:Devolvida:Produção"}));
+    EXPECT_EQ(describeBoxes(pack),
+              (QStringList{"25031001001:Vendida:Faturamento", "25031001004:Vendida:Faturamento",
+                           "25031001080:Devolvida:Produção"}));
     const recall::Box& first = pack.boxes.front();
     EXPECT_EQ(recall::format::dateTime(first.operationDate), "12/03/2025 16:30:00"); // its NF-e's creation
     EXPECT_EQ(first.coldRoom, "CÂMARA 02 - CONGELADOS");
@@ -76,19 +89,21 @@ TEST_F(RecallPlant, ALotShippedToTwoCustomersWithWhereItCameFrom) {
                            "3004|Churrascaria Gaúcha Ltda|25031001004|Expedição|8003|4002 - Série: 1|"
                            "13/03/2025 08:30:00|13/03/2025 11:00:00|23.900"}));
 
-    EXPECT_EQ(describeOrigins(pack),
-              (QStringList{"Abate|09/03/2025|12|FAZENDA SANTA FÉ - Dourados/MS|||1|98.100",
-                           "Desossa|10/03/2025|601|O.P. 501 - DESOSSA TRASEIRO 10/03/2025|||3|294.500",
-                           "Recepção|07/03/2025|5001|501 - Frigorífico Boi Gordo Ltda|1234|NFE 12345 - Série: 1|1|100.900",
-                           "Recepção|07/03/2025|5002|502 - Comercial de Carnes Pantanal Ltda|||1|95.500"}));
+    EXPECT_EQ(
+        describeOrigins(pack),
+        (QStringList{
+            "Abate|09/03/2025|12|FAZENDA SANTA FÉ - Dourados/MS|||1|98.100",
+            "Desossa|10/03/2025|601|O.P. 501 - DESOSSA TRASEIRO 10/03/2025|||3|294.500",
+            "Recepção|07/03/2025|5001|501 - Frigorífico Boi Gordo Ltda|1234|NFE 12345 - Série: 1|1|100.900",
+            "Recepção|07/03/2025|5002|502 - Comercial de Carnes Pantanal Ltda|||1|95.500"}));
 
     // 24.35 + 23.9 + 23.1 produced; the two invoiced went out, the returned one is back in stock.
     EXPECT_EQ(describeBalance(pack),
-              (QStringList{"Produzidas:3:71.35", "Em estoque, livres:1:23.10", "Em estoque, bloqueadas:0:0.00",
-                           "Expedidas sem faturamento:0:0.00", "Expedidas e faturadas:2:48.25",
-                           "Enviadas para armazenagem:0:0.00", "Requisitadas:0:0.00", "Consumidas em O.P.:0:0.00",
-                           "Canceladas:0:0.00", "Estornadas ou excluídas:0:0.00",
-                           "Total em estoque (livres e bloqueadas):1:23.10",
+              (QStringList{"Produzidas:3:71.35", "Em estoque, livres:1:23.10",
+                           "Em estoque, bloqueadas:0:0.00", "Expedidas sem faturamento:0:0.00",
+                           "Expedidas e faturadas:2:48.25", "Enviadas para armazenagem:0:0.00",
+                           "Requisitadas:0:0.00", "Consumidas em O.P.:0:0.00", "Canceladas:0:0.00",
+                           "Estornadas ou excluídas:0:0.00", "Total em estoque (livres e bloqueadas):1:23.10",
                            "Total expedidas (com e sem faturamento):2:48.25"}));
 }
 
@@ -99,11 +114,13 @@ TEST_F(RecallPlant, AReversedBoxCountsOnceBesideItsReprint) {
     const Pack pack = gatherOf(1002);
     EXPECT_EQ(describeBoxes(pack),
               (QStringList{"25031001002:Produzida:Produção", "25031001050:Produzida:Produção",
-                           "25031001050:Estornada:Estorno Produção: ERRO DE PESAGEM", "25031001120:Produzida:Produção"}));
+                           "25031001050:Estornada:Estorno Produção: ERRO DE PESAGEM",
+                           "25031001120:Produzida:Produção"}));
     EXPECT_TRUE(pack.boxes[2].reversed);
     EXPECT_EQ(recall::format::dateTime(pack.boxes[2].operationDate), "10/03/2025 10:12:00");
     EXPECT_TRUE(pack.deliveries.empty());
-    EXPECT_EQ(describeOrigins(pack), (QStringList{"Abate|09/03/2025|12|FAZENDA SANTA FÉ - Dourados/MS|||6|588.600"}));
+    EXPECT_EQ(describeOrigins(pack),
+              (QStringList{"Abate|09/03/2025|12|FAZENDA SANTA FÉ - Dourados/MS|||6|588.600"}));
 
     const QStringList balance = describeBalance(pack);
     EXPECT_EQ(balance.value(0), "Produzidas:4:76.07");
@@ -123,17 +140,19 @@ TEST_F(RecallPlant, AReversedBoxCountsOnceBesideItsReprint) {
     EXPECT_EQ(describeBoxes(gatherOf(1050)), describeBoxes(pack));
 }
 
-// Order 501, product 6: shipped but not invoiced, blocked then released, requisitioned, reclassified, and a box
-// deleted by a physical return.
+// Order 501, product 6: shipped but not invoiced, blocked then released, requisitioned, reclassified, and a
+// box deleted by a physical return.
 TEST_F(RecallPlant, EveryStandingOfABoxCountsInOnePlace) {
     raw("UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET CANCELADO = 1, DATA_CANCELAMENTO = '2025-03-20 10:00:00' "
         "WHERE ID_LOTE_ENTRADA = 1121");
-    raw("INSERT INTO \"KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA\" VALUES (9, 1090, 1, '2025-03-12 09:00:00', 'X', 1, 1)");
+    raw("INSERT INTO \"KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA\" VALUES (9, 1090, 1, '2025-03-12 09:00:00', "
+        "'X', 1, 1)");
     const Pack pack = gatherOf(1060);
-    EXPECT_EQ(describeBoxes(pack),
-              (QStringList{"25031001003:Expedida:Expedição", "25031001052:Excluída:Excluída - Devolução Física",
-                           "25031001060:Desbloqueada:Produção Desbloqueada", "25031001090:Requisitada:Requisição",
-                           "25031001121:Cancelada:Cancelada"}));
+    EXPECT_EQ(
+        describeBoxes(pack),
+        (QStringList{"25031001003:Expedida:Expedição", "25031001052:Excluída:Excluída - Devolução Física",
+                     "25031001060:Desbloqueada:Produção Desbloqueada", "25031001090:Requisitada:Requisição",
+                     "25031001121:Cancelada:Cancelada"}));
     const QStringList balance = describeBalance(pack);
     EXPECT_EQ(balance.value(0), "Produzidas:5:105.30");
     EXPECT_EQ(balance.value(1), "Em estoque, livres:1:20.80");
@@ -142,8 +161,10 @@ TEST_F(RecallPlant, EveryStandingOfABoxCountsInOnePlace) {
     EXPECT_EQ(balance.value(8), "Canceladas:1:20.20");
     EXPECT_EQ(balance.value(9), "Estornadas ou excluídas:1:21.20");
     // Shipped without invoice: the delivery has the order's customer and no invoice.
-    EXPECT_EQ(describeDeliveries(pack),
-              (QStringList{"3006|Exportadora Atlântico S.A.|25031001003|Expedição|8002||13/03/2025 09:00:00||21.400"}));
+    EXPECT_EQ(
+        describeDeliveries(pack),
+        (QStringList{
+            "3006|Exportadora Atlântico S.A.|25031001003|Expedição|8002||13/03/2025 09:00:00||21.400"}));
 }
 
 TEST_F(RecallPlant, ABoxWithoutAProductionLotHasNoPack) {
@@ -184,9 +205,11 @@ TEST_F(RecallPlant, StatementsDoNotGrowWithTheLot) {
     };
     const auto [before, boxesBefore] = statements();
     raw("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 200) "
-        "INSERT INTO \"KORVA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO, "
+        "INSERT INTO \"KORVA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_EMPRESA, "
+        "SEQUENCIAL_PRODUTO, "
         "ID_TABELA_PCP, ID_PALLET, ID_ITEM_PEDIDO_LOTE, DATA_ETIQUETA, PESO) "
-        "SELECT 20000 + k, '2503109' || printf('%04d', k), 1, 4, 501, 9001, 7001, '2025-03-10 12:00:00', 20 FROM n");
+        "SELECT 20000 + k, '2503109' || printf('%04d', k), 1, 4, 501, 9001, 7001, '2025-03-10 12:00:00', 20 "
+        "FROM n");
     const auto [after, boxesAfter] = statements();
     EXPECT_EQ(boxesAfter, boxesBefore + 200);
     EXPECT_EQ(after, before);

@@ -46,7 +46,8 @@ TEST_F(RecallScreen, F8WritesThePackOfTheShownBoxsLot) {
     const QString csv = path(QStringLiteral("rastreabilidade-25031001001.csv"));
     EXPECT_EQ(tela().recallFiles(), (QStringList{pdf, csv}));
     EXPECT_EQ(files(), (QStringList{"rastreabilidade-25031001001.csv", "rastreabilidade-25031001001.pdf"}));
-    EXPECT_EQ(alertas(), QStringList{QStringLiteral("message: Pacote de recolhimento gravado:\n%1\n%2").arg(pdf, csv)});
+    EXPECT_EQ(alertas(),
+              QStringList{QStringLiteral("message: Pacote de recolhimento gravado:\n%1\n%2").arg(pdf, csv)});
 
     // A box not found takes the pack away again.
     digitar(QStringLiteral("99999999999"));

@@ -27,9 +27,9 @@ QString standingLabel(Standing s) {
 }
 
 std::vector<BalanceLine> balance(const std::vector<Box>& boxes) {
-    constexpr Standing order[] = {Standing::InStock,  Standing::Blocked,       Standing::Shipped,
-                                  Standing::Invoiced, Standing::Stored,        Standing::Requisitioned,
-                                  Standing::Consumed, Standing::Cancelled,     Standing::Reversed};
+    constexpr Standing order[] = {Standing::InStock,  Standing::Blocked,   Standing::Shipped,
+                                  Standing::Invoiced, Standing::Stored,    Standing::Requisitioned,
+                                  Standing::Consumed, Standing::Cancelled, Standing::Reversed};
     std::vector<BalanceLine> lines;
     lines.push_back({QStringLiteral("Produzidas"), 0, 0});
     for (Standing s : order)
@@ -46,9 +46,9 @@ std::vector<BalanceLine> balance(const std::vector<Box>& boxes) {
                 lines[i + 1].kilograms += kg;
             }
         }
-        BalanceLine* total = b.standing == Standing::Shipped || b.standing == Standing::Invoiced ? &shipped
+        BalanceLine* total = b.standing == Standing::Shipped || b.standing == Standing::Invoiced  ? &shipped
                              : b.standing == Standing::InStock || b.standing == Standing::Blocked ? &stock
-                                                                                                   : nullptr;
+                                                                                                  : nullptr;
         if (total) {
             total->boxes += 1;
             total->kilograms += kg;

@@ -37,8 +37,9 @@ public:
         std::vector<int> order(m_nodes.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = int(i);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return m_nodes[std::size_t(a)].second > m_nodes[std::size_t(b)].second; });
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return m_nodes[std::size_t(a)].second > m_nodes[std::size_t(b)].second;
+        });
         const std::size_t kept =
             order.size() <= std::size_t(Chain::kMaxNodes) ? order.size() : std::size_t(Chain::kMaxNodes - 1);
         std::vector<int> map(m_nodes.size(), int(kept));
@@ -75,10 +76,10 @@ Chain chainOf(const Pack& pack) {
         if (o.kind == QLatin1String("Desossa"))
             continue;
         const bool bought = o.kind != QLatin1String("Abate");
-        const QString origin = bought && !o.sif.isEmpty() ? o.provenance + QStringLiteral(" - SIF ") + o.sif
-                                                           : o.provenance;
-        const int a = sources.add(origin, {origin.section(QStringLiteral(" - "), 0, 0),
-                                           origin.section(QStringLiteral(" - "), 1)});
+        const QString origin =
+            bought && !o.sif.isEmpty() ? o.provenance + QStringLiteral(" - SIF ") + o.sif : o.provenance;
+        const int a = sources.add(
+            origin, {origin.section(QStringLiteral(" - "), 0, 0), origin.section(QStringLiteral(" - "), 1)});
         const QString title = bought ? QStringLiteral("Recepção ") + o.reference
                                      : QStringLiteral("Lote de abate ") + o.reference;
         const int b = slaughter.add(o.kind + o.reference + format::day(o.date), {title, format::day(o.date)});
@@ -97,9 +98,9 @@ Chain chainOf(const Pack& pack) {
         if (b.reversed)
             continue;
         const QString key = b.pallet.isEmpty() ? QStringLiteral("-") : b.pallet;
-        const int p = pallets.add(key, {b.pallet.isEmpty() ? QStringLiteral("Sem pallet")
-                                                           : QStringLiteral("Pallet ") + b.pallet,
-                                        b.palletState});
+        const int p = pallets.add(
+            key, {b.pallet.isEmpty() ? QStringLiteral("Sem pallet") : QStringLiteral("Pallet ") + b.pallet,
+                  b.palletState});
         palletOfBox.insert(b.number, p);
         raw[2].insert({0, p});
     }
@@ -149,20 +150,25 @@ report::Band chainBand(const Chain& chain, double width, double offset) {
     const report::Font detailFont{.pointSize = 6};
 
     for (int c = 0; c < Chain::kColumns; ++c) {
-        band.items.push_back(report::Label{.text = QString::fromUtf8(kTitles[c]),
-                                           .box = {.left = left(c), .right = left(c) + columnWidth, .top = offset},
-                                           .font = titleFont,
-                                           .align = report::Align::Centre,
-                                           .clip = true});
+        band.items.push_back(
+            report::Label{.text = QString::fromUtf8(kTitles[c]),
+                          .box = {.left = left(c), .right = left(c) + columnWidth, .top = offset},
+                          .font = titleFont,
+                          .align = report::Align::Centre,
+                          .clip = true});
         for (std::size_t i = 0; i < chain.columns[c].size(); ++i) {
             const Chain::Node& node = chain.columns[c][i];
             const double y = top(c, int(i));
-            band.items.push_back(report::Frame{.left = left(c), .top = y, .width = columnWidth, .height = kNodeHeight});
-            const report::TextBox inner{.left = left(c) + 1, .right = left(c) + columnWidth - 1, .top = y + 0.8};
-            band.items.push_back(report::Label{.text = node.title, .box = inner, .font = nodeFont, .clip = true});
+            band.items.push_back(
+                report::Frame{.left = left(c), .top = y, .width = columnWidth, .height = kNodeHeight});
+            const report::TextBox inner{
+                .left = left(c) + 1, .right = left(c) + columnWidth - 1, .top = y + 0.8};
+            band.items.push_back(
+                report::Label{.text = node.title, .box = inner, .font = nodeFont, .clip = true});
             report::TextBox second = inner;
             second.top = y + 4.2;
-            band.items.push_back(report::Label{.text = node.detail, .box = second, .font = detailFont, .clip = true});
+            band.items.push_back(
+                report::Label{.text = node.detail, .box = second, .font = detailFont, .clip = true});
         }
     }
     for (const Chain::Link& link : chain.links) {

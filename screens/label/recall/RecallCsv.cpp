@@ -10,16 +10,31 @@ namespace recall {
 namespace {
 
 QStringList columns() {
-    return {
-    QStringLiteral("Registro"),         QStringLiteral("Caixa"),           QStringLiteral("Produto"),
-    QStringLiteral("Ordem Produção"),   QStringLiteral("Lote"),            QStringLiteral("Peso Líquido (kg)"),
-    QStringLiteral("Quantidade"),       QStringLiteral("Data Produção"),   QStringLiteral("Emissão"),
-    QStringLiteral("Situação"),         QStringLiteral("Última Operação"), QStringLiteral("Data Operação"),
-    QStringLiteral("Câmara"),           QStringLiteral("Endereço"),        QStringLiteral("Pallet"),
-    QStringLiteral("Situação Pallet"),  QStringLiteral("Tipo Entrega"),    QStringLiteral("Pedido"),
-    QStringLiteral("Categoria"),        QStringLiteral("Data Pedido"),     QStringLiteral("Data Expedição"),
-    QStringLiteral("Nota Fiscal"),      QStringLiteral("Data Faturamento"), QStringLiteral("Código Cliente"),
-    QStringLiteral("Cliente")};
+    return {QStringLiteral("Registro"),
+            QStringLiteral("Caixa"),
+            QStringLiteral("Produto"),
+            QStringLiteral("Ordem Produção"),
+            QStringLiteral("Lote"),
+            QStringLiteral("Peso Líquido (kg)"),
+            QStringLiteral("Quantidade"),
+            QStringLiteral("Data Produção"),
+            QStringLiteral("Emissão"),
+            QStringLiteral("Situação"),
+            QStringLiteral("Última Operação"),
+            QStringLiteral("Data Operação"),
+            QStringLiteral("Câmara"),
+            QStringLiteral("Endereço"),
+            QStringLiteral("Pallet"),
+            QStringLiteral("Situação Pallet"),
+            QStringLiteral("Tipo Entrega"),
+            QStringLiteral("Pedido"),
+            QStringLiteral("Categoria"),
+            QStringLiteral("Data Pedido"),
+            QStringLiteral("Data Expedição"),
+            QStringLiteral("Nota Fiscal"),
+            QStringLiteral("Data Faturamento"),
+            QStringLiteral("Código Cliente"),
+            QStringLiteral("Cliente")};
 }
 
 class Writer {
@@ -67,7 +82,15 @@ QStringList boxLine(const Pack& pack, const Box& b) {
             b.address,
             b.pallet,
             b.palletState,
-            {}, {}, {}, {}, {}, {}, {}, {}, {}};
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {}};
 }
 
 QStringList deliveryLine(const Pack& pack, const Delivery& d) {
@@ -77,7 +100,16 @@ QStringList deliveryLine(const Pack& pack, const Delivery& d) {
             pack.header.order,
             {},
             format::kilograms(d.weight),
-            {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
             d.kind,
             d.order,
             d.category,

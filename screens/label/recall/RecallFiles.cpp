@@ -28,8 +28,9 @@ void moveInto(QTemporaryFile& from, const QString& to) {
     std::filesystem::rename(std::filesystem::path(from.fileName().toStdString()),
                             std::filesystem::path(to.toStdString()), error);
     if (error)
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar %1: %2").arg(to, QString::fromStdString(error.message())).toStdString());
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1: %2")
+                                     .arg(to, QString::fromStdString(error.message()))
+                                     .toStdString());
     from.setAutoRemove(false);
 }
 

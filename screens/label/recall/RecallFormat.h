@@ -8,6 +8,6 @@ namespace recall::format {
 QString dateTime(const Date& d); // "dd/MM/yyyy HH:mm:ss", empty when missing
 QString day(const Date& d);      // "dd/MM/yyyy"
 QString kilograms(const Weight& w, QChar decimal = QLatin1Char(',')); // three decimals, no grouping
-QString grouped(double kilograms);                                   // "##,###,##0.000" as the screens show
+QString grouped(double kilograms);                                    // "##,###,##0.000" as the screens show
 
 } // namespace recall::format

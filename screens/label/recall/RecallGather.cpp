@@ -87,11 +87,12 @@ Header header(const LotKey& key) {
     h.when = DataHoraServidor();
     h.startBox = key.box;
     if (!q.isEmpty()) {
-        h.order = joined(textOf(q.field(QStringLiteral("id_tabela_pcp"))), textOf(q.field(QStringLiteral("tabela"))));
+        h.order = joined(textOf(q.field(QStringLiteral("id_tabela_pcp"))),
+                         textOf(q.field(QStringLiteral("tabela"))));
         h.orderDate = dateOf(q.field(QStringLiteral("data_programacao")));
         h.line = textOf(q.field(QStringLiteral("linha")));
-        h.product =
-            joined(textOf(q.field(QStringLiteral("codigo_produto"))), textOf(q.field(QStringLiteral("produto"))));
+        h.product = joined(textOf(q.field(QStringLiteral("codigo_produto"))),
+                           textOf(q.field(QStringLiteral("produto"))));
         h.productKind = textOf(q.field(QStringLiteral("tipo_classificacao")));
         h.plant = textOf(q.field(QStringLiteral("empresa")));
     }
@@ -127,7 +128,7 @@ void classify(Box& b, const db::Query& q) {
         b.standing = Standing::Reversed;
         b.operation = q.field(QStringLiteral("motivo_estorno")).asText();
         b.status = b.operation.startsWith(QLatin1String("Exclu")) ? QStringLiteral("Excluída")
-                                                                   : QStringLiteral("Estornada");
+                                                                  : QStringLiteral("Estornada");
         b.operationDate = d("data_estorno");
         return;
     }

@@ -26,7 +26,17 @@ struct Header {
 
 // How a box stands now, as the mass balance counts it. The order is the precedence: a box counts in the
 // first that applies.
-enum class Standing { Reversed, Cancelled, Consumed, Requisitioned, Stored, Invoiced, Shipped, Blocked, InStock };
+enum class Standing {
+    Reversed,
+    Cancelled,
+    Consumed,
+    Requisitioned,
+    Stored,
+    Invoiced,
+    Shipped,
+    Blocked,
+    InStock
+};
 
 struct Box {
     QString number;
@@ -63,7 +73,7 @@ struct Delivery {
 struct Origin {
     QString kind; // "Abate", "Recepção" or "Desossa"
     Date date;
-    QString reference; // slaughter lot sequence, reception id or deboning order
+    QString reference;  // slaughter lot sequence, reception id or deboning order
     QString provenance; // farm and town, supplier, or production order
     QString sif;
     QString supplierInvoice;

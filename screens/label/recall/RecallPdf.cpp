@@ -64,12 +64,18 @@ report::Section listing(const QString& title, const std::vector<Column>& columns
                         bool newPage = false) {
     report::Section s;
     s.opening.height = 11;
-    s.opening.items.push_back(report::Label{.text = title, .box = {.top = 1.5}, .font = {.pointSize = 10, .bold = true}});
+    s.opening.items.push_back(
+        report::Label{.text = title, .box = {.top = 1.5}, .font = {.pointSize = 10, .bold = true}});
     for (const Column& c : columns) {
-        s.opening.items.push_back(report::Label{
-            .text = c.title, .box = {.left = c.left, .right = c.right, .top = 6.5}, .font = bold(), .align = c.align, .clip = true});
-        s.detail.items.push_back(report::Field{
-            .field = c.field, .box = {.left = c.left, .right = c.right, .top = 0.4}, .font = body(), .align = c.align});
+        s.opening.items.push_back(report::Label{.text = c.title,
+                                                .box = {.left = c.left, .right = c.right, .top = 6.5},
+                                                .font = bold(),
+                                                .align = c.align,
+                                                .clip = true});
+        s.detail.items.push_back(report::Field{.field = c.field,
+                                               .box = {.left = c.left, .right = c.right, .top = 0.4},
+                                               .font = body(),
+                                               .align = c.align});
     }
     s.opening.items.push_back(report::Rule{.top = 10.2, .width = kWidth, .thickness = 0.2});
     s.detail.height = 3.6;
@@ -93,15 +99,19 @@ report::Layout frame(const Pack& pack) {
     items.push_back(report::Label{.text = QStringLiteral("Rastreabilidade - Pacote de Recolhimento do Lote"),
                                   .box = {.top = 0},
                                   .font = {.pointSize = 13, .bold = true}});
-    items.push_back(report::Label{.text = QStringLiteral("Página"), .box = {.left = 160, .right = 178, .top = 1},
-                                  .font = body(), .align = report::Align::Right});
+    items.push_back(report::Label{.text = QStringLiteral("Página"),
+                                  .box = {.left = 160, .right = 178, .top = 1},
+                                  .font = body(),
+                                  .align = report::Align::Right});
     items.push_back(report::SystemField{.value = report::SystemValue::PageNumber,
                                         .box = {.left = 179, .right = kWidth, .top = 1},
                                         .font = body(),
                                         .align = report::Align::Right});
     const auto line = [&](double top, const QString& text) {
-        items.push_back(report::Label{.text = text, .box = {.left = 0, .right = kWidth, .top = top},
-                                      .font = {.pointSize = 8}, .clip = true});
+        items.push_back(report::Label{.text = text,
+                                      .box = {.left = 0, .right = kWidth, .top = top},
+                                      .font = {.pointSize = 8},
+                                      .clip = true});
     };
     line(7, QStringLiteral("Empresa: ") + h.plant);
     line(11, QStringLiteral("Ordem de produção: %1 (%2, %3)   Produto: %4")
@@ -111,11 +121,12 @@ report::Layout frame(const Pack& pack) {
 
     layout.footer.height = 6;
     layout.footer.items.push_back(report::Rule{.top = 1, .width = kWidth, .thickness = 0.2});
-    layout.footer.items.push_back(report::Label{
-        .text = QStringLiteral("%1 - caixa de partida %2 - emitido por %3 em %4").arg(h.plant, h.startBox, h.user, when),
-        .box = {.left = 0, .right = kWidth, .top = 2},
-        .font = {.pointSize = 6},
-        .clip = true});
+    layout.footer.items.push_back(
+        report::Label{.text = QStringLiteral("%1 - caixa de partida %2 - emitido por %3 em %4")
+                                  .arg(h.plant, h.startBox, h.user, when),
+                      .box = {.left = 0, .right = kWidth, .top = 2},
+                      .font = {.pointSize = 6},
+                      .clip = true});
     return layout;
 }
 
@@ -237,7 +248,8 @@ int writePdf(const Pack& pack, const QString& path, Progress& progress, int from
     ProgressRows boxRows(fieldsOf(boxColumns), progress, from + span / 10, to);
     for (const Box& b : pack.boxes)
         boxRows.add({b.number, b.weight ? format::grouped(*b.weight) : QString(), format::day(b.produced),
-                     b.status, b.operation, format::dateTime(b.operationDate), b.coldRoom, b.address, b.pallet});
+                     b.status, b.operation, format::dateTime(b.operationDate), b.coldRoom, b.address,
+                     b.pallet});
 
     std::vector<report::Section> sections;
     sections.push_back(listing(QStringLiteral("Balanço de massa"), balanceColumns, balanceRows));
@@ -245,7 +257,8 @@ int writePdf(const Pack& pack, const QString& path, Progress& progress, int from
     check.opening.height = 6;
     const BalanceLine produced = pack.balance.empty() ? BalanceLine{} : pack.balance.front();
     check.opening.items.push_back(report::Label{
-        .text = QStringLiteral("Conferência: as situações somam %1 caixas e %2 kg; produzidas: %3 caixas e %4 kg.")
+        .text = QStringLiteral(
+                    "Conferência: as situações somam %1 caixas e %2 kg; produzidas: %3 caixas e %4 kg.")
                     .arg(standings)
                     .arg(format::grouped(standingsKg))
                     .arg(produced.boxes)
@@ -263,9 +276,11 @@ int writePdf(const Pack& pack, const QString& path, Progress& progress, int from
     sections.push_back(chain);
 
     sections.push_back(listing(QStringLiteral("Origem (um passo atrás)"), originColumns, originRows));
-    sections.push_back(listing(QStringLiteral("Destino por cliente (um passo à frente)"), customerColumns, customerRows));
+    sections.push_back(
+        listing(QStringLiteral("Destino por cliente (um passo à frente)"), customerColumns, customerRows));
     sections.push_back(listing(QStringLiteral("Expedições e notas fiscais"), shipmentColumns, shipmentRows));
-    sections.push_back(listing(QStringLiteral("Caixas do lote: onde estão agora"), boxColumns, boxRows, true));
+    sections.push_back(
+        listing(QStringLiteral("Caixas do lote: onde estão agora"), boxColumns, boxRows, true));
 
     advance(progress, QStringLiteral("Montando o PDF"), from);
     report::Report report(frame(pack));

@@ -15,8 +15,8 @@ namespace {
 class DialogProgress : public Progress {
 public:
     explicit DialogProgress(QWidget* parent)
-        : m_dialog(QStringLiteral("Preparando o pacote de recolhimento..."), QStringLiteral("Cancelar"), 0, 1000,
-                   parent) {
+        : m_dialog(QStringLiteral("Preparando o pacote de recolhimento..."), QStringLiteral("Cancelar"), 0,
+                   1000, parent) {
         m_dialog.setObjectName(QStringLiteral("F_RastreabilidadeProgresso"));
         m_dialog.setWindowTitle(QStringLiteral("Rastreabilidade"));
         m_dialog.setWindowModality(Qt::WindowModal);
