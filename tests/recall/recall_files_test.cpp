@@ -177,7 +177,8 @@ TEST_F(RecallPlant, ACancelWhileThePdfIsLaidOutLeavesNothing) {
         "INSERT INTO \"KORVA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_EMPRESA, "
         "SEQUENCIAL_PRODUTO, "
         "ID_TABELA_PCP, DATA_ETIQUETA, PESO) "
-        "SELECT 20000 + k, '2503109' || printf('%04d', k), 1, 4, 501, '2025-03-10 12:00:00', 20 FROM n");
+        "SELECT 20000 + k, '2503109' || printf('%04d', k), 1, 4, 501, CAST('2025-03-10 12:00:00' AS BLOB), "
+        "20 FROM n");
     StopAt whole(-1);
     const recall::Pack pack = recall::gather(1001, whole, 400);
     StopAt counting(-1);

@@ -143,9 +143,11 @@ TEST_F(RecallPlant, AReversedBoxCountsOnceBesideItsReprint) {
 // Order 501, product 6: shipped but not invoiced, blocked then released, requisitioned, reclassified, and a
 // box deleted by a physical return.
 TEST_F(RecallPlant, EveryStandingOfABoxCountsInOnePlace) {
-    raw("UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET CANCELADO = 1, DATA_CANCELAMENTO = '2025-03-20 10:00:00' "
+    raw("UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET CANCELADO = 1, DATA_CANCELAMENTO = CAST('2025-03-20 10:00:00' "
+        "AS BLOB) "
         "WHERE ID_LOTE_ENTRADA = 1121");
-    raw("INSERT INTO \"KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA\" VALUES (9, 1090, 1, '2025-03-12 09:00:00', "
+    raw("INSERT INTO \"KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA\" VALUES (9, 1090, 1, CAST('2025-03-12 09:00:00' "
+        "AS BLOB), "
         "'X', 1, 1)");
     const Pack pack = gatherOf(1060);
     EXPECT_EQ(
@@ -208,7 +210,8 @@ TEST_F(RecallPlant, StatementsDoNotGrowWithTheLot) {
         "INSERT INTO \"KORVA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_EMPRESA, "
         "SEQUENCIAL_PRODUTO, "
         "ID_TABELA_PCP, ID_PALLET, ID_ITEM_PEDIDO_LOTE, DATA_ETIQUETA, PESO) "
-        "SELECT 20000 + k, '2503109' || printf('%04d', k), 1, 4, 501, 9001, 7001, '2025-03-10 12:00:00', 20 "
+        "SELECT 20000 + k, '2503109' || printf('%04d', k), 1, 4, 501, 9001, 7001, CAST('2025-03-10 12:00:00' "
+        "AS BLOB), 20 "
         "FROM n");
     const auto [after, boxesAfter] = statements();
     EXPECT_EQ(boxesAfter, boxesBefore + 200);
