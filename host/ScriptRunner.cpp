@@ -110,6 +110,8 @@ void ScriptRunner::step(const ScriptStep& s) {
         screenshot(s.value);
     else if (s.kind == QLatin1String("save-log"))
         saveLog(s.value);
+    else if (s.kind == QLatin1String("recall"))
+        recall(s.value);
 }
 
 void ScriptRunner::type(const QString& text) {

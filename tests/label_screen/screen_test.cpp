@@ -66,13 +66,13 @@ TEST_F(PlantScreen, TelaTemLegendaTamanhoEBotoesDoProjeto) {
     EXPECT_EQ(t.B_DetalhesEtiqueta()->text(), QStringLiteral("Detalhes"));
     EXPECT_EQ(t.B_DetalhesEtiqueta()->toolTip(), QStringLiteral("Detalhes Etiqueta"));
     EXPECT_FALSE(t.B_DetalhesEtiqueta()->isEnabled());
-    // The tool bar holds the exit button first, then Find and Details.
+    // The tool bar holds the exit button first, then Find, Details and the recall pack.
     const QList<QToolButton*> botoes = t.ToolBar1()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
     QStringList nomes;
     for (QToolButton* b : botoes)
         if (!b->objectName().startsWith(QLatin1String("qt_")))
             nomes << b->objectName();
-    EXPECT_EQ(nomes, (QStringList{"B_Sair", "btnLocalizar", "B_DetalhesEtiqueta"}));
+    EXPECT_EQ(nomes, (QStringList{"B_Sair", "btnLocalizar", "B_DetalhesEtiqueta", "btnRastreabilidade"}));
     EXPECT_EQ(t.cbCodBarManual()->text(), QStringLiteral("Informar Manualmente"));
     for (const char* titulo : {"Leitura", "Detalhes Etiqueta", "Histórico"}) {
         bool achou = false;
