@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "db/sqlite/sqlite_connection.h"
 #include "plantdb.h"
 #include "scripts.h"
 #include "security.h"
@@ -39,7 +40,7 @@ void loadDemo(db::Connection& connection) {
 }
 
 void installLogins(db::Connection& connection, const InstallationSettings& settings) {
-    SqliteFile file = SqliteFile::adopt(connection.raw());
+    SqliteFile file = SqliteFile::adopt(db::sqliteHandle(connection));
     installLogins(file, settings);
 }
 

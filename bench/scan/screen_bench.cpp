@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "db/oracle/functions.h"
 #include "db/query.h"
+#include "db/sqlite/sqlite_connection.h"
 #include "statement_trace.h"
 
 #include <QAbstractItemModel>
@@ -82,7 +83,7 @@ bool ScreenBench::laidOut() const {
 }
 
 QHash<QString, int> ScreenBench::tracedLookup(const QString& code) {
-    return traceStatements(m_data->Database1->connection()->raw(), [&] { lookup(code); });
+    return traceStatements(db::sqliteHandle(*m_data->Database1->connection()), [&] { lookup(code); });
 }
 
 QString ScreenBench::boxShown() const {
@@ -108,7 +109,7 @@ std::uint64_t ScreenBench::translateCount() const {
 }
 
 QList<QPair<QString, db::Value>> ScreenBench::packageState() const {
-    sqlite3* db = m_data->Database1->connection()->raw();
+    sqlite3* db = db::sqliteHandle(*m_data->Database1->connection());
     sqlite3_stmt* st = nullptr;
     QList<QPair<QString, db::Value>> variables;
     if (sqlite3_prepare_v2(db, "SELECT NAME, VALUE FROM ORA_PACKAGE_STATE", -1, &st, nullptr) == SQLITE_OK)

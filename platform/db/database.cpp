@@ -62,12 +62,14 @@ void Database::open() {
     if (connected())
         return;
     if (m_attached)
-        throw Error(QStringLiteral("ORA-03114: not connected to ORACLE (the adopted connection was closed by its owner)"));
+        throw Error(QStringLiteral(
+            "ORA-03114: not connected to ORACLE (the adopted connection was closed by its owner)"));
     if (m_driver.compare(QLatin1String("ORACLE"), Qt::CaseInsensitive) != 0 &&
         m_driver.compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) != 0)
         throw Error(QStringLiteral("Unknown database driver: %1").arg(m_driver));
-    auto c = Connection::open(*m_session, paramValue(QStringLiteral("SERVER NAME")),
-                              paramValue(QStringLiteral("USER NAME")), paramValue(QStringLiteral("PASSWORD")));
+    auto c =
+        Connection::open(*m_session, paramValue(QStringLiteral("SERVER NAME")),
+                         paramValue(QStringLiteral("USER NAME")), paramValue(QStringLiteral("PASSWORD")));
     m_connection = c;
     m_handle = Session::registerConnection(c);
     if (m_afterConnect) {

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 
@@ -29,8 +28,8 @@ public:
     const QString& driverName() const { return m_driver; }
 
     const QStringList& params() const { return m_params; }
-    void setParams(const QStringList& lines); // fails while a handle is attached
-    void setParamsText(const QString& text);  // one parameter a line
+    void setParams(const QStringList& lines);      // fails while a handle is attached
+    void setParamsText(const QString& text);       // one parameter a line
     QString paramValue(const QString& name) const; // empty when missing
 
     // After-connect handler: runs after a login by itself, never on an attach. Its failure fails the login.

@@ -1,5 +1,6 @@
 #include "query.h"
 
+#include "connection.h"
 #include "database.h"
 #include "error.h"
 #include "oracle/translator.h"
@@ -95,10 +96,10 @@ void Query::open() {
     auto connection = db.connection();
     auto stmt = connection->prepareSelect(sqlText(), m_params);
     QStringList names;
-    const int n = Connection::columnCount(*stmt);
+    const int n = stmt->columnCount();
     names.reserve(n);
     for (int i = 0; i < n; ++i)
-        names << Connection::columnName(*stmt, i);
+        names << stmt->columnName(i);
     m_connection = std::move(connection);
     m_stmt = std::move(stmt);
     m_fieldNames = names;
@@ -152,7 +153,7 @@ void Query::close() {
 void Query::readAhead() {
     while (m_stmt && m_ahead.size() < kReadAhead) {
         try {
-            if (!Connection::step(*m_stmt)) {
+            if (!m_stmt->step()) {
                 m_stmt.reset();
                 break;
             }
@@ -165,7 +166,7 @@ void Query::readAhead() {
         std::vector<Value> row;
         row.reserve(std::size_t(m_fieldNames.size()));
         for (int i = 0; i < int(m_fieldNames.size()); ++i)
-            row.push_back(Connection::column(*m_stmt, i));
+            row.push_back(m_stmt->column(i));
         m_ahead.push_back(std::move(row));
     }
     if (!m_stmt && m_ahead.empty() && !m_aheadError)
@@ -194,7 +195,7 @@ bool Query::fetchOne() {
     }
     bool stepped = false;
     try {
-        stepped = Connection::step(*m_stmt);
+        stepped = m_stmt->step();
     } catch (...) {
         // The engine has reset the statement: stepping it again would start the result over and repeat
         // the rows already fetched. The result ends at the failure.
@@ -211,7 +212,7 @@ bool Query::fetchOne() {
     const int n = int(m_fieldNames.size());
     row.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
-        row.push_back(Connection::column(*m_stmt, i));
+        row.push_back(m_stmt->column(i));
     m_rows.push_back(std::move(row));
     return true;
 }

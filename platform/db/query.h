@@ -1,6 +1,6 @@
 #pragma once
 
-#include "connection.h"
+#include "cursor.h"
 #include "params.h"
 #include "session.h"
 #include "value.h"
@@ -16,6 +16,7 @@
 
 namespace db {
 
+class Connection;
 class Database;
 
 // A query component: statement text as lines, named parameters, open/exec/close, navigation over rows
@@ -104,7 +105,7 @@ private:
     ParamList m_params;
     QPointer<Database> m_database;
     std::shared_ptr<Connection> m_connection;
-    Connection::PreparedPtr m_stmt{nullptr, nullptr};
+    CursorPtr m_stmt;
     QStringList m_fieldNames;
     std::vector<std::vector<Value>> m_rows;
     std::deque<std::vector<Value>> m_ahead; // read from the engine, not yet fetched

@@ -5,7 +5,6 @@
 #include "error.h"
 
 #include <QHash>
-
 #include <mutex>
 
 namespace db {

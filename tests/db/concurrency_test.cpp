@@ -37,7 +37,7 @@ QString errorOf(const std::function<void()>& f) {
 
 std::int64_t countOf(Connection& c, const QString& sql) {
     auto p = c.prepareSelect(sql, {});
-    return Connection::step(*p) ? Connection::column(*p, 0).asInteger() : -1;
+    return p->step() ? p->column(0).asInteger() : -1;
 }
 
 QByteArray filesBeside(const QString& path) {
@@ -72,22 +72,22 @@ class Concurrency : public DbFixture {};
 TEST_F(Concurrency, EveryConnectionWorksInWriteAheadLogMode) {
     auto c = connect(path);
     auto p = c->prepareSelect(QStringLiteral("select * from pragma_journal_mode"), {});
-    ASSERT_TRUE(Connection::step(*p));
-    EXPECT_EQ(Connection::column(*p, 0).asText(), QStringLiteral("wal"));
+    ASSERT_TRUE(p->step());
+    EXPECT_EQ(p->column(0).asText(), QStringLiteral("wal"));
 }
 
 TEST_F(Concurrency, AReaderInTheMiddleOfItsRowsNeitherBlocksAWriterNorSeesItUntilItsNextStatement) {
     auto reader = connect(path);
     auto writer = connect(path);
     auto rows = reader->prepareSelect(QStringLiteral("select id from s.item order by id"), {});
-    ASSERT_TRUE(Connection::step(*rows)); // the grid has its first row and keeps the rest for later
+    ASSERT_TRUE(rows->step()); // the grid has its first row and keeps the rest for later
 
     // Held up by the reader, the writer would fail with ORA-00054: the reader never lets go meanwhile.
     EXPECT_EQ(writer->execute(QStringLiteral("insert into s.item (id, name) values (9001, 'new')"), {}), 1);
 
     // The open result is a snapshot: it ends where it began.
     int more = 0;
-    while (Connection::step(*rows))
+    while (rows->step())
         ++more;
     EXPECT_EQ(more, 4999);
     rows.reset();
@@ -164,7 +164,7 @@ TEST_F(Concurrency, ABlockThatReadBeforeAnotherWriterCommittedRunsAgainOnTheNewe
         int calls = 0;
     } nudge{second.get()};
     sqlite3_create_function(
-        first->raw(), "nudge", 0, SQLITE_UTF8, &nudge,
+        db::sqliteHandle(*first), "nudge", 0, SQLITE_UTF8, &nudge,
         [](sqlite3_context* context, int, sqlite3_value**) {
             auto* n = static_cast<Nudge*>(sqlite3_user_data(context));
             if (n->calls++ == 0)

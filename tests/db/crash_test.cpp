@@ -94,18 +94,18 @@ TEST_P(KilledWriter, LosesOnlyItsOpenTransaction) {
 
     auto c = connect(path);
     auto check = c->prepareSelect(QStringLiteral("select * from pragma_integrity_check"), {});
-    ASSERT_TRUE(Connection::step(*check));
-    EXPECT_EQ(Connection::column(*check, 0).asText(), QStringLiteral("ok"));
+    ASSERT_TRUE(check->step());
+    EXPECT_EQ(check->column(0).asText(), QStringLiteral("ok"));
     check.reset();
     // Every batch is whole or absent; every one the writer saw committed is there, and at most the one it
     // committed but had no time to tell follows them.
     auto batches = c->prepareSelect(
         QStringLiteral("select batch, count(*) from s.batch group by batch order by batch"), {});
     int expected = 1;
-    while (Connection::step(*batches)) {
-        const auto batch = Connection::column(*batches, 0).asInteger();
+    while (batches->step()) {
+        const auto batch = batches->column(0).asInteger();
         EXPECT_EQ(batch, expected);
-        EXPECT_EQ(Connection::column(*batches, 1).asInteger(), kRowsPerBatch) << "batch " << batch;
+        EXPECT_EQ(batches->column(1).asInteger(), kRowsPerBatch) << "batch " << batch;
         ++expected;
     }
     if (GetParam().stopInside) {

@@ -1,5 +1,6 @@
 #include "db/connection.h"
 #include "db/oracle/translator.h"
+#include "db/sqlite/sqlite_connection.h"
 #include "demo_database.h"
 #include "labelsql.h"
 
@@ -16,7 +17,7 @@ protected:
     QueryPlan() : PlantDatabase(20000) {}
 
     QStringList plan(const QString& oracleText) {
-        sqlite3* raw = database().connection()->raw();
+        sqlite3* raw = db::sqliteHandle(*database().connection());
         QSet<QString> schemas, routines;
         collect(raw, "SELECT name FROM sqlite_master WHERE type = 'table' AND instr(name, '.') > 0", schemas,
                 true);

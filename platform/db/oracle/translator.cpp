@@ -2,6 +2,7 @@
 
 #include "../error.h"
 #include "../stored_date.h"
+#include "output.h"
 
 #include <QHash>
 #include <QSet>
@@ -44,18 +45,6 @@ bool isAsciiIdentifier(const QString& s) {
             return false;
     }
     return true;
-}
-
-QString quoteLiteral(const QString& content) {
-    QString s = content;
-    s.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + s + u'\'';
-}
-
-QString quoteIdentifier(const QString& name) {
-    QString s = name;
-    s.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + s + u'"';
 }
 
 class Lexer {
@@ -305,6 +294,18 @@ const QSet<QString>& boundaryWords() {
     return words;
 }
 
+// Where the clause after FROM's list begins.
+const QSet<QString>& fromListEnd() {
+    static const QSet<QString> words = {
+        QStringLiteral("WHERE"),    QStringLiteral("GROUP"),  QStringLiteral("ORDER"),
+        QStringLiteral("HAVING"),   QStringLiteral("UNION"),  QStringLiteral("INTERSECT"),
+        QStringLiteral("MINUS"),    QStringLiteral("EXCEPT"), QStringLiteral("CONNECT"),
+        QStringLiteral("START"),    QStringLiteral("FETCH"),  QStringLiteral("OFFSET"),
+        QStringLiteral("FOR"),      QStringLiteral("SET"),    QStringLiteral("VALUES"),
+        QStringLiteral("RETURNING")};
+    return words;
+}
+
 // Where a clause of a SELECT begins, the select list ends.
 const QSet<QString>& selectListEnd() {
     static const QSet<QString> words = {
@@ -349,7 +350,17 @@ void append(QString& out, const QString& piece) {
 // One statement (or one step of a block) being rewritten. Parameters are numbered per statement.
 class Translator {
 public:
-    Translator(std::vector<Token>& tokens, const Catalog& catalog) : m_tokens(tokens), m_catalog(catalog) {}
+    Translator(std::vector<Token>& tokens, const Catalog& catalog, const Target& target)
+        : m_tokens(tokens), m_catalog(catalog), m_target(target), m_out(outputFor(target.engine)) {}
+
+    // "SELECT routine(a1, a2)": a call of a block, for an engine that runs the plant's routines itself.
+    Statement callAsSelect(const QString& routine, int begin, int end) {
+        Nodes nodes = tree(begin, end);
+        Statement st;
+        st.sql = QStringLiteral("SELECT ") + m_out.routineCall(routine, argumentList(nodes));
+        st.params = m_params;
+        return st;
+    }
 
     Statement statement(int begin, int end) {
         Nodes nodes = tree(begin, end);
@@ -536,9 +547,14 @@ private:
     QString sequence(Span s) {
         QString out;
         std::size_t i = 0;
+        bool inFrom = false;
         while (i < s.size()) {
             const Node& n = s[i];
             if (isWord(n)) {
+                if (isWord(n, QLatin1String("FROM")))
+                    inFrom = true;
+                else if (fromListEnd().contains(tok(n).key))
+                    inFrom = false;
                 const std::size_t next = keyword(s, i, out);
                 if (next != i) {
                     i = next;
@@ -546,8 +562,17 @@ private:
                 }
             }
             if (n.kind == Node::Kind::Paren && isSubquery(n) && isSetOperand(s, i)) {
-                // SQLite takes no parenthesised members in a compound select.
-                append(out, QStringLiteral("SELECT * FROM (") + sequence(n.children) + u')');
+                append(out, m_out.setOperand(sequence(n.children)));
+                ++i;
+                continue;
+            }
+            if (n.kind == Node::Kind::Paren && isSubquery(n) && m_out.needsSubqueryAlias() && i > 0 &&
+                (isWord(s[i - 1], QLatin1String("FROM")) || isWord(s[i - 1], QLatin1String("JOIN")) ||
+                 (inFrom && isSymbol(s[i - 1], QLatin1String(",")))) &&
+                !(i + 1 < s.size() && (isPlainName(s[i + 1]) || isWord(s[i + 1], QLatin1String("AS"))))) {
+                // Oracle names a sub-select in FROM by itself; the server wants a name.
+                append(out, u'(' + sequence(n.children) + QStringLiteral(") AS ora_subselect_") +
+                                QString::number(++m_subselects));
                 ++i;
                 continue;
             }
@@ -710,7 +735,7 @@ private:
         QString alias = QStringLiteral("DUAL");
         if (i < s.size() && isPlainName(s[i]))
             alias = tok(s[i++]).text;
-        append(out, QStringLiteral("FROM (SELECT 'X' AS DUMMY) AS ") + alias);
+        append(out, m_out.dual(alias));
         return i;
     }
 
@@ -746,9 +771,7 @@ private:
             limit = rows == i + 2 ? QStringLiteral("1") : sequence(s.subspan(i + 2, rows - i - 2));
             i = rows + 2;
         }
-        append(out, QStringLiteral("LIMIT ") + (limit.isEmpty() ? QStringLiteral("-1") : limit));
-        if (!offset.isEmpty())
-            append(out, QStringLiteral("OFFSET ") + offset);
+        append(out, m_out.rowLimit(limit, offset));
         return i;
     }
 
@@ -802,7 +825,7 @@ private:
         return i;
     }
 
-    static QString combine(const QStringList& operands, const QStringList& ops) {
+    QString combine(const QStringList& operands, const QStringList& ops) const {
         QStringList terms;
         QStringList additive;
         QString acc = operands[0];
@@ -812,7 +835,7 @@ private:
             if (op == QLatin1String("*")) {
                 acc += QStringLiteral(" * ") + next;
             } else if (op == QLatin1String("/")) {
-                acc = QStringLiteral("ORA_DIV(") + acc + QStringLiteral(", ") + next + u')';
+                acc = m_out.arithmetic(u'/', acc, next);
             } else {
                 terms << acc;
                 additive << op;
@@ -823,14 +846,12 @@ private:
         QString result = terms[0];
         for (qsizetype k = 0; k < additive.size();) {
             if (additive[k] == QLatin1String("||")) {
-                QString args = result;
+                QStringList args{result};
                 while (k < additive.size() && additive[k] == QLatin1String("||"))
-                    args += QStringLiteral(", ") + terms[++k];
-                result = QStringLiteral("ORA_CONCAT(") + args + u')';
+                    args << terms[++k];
+                result = m_out.concat(args);
             } else {
-                const QString fn = additive[k] == QLatin1String("+") ? QStringLiteral("ORA_ADD(")
-                                                                     : QStringLiteral("ORA_SUB(");
-                result = fn + result + QStringLiteral(", ") + terms[k + 1] + u')';
+                result = m_out.arithmetic(additive[k].front(), result, terms[k + 1]);
                 ++k;
             }
         }
@@ -868,7 +889,7 @@ private:
             text = t.text;
             return i + 1;
         case Token::Type::Param:
-            text = u'?' + QString::number(parameter(t.key));
+            text = m_out.parameter(parameter(t.key));
             return i + 1;
         default:
             break;
@@ -897,21 +918,21 @@ private:
         if (key == QLatin1String("SYSDATE") || key == QLatin1String("CURRENT_DATE") ||
             key == QLatin1String("SYSTIMESTAMP") || key == QLatin1String("CURRENT_TIMESTAMP") ||
             key == QLatin1String("LOCALTIMESTAMP")) {
-            text = QStringLiteral("ORA_SYSDATE()");
+            text = m_out.sysdate(m_target.fixedSysdate);
             return i + 1;
         }
         if (key == QLatin1String("USER")) {
-            text = QStringLiteral("ORA_SESSION_USER()");
+            text = m_out.sessionUser();
             return i + 1;
         }
         if (key == QLatin1String("ROWNUM") || key == QLatin1String("LEVEL") || key == QLatin1String("UID"))
             unsupported(key);
         if (key == QLatin1String("DATE") && stringNext) {
-            text = dateLiteral(tok(s[i + 1]).key, false);
+            text = m_out.date(dateLiteral(tok(s[i + 1]).key, false));
             return i + 2;
         }
         if (key == QLatin1String("TIMESTAMP") && stringNext) {
-            text = dateLiteral(tok(s[i + 1]).key, true);
+            text = m_out.date(dateLiteral(tok(s[i + 1]).key, true));
             return i + 2;
         }
         if (key == QLatin1String("INTERVAL") && stringNext)
@@ -936,7 +957,7 @@ private:
         const auto stored = [](const QString& text) {
             if (!storeddate::decode(text.toLatin1()))
                 invalid(QStringLiteral("ORA-01861: literal does not match format string (%1)").arg(text));
-            return QStringLiteral("CAST(") + quoteLiteral(text) + QStringLiteral(" AS BLOB)");
+            return text;
         };
         if (!timestamp && v.size() == 10 && shaped(QStringLiteral("9999-99-99")))
             return stored(v + QStringLiteral(" 00:00:00"));
@@ -1048,7 +1069,7 @@ private:
             !name.star && i < s.size() && s[i].kind == Node::Kind::Paren && !followsTableKeyword(s, start);
         if (name.star) {
             if (parts == 2 && isSchema(name.parts[0]))
-                text = quoteIdentifier(tableName(name.parts[0], name.parts[1])) + QStringLiteral(".*");
+                text = m_out.table(name.parts[0], name.parts[1]) + QStringLiteral(".*");
             else
                 text = name.written.join(u'.') + QStringLiteral(".*");
             return i;
@@ -1061,7 +1082,9 @@ private:
             if (routine)
                 text = routineCall(dotted, {});
             else if (parts == 2 && isSchema(name.parts[0]))
-                text = quoteIdentifier(tableName(name.parts[0], name.parts[1]));
+                text = m_out.table(name.parts[0], name.parts[1]);
+            else if (name.parts.back() == QLatin1String("ROWID") && tok(s[i - 1]).type == Token::Type::Word)
+                text = m_out.rowid(parts > 1 ? name.written.mid(0, parts - 1).join(u'.') + u'.' : QString());
             else
                 text = name.written.join(u'.');
             return i;
@@ -1104,16 +1127,7 @@ private:
     }
 
     QString routineCall(const QString& name, Span args) {
-        QString text = QStringLiteral("ORA_CALL(") + quoteLiteral(name);
-        for (const QString& a : argumentList(args))
-            text += QStringLiteral(", ") + a;
-        return text + u')';
-    }
-
-    static void requireArguments(const QString& name, qsizetype count, bool ok) {
-        if (!ok)
-            invalid(
-                QStringLiteral("ORA-00909: invalid number of arguments (%1 with %2)").arg(name).arg(count));
+        return m_out.routineCall(name, argumentList(args));
     }
 
     // One-part function names whose meaning SQLite spells differently.
@@ -1122,27 +1136,7 @@ private:
             return trim(args);
         if (upper == QLatin1String("EXTRACT"))
             return extract(args);
-        const QStringList a = argumentList(args);
-        if (upper == QLatin1String("NVL")) {
-            requireArguments(upper, a.size(), a.size() == 2);
-            return QStringLiteral("IFNULL(") + a[0] + QStringLiteral(", ") + a[1] + u')';
-        }
-        if (upper == QLatin1String("NVL2")) {
-            requireArguments(upper, a.size(), a.size() == 3);
-            return QStringLiteral("CASE WHEN (%1) IS NOT NULL THEN %2 ELSE %3 END").arg(a[0], a[1], a[2]);
-        }
-        if (upper == QLatin1String("DECODE")) {
-            requireArguments(upper, a.size(), a.size() >= 3);
-            // IS, not =: DECODE matches NULL with NULL.
-            QString text = QStringLiteral("CASE");
-            qsizetype k = 1;
-            for (; k + 1 < a.size(); k += 2)
-                text += QStringLiteral(" WHEN (%1) IS (%2) THEN %3").arg(a[0], a[k], a[k + 1]);
-            if (k < a.size())
-                text += QStringLiteral(" ELSE ") + a[k];
-            return text + QStringLiteral(" END");
-        }
-        return written + u'(' + a.join(QStringLiteral(", ")) + u')';
+        return m_out.function(upper, written, argumentList(args));
     }
 
     // TRIM([LEADING|TRAILING|BOTH] [c] FROM s) -> LTRIM/RTRIM/TRIM(s, c).
@@ -1155,7 +1149,7 @@ private:
             }
         }
         if (from == args.size())
-            return QStringLiteral("TRIM(") + argumentList(args).join(QStringLiteral(", ")) + u')';
+            return m_out.function(QStringLiteral("TRIM"), QStringLiteral("TRIM"), argumentList(args));
         std::size_t k = 0;
         QString fn = QStringLiteral("TRIM");
         if (isWordAt(args, 0, QLatin1String("LEADING"))) {
@@ -1171,20 +1165,22 @@ private:
         if (source.isEmpty())
             invalid(QStringLiteral("ORA-00936: missing expression"));
         const QString set = k < from ? sequence(args.subspan(k, from - k)) : QStringLiteral("' '");
-        return fn + u'(' + source + QStringLiteral(", ") + set + u')';
+        return m_out.trim(fn, source, set);
     }
 
     QString extract(Span args) {
         if (args.size() < 3 || !isWord(args[0]) || !isWord(args[1], QLatin1String("FROM")))
             invalid(QStringLiteral("ORA-00905: missing keyword (EXTRACT)"));
-        return QStringLiteral("ORA_EXTRACT(%1, %2)")
-            .arg(quoteLiteral(tok(args[0]).key), sequence(args.subspan(2)));
+        return m_out.extract(tok(args[0]).key, sequence(args.subspan(2)));
     }
 
     std::vector<Token>& m_tokens;
     const Catalog& m_catalog;
+    const Target& m_target;
+    const Output& m_out;
     QStringList m_params;
     QHash<QString, int> m_paramIndex;
+    int m_subselects = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -1192,8 +1188,16 @@ private:
 
 class StatementTranslator {
 public:
-    StatementTranslator(const QString& text, const Catalog& catalog)
-        : m_tokens(Lexer(text).run()), m_catalog(catalog) {}
+    StatementTranslator(const QString& text, const Catalog& catalog, const Target& target)
+        : m_tokens(Lexer(text).run()), m_catalog(catalog), m_target(target) {
+        const Output& out = outputFor(target.engine);
+        for (Token& t : m_tokens) {
+            if (t.type == Token::Type::Quoted)
+                t.text = out.quotedName(t.key);
+            else if (t.type == Token::Type::Word && t.text.startsWith(u'"'))
+                t.text = out.foreignWord(t.key);
+        }
+    }
 
     Translation run() {
         int end = int(m_tokens.size());
@@ -1215,7 +1219,7 @@ public:
             return setRole(end);
         Translation tr;
         tr.kind = kindOf(first);
-        tr.statement = Translator(m_tokens, m_catalog).statement(0, end);
+        tr.statement = Translator(m_tokens, m_catalog, m_target).statement(0, end);
         return tr;
     }
 
@@ -1371,7 +1375,7 @@ private:
         if (sql.contains(first)) {
             BlockStep step;
             step.kind = BlockStep::Kind::Sql;
-            step.statement = Translator(m_tokens, m_catalog).statement(begin, end);
+            step.statement = Translator(m_tokens, m_catalog, m_target).statement(begin, end);
             tr.steps.push_back(std::move(step));
             return;
         }
@@ -1399,22 +1403,31 @@ private:
         BlockStep step;
         step.kind = BlockStep::Kind::Call;
         step.routine = parts.join(u'.');
+        if (i != end && (!isSymbol(i, QLatin1String("(")) || !isSymbol(end - 1, QLatin1String(")"))))
+            unsupported(QStringLiteral("PL/SQL statement in a block"));
+        const int argsBegin = i == end ? end : i + 1;
+        const int argsEnd = i == end ? end : end - 1;
+        if (outputFor(m_target.engine).callsAsSelect()) {
+            step.kind = BlockStep::Kind::Sql;
+            step.statement =
+                Translator(m_tokens, m_catalog, m_target).callAsSelect(step.routine, argsBegin, argsEnd);
+            return step;
+        }
         if (i == end)
             return step;
-        if (!isSymbol(i, QLatin1String("(")) || !isSymbol(end - 1, QLatin1String(")")))
-            unsupported(QStringLiteral("PL/SQL statement in a block"));
-        step.statement = Translator(m_tokens, m_catalog).arguments(i + 1, end - 1);
+        step.statement = Translator(m_tokens, m_catalog, m_target).arguments(argsBegin, argsEnd);
         return step;
     }
 
     std::vector<Token> m_tokens;
     const Catalog& m_catalog;
+    const Target& m_target;
 };
 
 } // namespace
 
-Translation translate(const QString& oracleText, const Catalog& catalog) {
-    return StatementTranslator(oracleText, catalog).run();
+Translation translate(const QString& oracleText, const Catalog& catalog, const Target& target) {
+    return StatementTranslator(oracleText, catalog, target).run();
 }
 
 QStringList parameterNames(const QString& oracleText) {

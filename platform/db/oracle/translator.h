@@ -7,14 +7,24 @@
 
 namespace db::oracle {
 
+// The engines the translator writes for.
+enum class Engine { Sqlite, Postgres };
+
 // What the translator needs to know of the database it writes for.
 struct Catalog {
     std::function<bool(const QString& upperName)> isSchema;  // "KORVA_PCP"
     std::function<bool(const QString& upperName)> isRoutine; // "KORVA.PKG_KORVA.SET_EMPRESA"
 };
 
-// One statement in SQLite's dialect. Named parameters become ?1..?n; params[i] is the upper-cased name
-// that ?(i+1) stands for, so one name is one value at every occurrence.
+// The engine written for, and what it needs besides the catalog.
+struct Target {
+    Engine engine = Engine::Sqlite;
+    QString fixedSysdate; // "YYYY-MM-DD HH:MM:SS" when SYSDATE is pinned (PostgreSQL's output writes it in)
+};
+
+// One statement in the engine's dialect. Named parameters become ?1..?n (SQLite) or $1..$n (PostgreSQL);
+// params[i] is the upper-cased name that parameter i+1 stands for, so one name is one value at every
+// occurrence.
 struct Statement {
     QString sql;
     QStringList params;
@@ -23,8 +33,10 @@ struct Statement {
 struct BlockStep {
     enum class Kind { Sql, Call };
     Kind kind = Kind::Sql;
-    Statement statement; // Sql: the statement; Call: "SELECT arg1, arg2, ..." (empty sql when no arguments)
-    QString routine;     // Call: upper-cased dotted name
+    // Sql: the statement; Call: "SELECT arg1, arg2, ..." (empty sql when no arguments). PostgreSQL runs the
+    // plant's routines itself: its calls are Sql steps "SELECT package.routine(arg1, ...)".
+    Statement statement;
+    QString routine; // Call: upper-cased dotted name
 };
 
 struct Translation {
@@ -36,15 +48,15 @@ struct Translation {
     QString password;             // SetRole, as written
 };
 
-// Rewrites one Oracle statement so that SQLite runs it with Oracle's meaning. Throws db::Error naming
-// any construct it does not support.
-Translation translate(const QString& oracleText, const Catalog& catalog);
+// Rewrites one Oracle statement so that the catalog's engine runs it with Oracle's meaning. Throws db::Error
+// naming any construct it does not support.
+Translation translate(const QString& oracleText, const Catalog& catalog, const Target& target = {});
 
 // The names of a statement's parameters (":name", ":1") as first written, in order, one name once whatever
 // its case; read by the same lexer as translate(), but never failing: text it cannot read ends the list.
 QStringList parameterNames(const QString& oracleText);
 
-// "KORVA_PCP.LOTE_ENTRADA" -> the SQLite table name that holds it.
+// "KORVA_PCP.LOTE_ENTRADA" -> the SQLite table name that holds it (PostgreSQL: korva_pcp.lote_entrada).
 QString tableName(const QString& schema, const QString& object);
 
 } // namespace db::oracle

@@ -143,8 +143,13 @@ void PgConnection::checkEncoding() {
     }
 }
 
+bool PgConnection::inTransaction() const {
+    const auto status = m_conn ? PQtransactionStatus(m_conn) : PQTRANS_UNKNOWN;
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
 bool PgConnection::isOpen() const {
-    return m_conn && PQstatus(m_conn) == CONNECTION_OK;
+    return m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
 }
 
 void PgConnection::close() {
@@ -165,9 +170,14 @@ void PgConnection::close() {
 }
 
 void PgConnection::fail(const Result* result) const {
-    if (PQstatus(m_conn) != CONNECTION_OK)
-        throw Error(lostConnection(m_conn));
     const PGresult* r = result ? result->result : nullptr;
+    // A failure that libpq reports itself, with no state from the server, is the connection's: the server
+    // went away while libpq still takes the connection for open.
+    const bool clientSide = field(r, PG_DIAG_SQLSTATE).isEmpty();
+    if (PQstatus(m_conn) != CONNECTION_OK || clientSide) {
+        m_lost = true;
+        throw Error(lostConnection(m_conn));
+    }
     QString msg = field(r, PG_DIAG_MESSAGE_PRIMARY);
     if (msg.isEmpty())
         msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();

@@ -32,14 +32,16 @@ public:
 
     bool isOpen() const;
     bool adopted() const { return m_adopted; }
-    void close(); // lets go of an adopted connection, closes its own
+    bool inTransaction() const; // a transaction block is open, whoever opened it
+    void close();               // lets go of an adopted connection, closes its own
     pg_conn* raw() const { return m_conn; }
 
     // A select: all rows arrive at once, the cursor keeps nothing of the connection busy.
     CursorPtr select(const QString& sql, const std::vector<Value>& args);
     // Any other statement; returns the number of rows it changed.
     int execute(const QString& sql, const std::vector<Value>& args);
-    // Text run as it is (several statements allowed, no parameters): for schema scripts and tools.
+    // Text run as it is (several statements allowed, no parameters): for schema scripts, tools and
+    // transaction control.
     void executeRaw(const QString& sql);
 
     std::uint64_t prepareCount() const { return m_prepareCount; }
@@ -59,6 +61,7 @@ private:
     pg_conn* m_conn;
     bool m_adopted;
     bool m_utf8 = true;
+    mutable bool m_lost = false; // the server went away; the connection is of no more use
     QByteArray m_prefix;
     QHash<QString, QByteArray> m_prepared; // types and text -> statement name
     std::uint64_t m_prepareCount = 0;

@@ -1,0 +1,254 @@
+#include "postgres_connection.h"
+
+#include "../error.h"
+#include "../stored_date.h"
+#include "oracle_compat.h"
+#include "pg_connection.h"
+
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+QString notConnected() {
+    return QStringLiteral("ORA-03114: not connected to ORACLE");
+}
+
+// Statements that open, end or mark a transaction run as they are: a savepoint around them would end with
+// them or outlive them.
+bool isTransactionControl(const QString& sql) {
+    static const QStringList words = {QStringLiteral("COMMIT"),    QStringLiteral("ROLLBACK"),
+                                      QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE"),
+                                      QStringLiteral("BEGIN"),     QStringLiteral("END")};
+    const QString first = sql.trimmed().section(u' ', 0, 0).toUpper();
+    return words.contains(first);
+}
+
+QString sysdateLiteral(const std::optional<QDateTime>& fixed) {
+    if (!fixed)
+        return {};
+    return QString::fromLatin1(storeddate::encode(storeddate::secondsOfDays(toDayCount(*fixed))));
+}
+
+} // namespace
+
+PostgresConnection::PostgresConnection(Session& session, QString path,
+                                       std::unique_ptr<postgres::PgConnection> pg)
+    : Connection(session, std::move(path)), m_pg(std::move(pg)) {}
+
+PostgresConnection::~PostgresConnection() {
+    close();
+}
+
+std::shared_ptr<PostgresConnection> PostgresConnection::open(Session& session, const QString& uri,
+                                                             const QString& user, const QString& password) {
+    auto pg = postgres::PgConnection::open(uri, user, password);
+    return start(std::shared_ptr<PostgresConnection>(new PostgresConnection(session, uri, std::move(pg))));
+}
+
+std::shared_ptr<PostgresConnection> PostgresConnection::adopt(Session& session, pg_conn* connection) {
+    auto pg = postgres::PgConnection::adopt(connection);
+    QString where;
+    if (const char* db = PQdb(connection))
+        where = QStringLiteral("postgresql:///") + QString::fromUtf8(db);
+    return start(std::shared_ptr<PostgresConnection>(new PostgresConnection(session, where, std::move(pg))));
+}
+
+std::shared_ptr<PostgresConnection> PostgresConnection::start(std::shared_ptr<PostgresConnection> c) {
+    try {
+        c->installCompatibility();
+        c->refreshCatalog();
+    } catch (...) {
+        c->close();
+        throw;
+    }
+    return c;
+}
+
+bool PostgresConnection::isOpen() const {
+    return m_pg && m_pg->isOpen();
+}
+
+void PostgresConnection::close() {
+    if (m_pg)
+        m_pg->close();
+    m_cache.clear();
+}
+
+void PostgresConnection::checkOpen() const {
+    if (!m_pg || !m_pg->raw())
+        throw Error(notConnected());
+}
+
+std::uint64_t PostgresConnection::prepareCount() const {
+    return m_pg ? m_pg->prepareCount() : 0;
+}
+
+void PostgresConnection::setFixedSysdate(std::optional<QDateTime> dt) {
+    Connection::setFixedSysdate(std::move(dt));
+    m_cache.clear(); // a pinned SYSDATE is written into the translations
+}
+
+void PostgresConnection::executeRaw(const QString& sql) {
+    checkOpen();
+    m_pg->executeRaw(sql);
+    refreshCatalog();
+}
+
+// The driver's functions, created when missing or older than this driver's. A connection in a host's
+// transaction creates them inside a savepoint, so a failure leaves the host's transaction as it was.
+void PostgresConnection::installCompatibility() {
+    int found = 0;
+    {
+        auto version = m_pg->select(
+            QStringLiteral("SELECT p.prosrc FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                           "WHERE n.nspname = 'oracle_compat' AND p.proname = 'version'"),
+            {});
+        if (version->step())
+            found = version->column(0).asText().remove(QStringLiteral("SELECT")).trimmed().toInt();
+    }
+    if (found >= postgres::kOracleCompatVersion)
+        return;
+    const bool inHostTransaction = m_pg->inTransaction();
+    try {
+        if (inHostTransaction)
+            m_pg->executeRaw(QStringLiteral("SAVEPOINT platformdb_compat"));
+        m_pg->executeRaw(postgres::oracleCompatScript());
+        if (inHostTransaction)
+            m_pg->executeRaw(QStringLiteral("RELEASE SAVEPOINT platformdb_compat"));
+    } catch (const Error& e) {
+        if (inHostTransaction && m_pg->isOpen())
+            PQclear(PQexec(m_pg->raw(), "ROLLBACK TO SAVEPOINT platformdb_compat; RELEASE SAVEPOINT "
+                                        "platformdb_compat"));
+        throw Error(
+            QStringLiteral("ORA-06508: PL/SQL: could not find program unit being called (the driver's "
+                           "functions in schema oracle_compat are missing or older, and this login "
+                           "could not create them: %1)")
+                .arg(e.message()));
+    }
+}
+
+void PostgresConnection::refreshCatalog() {
+    m_cache.clear();
+    QSet<QString> schemas, routines;
+    auto s = m_pg->select(QStringLiteral("SELECT upper(nspname) FROM pg_namespace"), {});
+    while (s->step())
+        schemas.insert(s->column(0).asText());
+    auto r = m_pg->select(
+        QStringLiteral("SELECT upper(n.nspname || '.' || p.proname) FROM pg_proc p JOIN pg_namespace n ON "
+                       "n.oid = p.pronamespace WHERE n.nspname NOT IN ('pg_catalog', 'information_schema', "
+                       "'oracle_compat')"),
+        {});
+    while (r->step())
+        routines.insert(r->column(0).asText());
+    m_schemas = std::move(schemas);
+    m_routineNames = std::move(routines);
+}
+
+const oracle::Translation& PostgresConnection::translation(const QString& text) {
+    auto it = m_cache.constFind(text);
+    if (it != m_cache.cend())
+        return *it;
+    oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
+                            [this](const QString& r) { return m_routineNames.contains(r); }};
+    oracle::Translation tr = oracle::translate(
+        text, catalog, oracle::Target{oracle::Engine::Postgres, sysdateLiteral(m_fixedSysdate)});
+    ++m_translateCount;
+    return *m_cache.insert(text, std::move(tr));
+}
+
+std::vector<Value> PostgresConnection::arguments(const oracle::Statement& st, const ParamList& params) const {
+    std::vector<Value> out;
+    out.reserve(std::size_t(st.params.size()));
+    for (const QString& name : st.params)
+        out.push_back(boundValue(params, name));
+    return out;
+}
+
+CursorPtr PostgresConnection::prepareSelect(const QString& oracleText, const ParamList& params) {
+    checkOpen();
+    const oracle::Translation& tr = translation(oracleText);
+    if (tr.kind != oracle::Translation::Kind::Select)
+        throw Error(QStringLiteral(
+            "ORA-24374: define not done before fetch or execute and fetch (the statement returns no rows)"));
+    return m_pg->select(tr.statement.sql, arguments(tr.statement, params));
+}
+
+int PostgresConnection::run(const oracle::Statement& st, const ParamList& params) {
+    if (st.sql.trimmed().isEmpty())
+        return 0;
+    if (isTransactionControl(st.sql) && st.params.isEmpty()) {
+        m_pg->executeRaw(st.sql);
+        return 0;
+    }
+    return m_pg->execute(st.sql, arguments(st, params));
+}
+
+// A block is atomic, as Oracle rolls back an anonymous block that fails: inside a transaction through a
+// savepoint, outside one as a transaction of its own.
+void PostgresConnection::runBlock(const oracle::Translation& tr, const ParamList& params) {
+    const bool nested = m_pg->inTransaction();
+    m_pg->executeRaw(nested ? QStringLiteral("SAVEPOINT platformdb_block") : QStringLiteral("BEGIN"));
+    try {
+        for (const oracle::BlockStep& step : tr.steps)
+            run(step.statement, params);
+    } catch (...) {
+        if (m_pg->isOpen()) {
+            const char* undo =
+                nested ? "ROLLBACK TO SAVEPOINT platformdb_block; RELEASE SAVEPOINT platformdb_block"
+                       : "ROLLBACK";
+            PQclear(PQexec(m_pg->raw(), undo));
+        }
+        throw;
+    }
+    if (!m_pg->inTransaction())
+        return; // the block committed or rolled back itself
+    m_pg->executeRaw(nested ? QStringLiteral("RELEASE SAVEPOINT platformdb_block")
+                            : QStringLiteral("COMMIT"));
+}
+
+// A role enabled by its password: the plant's own function checks the password on the server (only it
+// reads the hashes) and names the role, which the session then takes, as an Oracle session enables it.
+void PostgresConnection::setRole(const QString& role, const QString& password) {
+    auto named = m_pg->select(QStringLiteral("SELECT public.ora_set_role($1, $2)"),
+                              {Value::text(role), password.isEmpty() ? Value() : Value::text(password)});
+    const QString name = named->step() ? named->column(0).asText() : QString();
+    if (name.isEmpty())
+        throw Error(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role.toUpper()));
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    m_pg->execute(QStringLiteral("SET ROLE \"") + quoted + u'"', {});
+    m_roles.insert(role.toUpper());
+}
+
+int PostgresConnection::execute(const QString& oracleText, const ParamList& params) {
+    checkOpen();
+    const oracle::Translation tr = translation(oracleText);
+    switch (tr.kind) {
+    case oracle::Translation::Kind::Select: {
+        auto cursor = m_pg->select(tr.statement.sql, arguments(tr.statement, params));
+        while (cursor->step()) {
+        }
+        return 0;
+    }
+    case oracle::Translation::Kind::Dml:
+        return run(tr.statement, params);
+    case oracle::Translation::Kind::Other: {
+        const int n = run(tr.statement, params);
+        refreshCatalog();
+        return n;
+    }
+    case oracle::Translation::Kind::SetRole:
+        // The statement's text holds the password: it is not kept for the connection's life.
+        m_cache.remove(oracleText);
+        setRole(tr.role, tr.password);
+        return 0;
+    case oracle::Translation::Kind::Block:
+        runBlock(tr, params);
+        return 0;
+    }
+    return 0;
+}
+
+} // namespace db

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "../connection.h"
+#include "../oracle/translator.h"
+
+#include <QHash>
+#include <QSet>
+#include <memory>
+
+namespace db {
+
+namespace postgres {
+class PgConnection;
+}
+
+// A connection to a plant database on a PostgreSQL server: Oracle statements translated for the server,
+// the plant's stored routines run by the server itself (PL/pgSQL), package state kept by the server's
+// session. An adopted connection stays its host's: never closed, never reconfigured.
+class PostgresConnection final : public Connection {
+public:
+    static std::shared_ptr<PostgresConnection> open(Session& session, const QString& uri, const QString& user,
+                                                    const QString& password);
+    static std::shared_ptr<PostgresConnection> adopt(Session& session, pg_conn* connection);
+    ~PostgresConnection() override;
+
+    bool isOpen() const override;
+    void close() override;
+    int execute(const QString& oracleText, const ParamList& params) override;
+    CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) override;
+    void executeRaw(const QString& sql) override;
+    std::uint64_t prepareCount() const override;
+    bool caches(const QString& oracleText) const override { return m_cache.contains(oracleText); }
+    void setFixedSysdate(std::optional<QDateTime> dt) override;
+
+private:
+    PostgresConnection(Session& session, QString path, std::unique_ptr<postgres::PgConnection> pg);
+    static std::shared_ptr<PostgresConnection> start(std::shared_ptr<PostgresConnection> c);
+
+    const oracle::Translation& translation(const QString& text);
+    std::vector<Value> arguments(const oracle::Statement& st, const ParamList& params) const;
+    int run(const oracle::Statement& st, const ParamList& params);
+    void runBlock(const oracle::Translation& tr, const ParamList& params);
+    void setRole(const QString& role, const QString& password);
+    void installCompatibility();
+    void refreshCatalog();
+    void checkOpen() const;
+
+    std::unique_ptr<postgres::PgConnection> m_pg;
+    QHash<QString, oracle::Translation> m_cache;
+    QSet<QString> m_schemas;
+    QSet<QString> m_routineNames;
+};
+
+} // namespace db

@@ -1,0 +1,627 @@
+#include "sqlite_connection.h"
+
+#include "../engine_error.h"
+#include "../error.h"
+#include "../plant_file.h"
+#include "../session.h"
+#include "../stored_date.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+QString fromUtf8(const char* s) {
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+// A write failed at once because another connection committed after this one's snapshot was taken.
+class StaleSnapshot : public Error {
+public:
+    using Error::Error;
+};
+
+QString notConnected() {
+    return QStringLiteral("ORA-03114: not connected to ORACLE");
+}
+
+using LookupPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// Prepares one of the driver's look-ups in its own catalogue tables (logins, roles, routines). Null when
+// the table is not there at all; any other failure throws, so that a damaged or locked catalogue is never
+// taken for an empty one.
+LookupPtr prepareLookup(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    LookupPtr lookup(st, &sqlite3_finalize);
+    if (rc == SQLITE_OK)
+        return lookup;
+    const QString msg = fromUtf8(sqlite3_errmsg(db));
+    if (msg.startsWith(QLatin1String("no such table")))
+        return LookupPtr(nullptr, &sqlite3_finalize);
+    throw Error(oracleMessage(rc, msg));
+}
+
+// True with a row, false at the end; a failure to read throws.
+bool stepLookup(sqlite3* db, sqlite3_stmt* st) {
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw Error(oracleMessage(sqlite3_errcode(db), fromUtf8(sqlite3_errmsg(db))));
+}
+
+void bindText(sqlite3_stmt* st, const QString& text) {
+    const QByteArray u = text.toUtf8();
+    sqlite3_bind_text(st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+QString columnText(sqlite3_stmt* st, int i) {
+    return fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+}
+
+QString passwordHash(const QString& salt, const QString& password) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash((salt + password).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+struct SqliteConnection::CacheEntry {
+    oracle::Translation translation;
+    std::vector<sqlite3_stmt*> idle;
+    bool alive = true; // false once the connection is closed: returned statements are finalized
+};
+
+namespace {
+
+// A checked-out prepared statement: back to its cache entry when the cursor goes, or finalized when the
+// connection has closed meanwhile.
+class SqliteCursor final : public Cursor {
+public:
+    SqliteCursor(std::shared_ptr<SqliteConnection::CacheEntry> entry, sqlite3_stmt* stmt, sqlite3* db)
+        : m_entry(std::move(entry)), m_stmt(stmt), m_db(db) {}
+    ~SqliteCursor() override;
+    SqliteCursor(const SqliteCursor&) = delete;
+    SqliteCursor& operator=(const SqliteCursor&) = delete;
+
+    bool step() override;
+    int columnCount() const override { return sqlite3_column_count(m_stmt); }
+    QString columnName(int i) const override { return fromUtf8(sqlite3_column_name(m_stmt, i)); }
+    Value column(int i) const override;
+    sqlite3_stmt* statement() const { return m_stmt; }
+
+private:
+    std::shared_ptr<SqliteConnection::CacheEntry> m_entry;
+    sqlite3_stmt* m_stmt;
+    sqlite3* m_db;
+};
+
+} // namespace
+
+SqliteConnection::SqliteConnection(Session& session, QString path) : Connection(session, std::move(path)) {}
+
+std::shared_ptr<SqliteConnection> SqliteConnection::open(Session& session, const QString& path,
+                                                         const QString& user, const QString& password) {
+    if (path.trimmed().isEmpty())
+        throw Error(QStringLiteral(
+            "ORA-12154: TNS:could not resolve the connect identifier specified (no SERVER NAME)"));
+    if (!QFileInfo::exists(path))
+        throw Error(QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)")
+                        .arg(path));
+    std::shared_ptr<SqliteConnection> c(new SqliteConnection(session, path));
+    c->m_db = openPlantFile(path);
+    sqlite3* raw = c->m_db;
+    try {
+        c->executeRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        c->executeRaw(QStringLiteral(
+            "CREATE TEMP TABLE IF NOT EXISTS ORA_PACKAGE_STATE(NAME TEXT PRIMARY KEY, VALUE)"));
+        c->checkFormat();
+        createTemporaryTables(raw);
+        oracle::registerFunctions(raw, c.get());
+        c->refreshCatalog();
+        c->checkLogin(user, password);
+        c->m_user = user.trimmed().toUpper();
+    } catch (...) {
+        c->close();
+        throw;
+    }
+    return c;
+}
+
+SqliteConnection::~SqliteConnection() {
+    close();
+}
+
+void SqliteConnection::close() {
+    if (!m_db)
+        return;
+    for (auto& e : m_cache) {
+        e->alive = false;
+        for (sqlite3_stmt* s : e->idle)
+            sqlite3_finalize(s);
+        e->idle.clear();
+    }
+    m_cache.clear();
+    sqlite3_finalize(m_nlsStatement);
+    m_nlsStatement = nullptr;
+    // close_v2: statements still checked out by open queries are finalized when those let go.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void SqliteConnection::fail(const QString& context) const {
+    const int code = sqlite3_errcode(m_db);
+    QString msg = fromUtf8(sqlite3_errmsg(m_db));
+    if (!context.isEmpty())
+        msg += QStringLiteral(" [") + context + QStringLiteral("]");
+    throw Error(oracleMessage(code, msg));
+}
+
+void SqliteConnection::executeRaw(const QString& sqliteText) {
+    if (!m_db)
+        throw Error(notConnected());
+    char* err = nullptr;
+    const int rc = sqlite3_exec(m_db, sqliteText.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString msg = fromUtf8(err);
+        sqlite3_free(err);
+        throw Error(oracleMessage(rc, msg));
+    }
+    if (sqliteText.contains(QLatin1String("ORA_TEMPORARY_TABLE"), Qt::CaseInsensitive))
+        createTemporaryTables(m_db);
+    if (sqliteText.trimmed().startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) ||
+        sqliteText.contains(QLatin1String("ORA_ROUTINE"), Qt::CaseInsensitive))
+        refreshCatalog();
+}
+
+void SqliteConnection::refreshCatalog() {
+    // Translations and routine bodies depend on the catalogue.
+    for (auto& e : m_cache) {
+        e->alive = false;
+        for (sqlite3_stmt* s : e->idle)
+            sqlite3_finalize(s);
+        e->idle.clear();
+    }
+    m_cache.clear();
+    m_routines.clear();
+    QSet<QString> schemas;
+    QSet<QString> routineNames;
+    // A damaged catalogue fails here, as the login and routine look-ups do, never reads as an empty one.
+    const LookupPtr tables = prepareLookup(
+        m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0 "
+              "UNION ALL SELECT name FROM sqlite_temp_master WHERE type = 'table' AND instr(name,'.') > 0");
+    while (tables && stepLookup(m_db, tables.get())) {
+        const QString name = columnText(tables.get(), 0).toUpper();
+        schemas.insert(name.left(name.indexOf(u'.')));
+    }
+    const LookupPtr routines = prepareLookup(m_db, "SELECT NAME FROM ORA_ROUTINE");
+    while (routines && stepLookup(m_db, routines.get())) {
+        const QString name = columnText(routines.get(), 0).toUpper();
+        routineNames.insert(name);
+        schemas.insert(name.left(name.indexOf(u'.')));
+    }
+    m_schemas = std::move(schemas);
+    m_routineNames = std::move(routineNames);
+}
+
+void SqliteConnection::checkFormat() {
+    const LookupPtr version = prepareLookup(m_db, "PRAGMA user_version");
+    const int found = version && stepLookup(m_db, version.get()) ? sqlite3_column_int(version.get(), 0) : 0;
+    if (found >= kFormatVersion)
+        return;
+    // A file with logins was made by the database builder, which stamps the format; without the stamp its
+    // dates are text, and a text is never read as a date.
+    const LookupPtr logins =
+        prepareLookup(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = 'ORA_USER'");
+    if (logins && stepLookup(m_db, logins.get()))
+        throw Error(QStringLiteral("ORA-00201: %1 was made for an older version of this driver, which kept "
+                                   "dates as text (format %2, this driver reads %3): make the database file "
+                                   "again")
+                        .arg(m_path)
+                        .arg(found)
+                        .arg(kFormatVersion));
+}
+
+void SqliteConnection::checkLogin(const QString& user, const QString& password) {
+    const LookupPtr lookup =
+        prepareLookup(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_USER WHERE upper(NAME) = upper(?1)");
+    if (!lookup)
+        return; // a database without logins lets anyone in, as a file would
+    const LookupPtr count = prepareLookup(m_db, "SELECT count(*) FROM ORA_USER");
+    if (!count || !stepLookup(m_db, count.get()) || sqlite3_column_int(count.get(), 0) == 0)
+        return;
+    bindText(lookup.get(), user);
+    bool ok = false;
+    if (stepLookup(m_db, lookup.get()))
+        ok = passwordHash(columnText(lookup.get(), 0), password)
+                 .compare(columnText(lookup.get(), 1), Qt::CaseInsensitive) == 0;
+    if (!ok)
+        throw Error(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+}
+
+SqliteConnection::CacheEntry& SqliteConnection::entry(const QString& text) {
+    auto it = m_cache.find(text);
+    if (it == m_cache.end()) {
+        oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
+                                [this](const QString& r) { return m_routineNames.contains(r); }};
+        auto e = std::make_shared<CacheEntry>();
+        e->translation = oracle::translate(text, catalog);
+        ++m_translateCount;
+        it = m_cache.insert(text, e);
+    }
+    return **it;
+}
+
+const oracle::Translation& SqliteConnection::translation(const QString& text) {
+    return entry(text).translation;
+}
+
+sqlite3_stmt* SqliteConnection::prepareRaw(const QString& sqlite) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray utf8 = sqlite.toUtf8();
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        fail({});
+    }
+    ++m_prepareCount;
+    return st;
+}
+
+SqliteCursor::~SqliteCursor() {
+    if (m_entry && m_entry->alive) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_entry->idle.push_back(m_stmt);
+    } else {
+        sqlite3_finalize(m_stmt);
+    }
+}
+
+void SqliteConnection::bind(sqlite3_stmt* stmt, const oracle::Statement& st, const Lookup& lookup) {
+    for (int i = 0; i < st.params.size(); ++i) {
+        const Value v = lookup(st.params.at(i));
+        int rc = SQLITE_OK;
+        switch (v.type()) {
+        case Value::Type::Null:
+            rc = sqlite3_bind_null(stmt, i + 1);
+            break;
+        case Value::Type::Integer:
+            rc = sqlite3_bind_int64(stmt, i + 1, v.asInteger());
+            break;
+        case Value::Type::Float:
+            rc = sqlite3_bind_double(stmt, i + 1, v.asFloat());
+            break;
+        case Value::Type::Text: {
+            // Oracle stores no empty text: '' is NULL.
+            const QString t = v.asText();
+            if (t.isEmpty()) {
+                rc = sqlite3_bind_null(stmt, i + 1);
+            } else {
+                const QByteArray u = t.toUtf8();
+                rc = sqlite3_bind_text(stmt, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            }
+            break;
+        }
+        case Value::Type::DateTime: {
+            const QByteArray stored = storeddate::encode(storeddate::secondsOfDays(v.asDateTime()));
+            rc = sqlite3_bind_blob(stmt, i + 1, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            fail({});
+    }
+}
+
+namespace {
+std::function<Value(const QString&)> paramLookup(const ParamList& params) {
+    return [&params](const QString& name) { return boundValue(params, name); };
+}
+} // namespace
+
+CursorPtr SqliteConnection::prepareSelect(const QString& oracleText, const ParamList& params) {
+    if (!m_db)
+        throw Error(notConnected());
+    auto& e = entry(oracleText);
+    if (e.translation.kind != oracle::Translation::Kind::Select)
+        throw Error(QStringLiteral(
+            "ORA-24374: define not done before fetch or execute and fetch (the statement returns no rows)"));
+    auto shared = m_cache.value(oracleText);
+    sqlite3_stmt* stmt = nullptr;
+    if (!e.idle.empty()) {
+        stmt = e.idle.back();
+        e.idle.pop_back();
+    } else {
+        stmt = prepareRaw(e.translation.statement.sql);
+    }
+    auto cursor = std::make_unique<SqliteCursor>(shared, stmt, m_db);
+    bind(stmt, e.translation.statement, paramLookup(params));
+    return cursor;
+}
+
+bool SqliteCursor::step() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const QString msg = fromUtf8(sqlite3_errmsg(m_db));
+    const int code = sqlite3_errcode(m_db);
+    const bool stale = sqlite3_extended_errcode(m_db) == SQLITE_BUSY_SNAPSHOT;
+    sqlite3_reset(m_stmt);
+    if (stale)
+        throw StaleSnapshot(oracleMessage(code, msg));
+    throw Error(oracleMessage(code, msg));
+}
+
+Value SqliteCursor::column(int i) const {
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER:
+        return Value::integer(sqlite3_column_int64(m_stmt, i));
+    case SQLITE_FLOAT:
+        return Value::floating(sqlite3_column_double(m_stmt, i));
+    case SQLITE_TEXT: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        return Value::text(QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)));
+    }
+    case SQLITE_BLOB: {
+        const QByteArrayView bytes(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
+                                   sqlite3_column_bytes(m_stmt, i));
+        if (const auto seconds = storeddate::decode(bytes))
+            return Value::dateTime(storeddate::daysOfSeconds(*seconds));
+        return Value::text(QString::fromLatin1(bytes.data(), bytes.size()));
+    }
+    default:
+        return {};
+    }
+}
+
+CursorPtr SqliteConnection::prepareStatement(const oracle::Statement& st, const Lookup& lookup) {
+    // Statements of blocks and routine bodies come from cached translations; prepare them through a
+    // cache keyed by their SQLite text so repeated calls cost no prepare either.
+    const QString key = QStringLiteral("\x01") + st.sql;
+    auto it = m_cache.find(key);
+    if (it == m_cache.end()) {
+        auto e = std::make_shared<CacheEntry>();
+        e->translation.kind = oracle::Translation::Kind::Other;
+        e->translation.statement = st;
+        it = m_cache.insert(key, e);
+    }
+    auto entryPtr = *it;
+    sqlite3_stmt* stmt = nullptr;
+    if (!entryPtr->idle.empty()) {
+        stmt = entryPtr->idle.back();
+        entryPtr->idle.pop_back();
+    } else {
+        stmt = prepareRaw(st.sql);
+    }
+    auto cursor = std::make_unique<SqliteCursor>(entryPtr, stmt, m_db);
+    bind(stmt, st, lookup);
+    return cursor;
+}
+
+int SqliteConnection::runStatement(const oracle::Statement& st, const Lookup& lookup) {
+    if (st.sql.trimmed().isEmpty())
+        return 0;
+    auto cursor = prepareStatement(st, lookup);
+    while (cursor->step()) {
+    }
+    return sqlite3_changes(m_db);
+}
+
+std::vector<Value> SqliteConnection::evaluateArguments(const oracle::Statement& st, const Lookup& lookup) {
+    std::vector<Value> out;
+    if (st.sql.trimmed().isEmpty())
+        return out;
+    auto cursor = prepareStatement(st, lookup);
+    if (cursor->step()) {
+        for (int i = 0; i < cursor->columnCount(); ++i)
+            out.push_back(cursor->column(i));
+    }
+    return out;
+}
+
+const SqliteConnection::Routine& SqliteConnection::routine(const QString& name) {
+    const QString key = name.toUpper();
+    auto it = m_routines.find(key);
+    if (it != m_routines.end())
+        return *it;
+    Routine r;
+    bool found = false;
+    if (const LookupPtr st =
+            prepareLookup(m_db, "SELECT KIND, PARAMS, BODY FROM ORA_ROUTINE WHERE upper(NAME) = ?1")) {
+        bindText(st.get(), key);
+        if (stepLookup(m_db, st.get())) {
+            found = true;
+            r.kind = columnText(st.get(), 0).toUpper();
+            for (const QString& p : columnText(st.get(), 1).split(u',', Qt::SkipEmptyParts))
+                r.params << p.trimmed().toUpper();
+            r.body = columnText(st.get(), 2);
+        }
+    }
+    if (!found)
+        throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(key));
+    return *m_routines.insert(key, r);
+}
+
+namespace {
+std::function<Value(const QString&)> argumentLookup(const QStringList& names, const std::vector<Value>& args,
+                                                    const QString& routine) {
+    return [&names, &args, routine](const QString& name) {
+        const int i = int(names.indexOf(name.toUpper()));
+        if (i < 0 || std::size_t(i) >= args.size())
+            throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared in %2")
+                            .arg(name, routine));
+        return args[std::size_t(i)];
+    };
+}
+
+struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) {
+        if (++depth > 32) {
+            --depth;
+            throw Error(QStringLiteral("ORA-00036: maximum number of recursive SQL levels (32) exceeded"));
+        }
+    }
+    ~DepthGuard() { --depth; }
+};
+} // namespace
+
+void SqliteConnection::callProcedure(const QString& name, const std::vector<Value>& args) {
+    const Routine r = routine(name);
+    if (r.kind != QLatin1String("PROCEDURE"))
+        throw Error(
+            QStringLiteral("ORA-06550: PLS-00221: '%1' is not a procedure or is undefined").arg(name));
+    if (std::size_t(r.params.size()) != args.size())
+        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'")
+                        .arg(name));
+    DepthGuard guard(m_callDepth);
+    const oracle::Translation tr = translation(QStringLiteral("BEGIN ") + r.body + QStringLiteral("\nEND;"));
+    runBlock(tr.steps, argumentLookup(r.params, args, name));
+}
+
+Value SqliteConnection::callFunction(const QString& routineName, const std::vector<Value>& args) {
+    if (!m_db)
+        throw Error(notConnected());
+    const Routine r = routine(routineName);
+    if (r.kind != QLatin1String("FUNCTION"))
+        throw Error(QStringLiteral("ORA-06550: PLS-00222: no function with name '%1' exists in this scope")
+                        .arg(routineName));
+    if (std::size_t(r.params.size()) != args.size())
+        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'")
+                        .arg(routineName));
+    DepthGuard guard(m_callDepth);
+    const oracle::Translation tr = translation(r.body);
+    if (tr.kind != oracle::Translation::Kind::Select)
+        throw Error(
+            QStringLiteral("ORA-06575: Package or function %1 is in an invalid state").arg(routineName));
+    const std::vector<Value> row =
+        evaluateArguments(tr.statement, argumentLookup(r.params, args, routineName));
+    return row.empty() ? Value() : row.front();
+}
+
+void SqliteConnection::runBlock(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup) {
+    for (const oracle::BlockStep& s : steps) {
+        if (s.kind == oracle::BlockStep::Kind::Call)
+            callProcedure(s.routine, evaluateArguments(s.statement, lookup));
+        else
+            runStatement(s.statement, lookup);
+    }
+}
+
+void SqliteConnection::setRole(const QString& role, const QString& password) {
+    bool exists = false, ok = false;
+    if (const LookupPtr st =
+            prepareLookup(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_ROLE WHERE upper(NAME) = upper(?1)")) {
+        bindText(st.get(), role);
+        if (stepLookup(m_db, st.get())) {
+            exists = true;
+            ok = passwordHash(columnText(st.get(), 0), password)
+                     .compare(columnText(st.get(), 1), Qt::CaseInsensitive) == 0;
+        }
+    }
+    if (!exists)
+        throw Error(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role.toUpper()));
+    if (!ok)
+        throw Error(
+            QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role.toUpper()));
+    m_roles.insert(role.toUpper());
+}
+
+int SqliteConnection::execute(const QString& oracleText, const ParamList& params) {
+    if (!m_db)
+        throw Error(notConnected());
+    const oracle::Translation tr = translation(oracleText);
+    const auto lookup = paramLookup(params);
+    switch (tr.kind) {
+    case oracle::Translation::Kind::Select: {
+        auto cursor = prepareSelect(oracleText, params);
+        while (cursor->step()) {
+        }
+        return 0;
+    }
+    case oracle::Translation::Kind::Dml:
+        return runStatement(tr.statement, lookup);
+    case oracle::Translation::Kind::Other: {
+        const int n = runStatement(tr.statement, lookup);
+        refreshCatalog();
+        return n;
+    }
+    case oracle::Translation::Kind::SetRole:
+        // The statement's text holds the password: it is not kept for the connection's life.
+        m_cache.remove(oracleText);
+        setRole(tr.role, tr.password);
+        return 0;
+    case oracle::Translation::Kind::Block: {
+        // A block that read before it wrote fails at once when another writer committed in between, which
+        // Oracle never does: when the block is the whole transaction it runs again on the newer data, for
+        // as long as a writer would wait for a lock.
+        const bool wholeTransaction = sqlite3_get_autocommit(m_db) != 0;
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            try {
+                runBlockAtomically(tr.steps, lookup);
+                return 0;
+            } catch (const StaleSnapshot&) {
+                if (!wholeTransaction || waited.elapsed() >= kWriterWaitMs)
+                    throw;
+            }
+        }
+    }
+    }
+    return 0;
+}
+
+void SqliteConnection::runBlockAtomically(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup) {
+    // A block is atomic, as Oracle rolls back an anonymous block that fails.
+    executeRaw(QStringLiteral("SAVEPOINT ora_block"));
+    try {
+        runBlock(steps, lookup);
+    } catch (...) {
+        try {
+            executeRaw(QStringLiteral("ROLLBACK TO ora_block"));
+            executeRaw(QStringLiteral("RELEASE ora_block"));
+        } catch (...) {
+        }
+        throw;
+    }
+    executeRaw(QStringLiteral("RELEASE ora_block"));
+}
+
+sqlite3* sqliteHandle(Connection& connection) {
+    auto* file = dynamic_cast<SqliteConnection*>(&connection);
+    if (!file)
+        throw Error(QStringLiteral("%1 is no database file").arg(connection.path()));
+    return file->raw();
+}
+
+QDateTime SqliteConnection::now() const {
+    return m_fixedSysdate.value_or(QDateTime::currentDateTime());
+}
+
+QString SqliteConnection::nlsDateFormat() const {
+    // Asked for every date written as text: keep the statement prepared.
+    if (!m_nlsStatement &&
+        sqlite3_prepare_v3(m_db, "SELECT VALUE FROM ORA_PACKAGE_STATE WHERE NAME = 'NLS_DATE_FORMAT'", -1,
+                           SQLITE_PREPARE_PERSISTENT, &m_nlsStatement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_nlsStatement);
+        m_nlsStatement = nullptr;
+        return QStringLiteral("DD/MM/RR");
+    }
+    QString f;
+    if (sqlite3_step(m_nlsStatement) == SQLITE_ROW)
+        f = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_nlsStatement, 0)));
+    sqlite3_reset(m_nlsStatement);
+    return f.isEmpty() ? QStringLiteral("DD/MM/RR") : f;
+}
+
+} // namespace db

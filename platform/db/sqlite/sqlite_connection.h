@@ -1,0 +1,86 @@
+#pragma once
+
+#include "../connection.h"
+#include "../oracle/functions.h"
+#include "../oracle/translator.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// A connection to a plant database file: the SQLite handle, its prepared statements, the SQL functions
+// that give Oracle's meaning and the runner of the stored routines the file keeps.
+class SqliteConnection final : public Connection, private oracle::FunctionHost {
+public:
+    static std::shared_ptr<SqliteConnection> open(Session& session, const QString& path, const QString& user,
+                                                  const QString& password);
+    ~SqliteConnection() override;
+
+    bool isOpen() const override { return m_db != nullptr; }
+    void close() override;
+    int execute(const QString& oracleText, const ParamList& params) override;
+    CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) override;
+    void executeRaw(const QString& sqliteText) override;
+    std::uint64_t prepareCount() const override { return m_prepareCount; }
+    bool caches(const QString& oracleText) const override { return m_cache.contains(oracleText); }
+    sqlite3* raw() const { return m_db; }
+
+    struct CacheEntry;
+
+private:
+    SqliteConnection(Session& session, QString path);
+    using Lookup = std::function<Value(const QString&)>;
+
+    const oracle::Translation& translation(const QString& text);
+    CacheEntry& entry(const QString& text);
+    sqlite3_stmt* prepareRaw(const QString& sqlite);
+    void bind(sqlite3_stmt* stmt, const oracle::Statement& st, const Lookup& lookup);
+    CursorPtr prepareStatement(const oracle::Statement& st, const Lookup& lookup);
+    int runStatement(const oracle::Statement& st, const Lookup& lookup);
+    void runBlock(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup);
+    void runBlockAtomically(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup);
+    void callProcedure(const QString& name, const std::vector<Value>& args);
+    std::vector<Value> evaluateArguments(const oracle::Statement& st, const Lookup& lookup);
+    void setRole(const QString& role, const QString& password);
+    void refreshCatalog();
+    void checkFormat();
+    void checkLogin(const QString& user, const QString& password);
+    [[noreturn]] void fail(const QString& context) const;
+
+    // oracle::FunctionHost
+    Value callFunction(const QString& routine, const std::vector<Value>& args) override;
+    QDateTime now() const override;
+    QString nlsDateFormat() const override;
+    QString sessionUser() const override { return m_user; }
+
+    struct Routine {
+        QString kind;
+        QStringList params;
+        QString body;
+    };
+    const Routine& routine(const QString& name);
+
+    QString m_user; // as Oracle keeps an unquoted login name: upper case
+    sqlite3* m_db = nullptr;
+    QHash<QString, std::shared_ptr<CacheEntry>> m_cache;
+    QHash<QString, Routine> m_routines;
+    QSet<QString> m_schemas;
+    QSet<QString> m_routineNames;
+    std::uint64_t m_prepareCount = 0;
+    int m_callDepth = 0;
+    mutable sqlite3_stmt* m_nlsStatement = nullptr;
+};
+
+// The SQLite handle of a connection to a file, for tools and tests that work on the file itself; throws
+// db::Error for a connection of another engine.
+sqlite3* sqliteHandle(Connection& connection);
+
+} // namespace db

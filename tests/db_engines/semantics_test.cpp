@@ -1,0 +1,118 @@
+// The driver's Oracle semantics table through the session layer, on each engine.
+#include "db/error.h"
+#include "engine_fixture.h"
+#include "semantics_cases.h"
+
+#include <QSet>
+
+namespace {
+
+// Where the server's own meaning is still Oracle's only on the embedded engine. Each stays listed until
+// the PostgreSQL output gives Oracle's answer; a case listed here that starts passing fails the test.
+const QSet<QString>& notYetOnPostgres() {
+    static const QSet<QString> cases = {
+        // The server's TO_TIMESTAMP fills a missing date with year 1, not with the current month.
+        QStringLiteral("select to_date('10:30', 'HH24:MI') from dual"),
+        // The server names a bad day, month or trailing text in a date otherwise, or takes it.
+        QStringLiteral("select to_date('32/01/2024', 'DD/MM/YYYY') from dual"),
+        QStringLiteral("select to_date('01/13/2024', 'DD/MM/YYYY') from dual"),
+        QStringLiteral("select to_date('01/01/2024 x', 'DD/MM/YYYY') from dual"),
+        QStringLiteral("select to_date('ab/01/2024', 'DD/MM/YYYY') from dual"),
+        // The server's TO_CHAR knows month names and takes letters it does not know as text.
+        QStringLiteral("select to_char(sysdate, 'DD MON') from dual"),
+        QStringLiteral("select to_char(1, '99X') from dual"),
+        // A text where a date belongs finds no function instead of a type error.
+        QStringLiteral("select add_months(texto, 1) from korva.datas where id = 1"),
+    };
+    return cases;
+}
+
+class Semantics : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        connection()->setFixedSysdate(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        // A text column holding date-shaped text beside a date column.
+        raw(QStringLiteral("CREATE TABLE \"KORVA.DATAS\"(ID INTEGER, TEXTO TEXT, DIA TEXT);"
+                           "INSERT INTO \"KORVA.DATAS\" VALUES"
+                           " (1, '2025-03-09', CAST('2025-03-09 00:00:00' AS BLOB)),"
+                           " (2, '2025-03-09 10:20:30', CAST('2025-03-10 10:20:30' AS BLOB)),"
+                           " (3, '2024-12-31 23:59:59', CAST('2024-12-31 23:59:59' AS BLOB)),"
+                           " (4, NULL, NULL)"),
+            QStringLiteral("CREATE SCHEMA korva;"
+                           "CREATE TABLE korva.datas(id numeric, texto varchar, dia timestamp(0));"
+                           "INSERT INTO korva.datas VALUES"
+                           " (1, '2025-03-09', '2025-03-09 00:00:00'),"
+                           " (2, '2025-03-09 10:20:30', '2025-03-10 10:20:30'),"
+                           " (3, '2024-12-31 23:59:59', '2024-12-31 23:59:59'),"
+                           " (4, NULL, NULL)"));
+        // KORVA.PKG's functions, as each engine keeps stored routines.
+        raw(QStringLiteral("CREATE TABLE IF NOT EXISTS ORA_ROUTINE(NAME TEXT PRIMARY KEY, KIND TEXT, PARAMS "
+                           "TEXT, BODY TEXT);"
+                           "INSERT INTO ORA_ROUTINE VALUES"
+                           " ('KORVA.PKG.ECHO', 'FUNCTION', 'P', 'SELECT :P FROM DUAL'),"
+                           " ('KORVA.PKG.F', 'FUNCTION', 'A,B,C', 'SELECT ''KORVA.PKG.F:'' || "
+                           "NVL(TO_CHAR(:A), ''null'') "
+                           "|| '','' || NVL(:B, ''null'') || '','' || NVL(:C, ''null'') FROM DUAL'),"
+                           " ('KORVA.PKG.G', 'FUNCTION', '', 'SELECT ''KORVA.PKG.G:'' FROM DUAL'),"
+                           " ('KORVA.PKG.FAIL', 'FUNCTION', 'A', 'SELECT 1 FROM KORVA.NOWHERE')"),
+            QStringLiteral(
+                "CREATE SCHEMA pkg;"
+                "CREATE FUNCTION pkg.echo(p text) RETURNS text LANGUAGE sql AS $$ SELECT p $$;"
+                "CREATE FUNCTION pkg.echo(p numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT p $$;"
+                "CREATE FUNCTION pkg.echo(p timestamp) RETURNS timestamp LANGUAGE sql AS $$ SELECT p $$;"
+                "CREATE FUNCTION pkg.f(a numeric, b text, c text) RETURNS text LANGUAGE sql AS $$ SELECT "
+                "'KORVA.PKG.F:' || coalesce(a::text, 'null') || ',' || coalesce(b, 'null') || ',' || "
+                "coalesce(c, 'null') $$;"
+                "CREATE FUNCTION pkg.g() RETURNS text LANGUAGE sql AS $$ SELECT 'KORVA.PKG.G:' $$;"
+                "CREATE FUNCTION pkg.fail(a numeric) RETURNS numeric LANGUAGE plpgsql AS $$ BEGIN RAISE "
+                "EXCEPTION 'ORA-20001: routine failed'; END $$;"));
+    }
+
+    bool expectedToDiffer(const char* oracle) const {
+        return onPostgres() && notYetOnPostgres().contains(QString::fromUtf8(oracle));
+    }
+    // A routine of a database file cannot raise an error of its own: its failure is its statement's.
+    bool skipped(const char* oracle) const {
+        return !onPostgres() && QString::fromUtf8(oracle).contains(QLatin1String("korva.pkg.fail"));
+    }
+};
+
+TEST_P(Semantics, ResultsAsOracleGivesThem) {
+    for (const semantics::Case& c : semantics::kResults) {
+        QString got;
+        try {
+            got = rows(QString::fromUtf8(c.oracle));
+        } catch (const db::Error& e) {
+            got = QStringLiteral("error ") + e.message();
+        }
+        if (expectedToDiffer(c.oracle))
+            EXPECT_NE(got.toStdString(), c.expected) << "now as Oracle on PostgreSQL: " << c.oracle;
+        else
+            EXPECT_EQ(got.toStdString(), c.expected) << c.oracle;
+    }
+}
+
+TEST_P(Semantics, ErrorsAsOracleRaisesThem) {
+    for (const semantics::Case& c : semantics::kErrors) {
+        if (skipped(c.oracle))
+            continue;
+        QString got = QStringLiteral("<no error>");
+        try {
+            rows(QString::fromUtf8(c.oracle));
+        } catch (const db::Error& e) {
+            got = e.message();
+        }
+        if (expectedToDiffer(c.oracle))
+            EXPECT_FALSE(got.startsWith(QLatin1String(c.expected)))
+                << "now as Oracle on PostgreSQL: " << c.oracle;
+        else
+            EXPECT_TRUE(got.startsWith(QLatin1String(c.expected))) << c.oracle << " -> " << got.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Semantics, ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);
+
+} // namespace
