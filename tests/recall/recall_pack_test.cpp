@@ -4,6 +4,7 @@
 #include "RecallGather.h"
 #include "db/connection.h"
 #include "db/query.h"
+#include "db/sqlite/sqlite_connection.h"
 #include "recall_fixture.h"
 
 #include <sqlite3.h>
@@ -197,7 +198,7 @@ int countStatement(unsigned type, void* context, void*, void* text) {
 
 // Each section is one statement whatever the size of the lot: two hundred more boxes cost no statement more.
 TEST_F(RecallPlant, StatementsDoNotGrowWithTheLot) {
-    sqlite3* db = database().connection()->raw();
+    sqlite3* db = db::sqliteHandle(*database().connection());
     const auto statements = [db] {
         int n = 0;
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &countStatement, &n);

@@ -17,7 +17,7 @@ public:
     virtual QString foreignWord(const QString& upper) const = 0; // an unquoted name beyond ASCII
     virtual QString table(const QString& schema, const QString& object) const = 0;
     virtual QString sysdate(const QString& fixedStored) const = 0;
-    virtual QString sessionUser() const = 0; // Oracle's USER
+    virtual QString sessionUser() const = 0;                    // Oracle's USER
     virtual QString date(const QString& stored) const = 0;      // "YYYY-MM-DD HH:MM:SS"
     virtual QString concat(const QStringList& parts) const = 0; // || and CONCAT
     virtual QString arithmetic(QChar op, const QString& a, const QString& b) const = 0; // + - /
