@@ -115,6 +115,7 @@ void checkCharacters(PgConnection& c, const QString& name) {
 qint64 userObjects(PgConnection& c) {
     return scalar(c, QStringLiteral(
                          "SELECT (SELECT count(*) FROM pg_namespace WHERE nspname NOT IN ('public', "
+                         "'oracle_compat', "
                          "'information_schema') AND nspname NOT LIKE 'pg\\_%') + "
                          "(SELECT count(*) FROM pg_class k JOIN pg_namespace n ON n.oid = k.relnamespace "
                          "WHERE n.nspname = 'public') + "

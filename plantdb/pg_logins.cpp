@@ -75,7 +75,8 @@ QString roleName(const QString& oracleName) {
 }
 
 void installRoles(PgConnection& c, const InstallationSettings& settings) {
-    const QString login = roleName(settings.userName);
+    // The module logs in with the settings' name as it is written; the server's names are exact.
+    const QString login = settings.userName.trimmed();
     if (login.isEmpty() || settings.password.isEmpty() || settings.rolePassword.isEmpty())
         throw BuildError(
             QStringLiteral("The installation settings lack the user name, the password or the role "

@@ -15,14 +15,15 @@ struct Schema;
 
 // The server's roles for a plant: KORVA_USER (no login) holds the plant's privileges, and the settings'
 // user is a login role (by password, SCRAM) and a member of it, so it can log in and read. Roles belong
-// to the whole server: each is made once and kept; the login's password is set to the settings' one.
+// to the whole server: each is made once and kept; the login's password is set to the settings' one. The
+// login is named exactly as the settings write it, since the module logs in with that name.
 // Runs outside the build's transaction. Refuses a superuser, or the role that builds, as the login.
 void installRoles(db::postgres::PgConnection& c, const InstallationSettings& settings);
 
 // Inside the build: what KORVA_USER may do with the plant, and nobody else.
 QString grants(const Schema& schema, const QStringList& routineSchemas);
 
-// The server's role for an Oracle user or role name: unquoted names are lower case there.
+// The server's role for an Oracle role name: unquoted names are lower case there.
 QString roleName(const QString& oracleName);
 
 } // namespace plantdb::pg

@@ -158,9 +158,8 @@ TEST(PgBuild, TheLoginReadsAndTheServerChecksTheRolePassword) {
     const InstallationSettings s = engines::uniqueSettings();
     plantdb::createServerDatabase(db.uri(), content(plantdb::Content::Demo), s);
 
-    EXPECT_NE(PQstatus(engines::connectAs(db.uri(), s.userName.toLower(), s.password + u'x').get()),
-              CONNECTION_OK);
-    const engines::PgConn login = engines::connectAs(db.uri(), s.userName.toLower(), s.password);
+    EXPECT_NE(PQstatus(engines::connectAs(db.uri(), s.userName, s.password + u'x').get()), CONNECTION_OK);
+    const engines::PgConn login = engines::connectAs(db.uri(), s.userName, s.password);
     ASSERT_EQ(PQstatus(login.get()), CONNECTION_OK) << PQerrorMessage(login.get());
     EXPECT_EQ(engines::pgScalar(login.get(),
                                 QStringLiteral("SELECT numero_caixa FROM korva_pcp.lote_entrada "

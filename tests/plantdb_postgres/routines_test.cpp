@@ -35,8 +35,7 @@ protected:
     }
     Connected file() const { return Connected(m_path, m_settings); }
     engines::PgConn server() const {
-        engines::PgConn c =
-            engines::connectAs(m_db->uri(), m_settings.userName.toLower(), m_settings.password);
+        engines::PgConn c = engines::connectAs(m_db->uri(), m_settings.userName, m_settings.password);
         EXPECT_EQ(PQstatus(c.get()), CONNECTION_OK) << PQerrorMessage(c.get());
         return c;
     }

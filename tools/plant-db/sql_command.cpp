@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "installation_settings.h"
+#include "plantdb.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -60,7 +61,8 @@ void printRows(db::Query& q, QTextStream& out) {
 
 int runSql(const QStringList& arguments) {
     QCommandLineParser p;
-    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("the database file"));
+    p.addPositionalArgument(QStringLiteral("FILE"),
+                            QStringLiteral("the database file, or a postgresql:// URI"));
     p.addPositionalArgument(QStringLiteral("STATEMENT"), QStringLiteral("one Oracle-dialect statement"));
     p.addOptions(
         {{QStringLiteral("param"), QStringLiteral("a text parameter"), QStringLiteral("NAME=VALUE")},
@@ -70,7 +72,7 @@ int runSql(const QStringList& arguments) {
     if (p.positionalArguments().size() != 2)
         badUsage(QStringLiteral("sql takes FILE and one STATEMENT"));
     const QString file = p.positionalArguments().at(0);
-    if (!QFileInfo(file).isFile())
+    if (!plantdb::isServerUri(file) && !QFileInfo(file).isFile())
         bad(QStringLiteral("%1 is no database file").arg(file));
     const InstallationSettings settings =
         InstallationSettings::load(p.isSet(QStringLiteral("settings")) ? p.value(QStringLiteral("settings"))

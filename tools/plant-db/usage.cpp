@@ -22,6 +22,8 @@ QString usage() {
         "  plant-db sql FILE STATEMENT [--param NAME=VALUE ...] [--settings INI]\n"
         "      Runs one Oracle-dialect statement. A select prints a header line and its rows, "
         "tab-separated,\n"
-        "      NULL as an empty field; any other statement prints the number of rows it changed.\n"
+        "      NULL as an empty field; any other statement prints the number of rows it changed. FILE may "
+        "be\n"
+        "      a postgresql:// URI; the settings' user logs in to it.\n"
         "  plant-db --help\n");
 }
