@@ -1,4 +1,5 @@
 #include "db/error.h"
+#include "db/postgres/oracle_compat.h"
 #include "db/postgres/pg_connection.h"
 #include "generator.h"
 #include "installation_settings.h"
@@ -188,6 +189,9 @@ BuildResult fill(PgConnection& c, const BuildOptions& options, const Installatio
     sinks.flush();
     say(options, QStringLiteral("building keys and indexes"));
     c.executeRaw(schema.createKeys());
+    // The driver's functions for translated statements: made here by the owner, so that the logins, which
+    // may create nothing, find them.
+    c.executeRaw(db::postgres::oracleCompatScript());
     c.executeRaw(routines);
     c.executeRaw(scripts::text(QStringLiteral("postgres/security.sql")));
     c.executeRaw(pg::grants(schema, routineSchemaNames));
