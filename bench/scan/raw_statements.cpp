@@ -1,7 +1,7 @@
 #include "raw_statements.h"
 
 #include "db/error.h"
-#include "db/oracle/functions.h"
+#include "db/sqlite/functions.h"
 #include "db/oracle/translator.h"
 #include "db/stored_date.h"
 #include "labelsql.h"

@@ -3,7 +3,7 @@
 #include "U_ConsultaEtiqueta.h"
 #include "U_Datamodule_Library.h"
 #include "db/connection.h"
-#include "db/oracle/functions.h"
+#include "db/sqlite/functions.h"
 #include "db/query.h"
 #include "db/sqlite/sqlite_connection.h"
 #include "statement_trace.h"

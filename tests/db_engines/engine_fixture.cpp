@@ -1,6 +1,6 @@
 #include "engine_fixture.h"
 
-#include "db/oracle/functions.h"
+#include "db/sqlite/functions.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 #include "db/error.h"
-#include "db/oracle/functions.h"
+#include "db/sqlite/functions.h"
 #include "db/value.h"
 
 #include <gtest/gtest.h>

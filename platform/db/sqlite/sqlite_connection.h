@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../connection.h"
-#include "../oracle/functions.h"
+#include "functions.h"
 #include "../oracle/translator.h"
 
 #include <QHash>

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <vector>
 
 struct sqlite3;
@@ -19,8 +18,8 @@ public:
     virtual ~FunctionHost() = default;
     // A stored function called from a statement (ORA_CALL); throws db::Error on failure.
     virtual Value callFunction(const QString& routine, const std::vector<Value>& args) = 0;
-    virtual QDateTime now() const = 0;             // SYSDATE
-    virtual QString nlsDateFormat() const = 0;     // TO_CHAR(date) without a mask
+    virtual QDateTime now() const = 0;         // SYSDATE
+    virtual QString nlsDateFormat() const = 0; // TO_CHAR(date) without a mask
     // USER: the name the connection logged in with; null where nobody logged in
     virtual QString sessionUser() const { return {}; }
 };
