@@ -293,8 +293,8 @@ void ScriptRunner::recall(const QString& folder) {
 }
 
 void ScriptRunner::writeState(const QString& path) {
-    QWidget* w = screen();
-    QJsonObject state = w ? labelScreenState(w) : QJsonObject{};
+    QWidget* shown = screen();
+    QJsonObject state = shown ? labelScreenState(shown) : QJsonObject{};
     QJsonArray alerts;
     for (const ui::ShownBox& b : m_messages.shown())
         if (!(b.kind == ui::BoxKind::Message && b.icon == QMessageBox::NoIcon &&
