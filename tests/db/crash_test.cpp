@@ -122,8 +122,8 @@ const Kill kills[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Writers, KilledWriter, ::testing::ValuesIn(kills),
-                         [](const ::testing::TestParamInfo<Kill>& info) {
-                             return std::string(info.param.when);
+                         [](const ::testing::TestParamInfo<Kill>& tested) {
+                             return std::string(tested.param.when);
                          });
 
 } // namespace

@@ -112,8 +112,8 @@ TEST_P(DamagedFile, IsRefusedWithAClearErrorAndLeftAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(spoiled),
-                         [](const ::testing::TestParamInfo<Spoiled>& info) {
-                             QString name = QString::fromLatin1(info.param.what);
+                         [](const ::testing::TestParamInfo<Spoiled>& tested) {
+                             QString name = QString::fromLatin1(tested.param.what);
                              name.replace(u' ', u'_');
                              return name.toStdString();
                          });

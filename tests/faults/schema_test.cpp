@@ -61,8 +61,8 @@ TEST_P(MissingObject, ShowsAClearMessageAndTheScreenGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, MissingObject, ::testing::ValuesIn(missing),
-                         [](const ::testing::TestParamInfo<Missing>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<Missing>& tested) {
+                             return "case" + std::to_string(tested.index);
                          });
 
 } // namespace

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
              {invalido}},
         Caso{"brancos_em_volta_nao_contam", 1, {}, "   25031001001   ", caixa1001, caixa1001, {}},
         Caso{"caixa_inexistente", 1, {}, "99999999999", "", "", {naoLocalizada}}),
-    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<Caso>& tested) { return std::string(tested.param.nome); });
 
 // The first item the database returns is the one used; with one item per layout the cut is certain.
 TEST_F(PlantScreen, Layout24ComCodigoDaFabrica) {

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, MemoCases,
                                                     QStringLiteral("ABCDEFGHIJ").repeated(30), 4, 12},
                                            MemoCase{"EveryKindOfLineBreak",
                                                     QStringLiteral("one\r\ntwo\rthree\nfour"), 4, 4}),
-                         [](const ::testing::TestParamInfo<MemoCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<MemoCase>& tested) { return tested.param.name; });
 
 TEST_F(MemoField, EmptyLinesKeepTheirSpace) {
     print(QStringLiteral("Alpha\nBeta\nOmega"));

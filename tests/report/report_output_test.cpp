@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("font")},
         Failure{"UnknownField", [](report::Layout& l) { notes(l).field = QStringLiteral("REMARKS"); },
                 QStringLiteral("REMARKS")}),
-    [](const ::testing::TestParamInfo<Failure>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Failure>& tested) { return tested.param.name; });
 
 TEST(ReportOutput, UnwritablePdfPathIsAnErrorNamingIt) {
     QTemporaryDir dir;
