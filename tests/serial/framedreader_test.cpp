@@ -331,4 +331,4 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.customBaudRate = 31250;
                                }),
                                ArbitraryRate, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });

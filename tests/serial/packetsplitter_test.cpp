@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1023 characters and the CR reach the limit before the LF comes.
         FramingCase{"PairCutByLimit", {QByteArray(1023, 'X') + "\r\nZ\r\n"}, {"\nZ"}, ""},
         FramingCase{"LimitNotReached", {QByteArray(1023, 'X')}, {}, repeated('X', 1023)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(PacketSplitter, NoStopStringGivesNoPacketAndLimitStillDrops) {
     PacketSplitter splitter;

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                      withNuls("[ComPort2\nPort\n=X\n[]\n\0\0=\0\n[ComPort2]\n\0=1\nDataBits=6=7\n"),
                      with([](PortSettings& s) { s.dataBits = 8; })},
         SettingsCase{"BinaryGarbage", garbage(64 * 1024), design()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(PortSettings, DefaultFileIsPortIniInCurrentDirectory) {
     QTemporaryDir dir;
