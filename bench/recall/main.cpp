@@ -78,7 +78,7 @@ int run(const QCommandLineParser& parser) {
         const recall::Pack pack = recall::gather(lot.box, progress, 400);
         const recall::Written written = recall::writeFiles(pack, folder.path(), progress, 400);
         seconds.push_back(double(clock.nsecsElapsed()) / 1e9);
-        shown = (long long)pack.boxes.size();
+        shown = static_cast<long long>(pack.boxes.size());
         say(QStringLiteral("run %1: %2 s, %3 deliveries, %4 pages")
                 .arg(i + 1)
                 .arg(seconds.back())
