@@ -1,5 +1,7 @@
 #include "RegistroLeituras.h"
 
+#include "ui/spreadsheet_text.h"
+
 #include <QSaveFile>
 #include <QStringList>
 #include <QVariantList>
@@ -23,7 +25,7 @@ QString campoCsv(const QString& valor) {
 QString linhaCsv(const QStringList& campos) {
     QStringList saida;
     for (const QString& c : campos)
-        saida << campoCsv(c);
+        saida << campoCsv(ui::spreadsheetText(c));
     return saida.join(u',') + QLatin1String("\r\n");
 }
 

@@ -39,7 +39,8 @@ public:
     int contagem(Desfecho desfecho) const { return m_contagens.at(std::size_t(desfecho)); }
     int total() const;
 
-    // A header line and one line per read, newest first; RFC 4180 quoting, UTF-8, CR LF.
+    // A header line and one line per read, newest first; RFC 4180 quoting, UTF-8, CR LF; a read that a
+    // spreadsheet would run as a formula opens as text.
     QByteArray csv() const;
     // {entries: [{time, source, raw, box, outcome, status}], counts: {outcome: n}}, for scripted runs.
     QVariantMap comoMapa() const;

@@ -457,6 +457,26 @@ TEST(RegistroLeituras, GuardaAsMaisNovasEContaASessaoInteira) {
     EXPECT_EQ(registro.total(), 5);
 }
 
+// A read is anyone's text: one that a spreadsheet program would run as a formula must open as text; the
+// JSON state keeps the read as it came.
+TEST(RegistroLeituras, UmaLeituraQueSeriaFormulaAbreComoTextoNaPlanilha) {
+    leitura::RegistroLeituras registro;
+    registro.anotar({QDateTime(QDate(2026, 1, 1), QTime(7, 30)), leitura::Origem::Digitada,
+                     QStringLiteral("=HYPERLINK(\"http://x\",\"abrir\")"), QString(),
+                     leitura::Desfecho::Invalida, QStringLiteral("-Código de barra inválido !")});
+    registro.anotar({QDateTime(QDate(2026, 1, 1), QTime(7, 31)), leitura::Origem::Porta,
+                     QStringLiteral("-42"), QString(), leitura::Desfecho::Invalida,
+                     QStringLiteral("@SUM(A1)")});
+    const QList<QStringList> csv = lerCsv(QString::fromUtf8(registro.csv()));
+    ASSERT_EQ(csv.size(), 3);
+    EXPECT_EQ(csv.at(1).at(2), "-42"); // a number stays a number
+    EXPECT_EQ(csv.at(1).at(5), "'@SUM(A1)");
+    EXPECT_EQ(csv.at(2).at(2), "'=HYPERLINK(\"http://x\",\"abrir\")");
+    EXPECT_EQ(csv.at(2).at(5), QString::fromUtf8("'-Código de barra inválido !"));
+    EXPECT_EQ(registro.comoMapa().value("entries").toList().back().toMap().value("raw").toString(),
+              "=HYPERLINK(\"http://x\",\"abrir\")");
+}
+
 // The window ------------------------------------------------------------------------------------------------
 
 TEST_F(PlantScreen, F6AbreORegistroComAsContagensEAsLeituras) {

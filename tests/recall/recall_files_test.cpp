@@ -135,6 +135,19 @@ TEST_F(RecallPlant, TheSpreadsheetReadsBackOneRowPerBoxAndPerDelivery) {
     EXPECT_EQ(field(rows, 5, "Data Faturamento"), "13/03/2025 11:00:00");
 }
 
+// Names and addresses come from the plant's database, which many people write: a spreadsheet program must
+// open one that looks like a formula as text, and a weight as a number.
+TEST_F(RecallPlant, AFormulaInTheDatabaseOpensAsTextInTheSpreadsheet) {
+    raw("UPDATE \"KORVA_FIN.CLIENTE\" SET RAZAO_SOCIAL = '=HYPERLINK(\"http://x\";\"abrir\")' "
+        "WHERE CODIGO_CLIENTE = 3004");
+    const recall::Written w = writePack(1001, folder());
+    const QList<QStringList> rows = csvRows(w.csv);
+    ASSERT_EQ(rows.size(), 1 + 3 + 2);
+    EXPECT_EQ(field(rows, 5, "Cliente"), "'=HYPERLINK(\"http://x\";\"abrir\")");
+    EXPECT_EQ(field(rows, 4, "Cliente"), "Supermercados Bom Preço Ltda");
+    EXPECT_EQ(field(rows, 1, "Peso Líquido (kg)"), "24,350");
+}
+
 // Where a cancel falls: before any file, after the spreadsheet, after the PDF, right before the renames.
 TEST_F(RecallPlant, ACancelLeavesTheFolderAsItWas) {
     QFile old(QDir(folder()).filePath(QStringLiteral("rastreabilidade-25031001001.pdf")));

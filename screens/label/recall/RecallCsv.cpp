@@ -1,6 +1,7 @@
 #include "RecallCsv.h"
 
 #include "RecallFormat.h"
+#include "ui/spreadsheet_text.h"
 
 #include <QIODevice>
 #include <QStringList>
@@ -124,7 +125,7 @@ QStringList deliveryLine(const Pack& pack, const Delivery& d) {
 } // namespace
 
 QString csvField(const QString& text) {
-    QString quoted = text;
+    QString quoted = ui::spreadsheetText(text);
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }

@@ -14,7 +14,7 @@ namespace recall {
 // runs from `from` to `to`.
 void writeCsv(const Pack& pack, QIODevice& out, Progress& progress, int from = 0, int to = 1000);
 
-// One field as the file writes it: quoted, inner quotes doubled.
+// One field as the file writes it: quoted, inner quotes doubled, a formula's text opening as text.
 QString csvField(const QString& text);
 
 } // namespace recall
