@@ -8,8 +8,9 @@ namespace plantdb {
 class SqliteFile;
 class RowSinks;
 
-// Changes whenever the same seed would give other rows, so that caches of generated plants are keyed on it.
-inline constexpr int kGeneratorVersion = 2;
+// Changes whenever the same seed would give other rows or other indexes, so that caches of generated plants
+// are keyed on it.
+inline constexpr int kGeneratorVersion = 3;
 
 struct GeneratorStats {
     std::int64_t boxes = 0; // rows of LOTE_ENTRADA and LOTE_ENTRADA_ESTORNO

@@ -3,6 +3,7 @@
 #include "db/sqlite/sqlite_connection.h"
 #include "demo_database.h"
 #include "labelsql.h"
+#include "recallsql.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -102,6 +103,18 @@ TEST_F(QueryPlan, DetailStatementsReadNoWholeTable) {
         const QStringList p = plan(sql);
         EXPECT_EQ(tableScans(p), QStringList()) << p.join(u'\n').toStdString();
     }
+}
+
+// The recall pack reads a lot by its production order and product, in both box tables.
+TEST_F(QueryPlan, RecallStatementsReadNoWholeTable) {
+    for (const QString& sql : {recallsql::lotKey(), recallsql::lotHeader(), recallsql::lotBoxes(),
+                               recallsql::lotDeliveries(), recallsql::lotOrigins()}) {
+        const QStringList p = plan(sql);
+        EXPECT_EQ(tableScans(p), QStringList()) << sql.toStdString() << '\n' << p.join(u'\n').toStdString();
+    }
+    const QStringList boxes = plan(recallsql::lotBoxes());
+    EXPECT_EQ(uses(boxes, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_TABELA_PCP")), 1);
+    EXPECT_EQ(uses(boxes, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_ESTORNO_TABELA_PCP")), 1);
 }
 
 } // namespace

@@ -123,6 +123,10 @@ TEST(PgSameRowsTypes, DatesNumbersAndKeys) {
         engines::pgScalar(c.get(), QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = "
                                                   "'lote_entrada_numero_caixa'")),
         "'CREATE INDEX lote_entrada_numero_caixa ON korva_pcp.lote_entrada USING btree (numero_caixa)'");
+    EXPECT_EQ(engines::pgScalar(c.get(), QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = "
+                                                        "'lote_entrada_estorno_tabela_pcp'")),
+              "'CREATE INDEX lote_entrada_estorno_tabela_pcp ON korva_pcp.lote_entrada_estorno USING btree "
+              "(id_tabela_pcp)'");
 }
 
 } // namespace
