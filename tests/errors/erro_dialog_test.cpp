@@ -2,7 +2,7 @@
 // the keys and menu that close it or copy from it, and the cases where the catalogue cannot answer.
 #include "db/error.h"
 #include "db/query.h"
-#include "plant_fixture.h"
+#include "errors_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,6 +32,7 @@ TEST_F(ErrorDialog, AMissingTableDuringAQueryShowsTheCataloguesMessage) {
     QString driverMessage;
     ui::guarded([&] {
         db::Query query;
+        query.setDatabaseName(QStringLiteral("Data_Base"));
         query.setSqlText(QStringLiteral("select x from korva.tabela_que_nao_existe"));
         try {
             query.open();

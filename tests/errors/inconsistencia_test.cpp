@@ -3,7 +3,7 @@
 #include "U_KORVA.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/query.h"
-#include "plant_fixture.h"
+#include "errors_fixture.h"
 #include "ui/query_model.h"
 
 #include <QAbstractItemModelTester>

@@ -3,7 +3,7 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/query.h"
 #include "pdfwords.h"
-#include "plant_fixture.h"
+#include "errors_fixture.h"
 #include "report.h"
 
 #include <QApplication>
@@ -74,6 +74,7 @@ protected:
         setCompany(1);
         exec(QStringLiteral("BEGIN KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia; END;"));
         db::Query query;
+        query.setDatabaseName(QStringLiteral("Data_Base"));
         query.setSqlText(QStringLiteral("select * from korva_fis.inconsistencia_contabilizacao"));
         for (query.open(); !query.eof(); query.next())
             rows.push_back({query.field(QStringLiteral("CODIGO_EMPRESA")).asText(),

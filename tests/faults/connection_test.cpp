@@ -17,12 +17,12 @@ TEST_F(LostConnection, TheHostClosingItsConnectionGivesAClearErrorAndANewHandsha
     TF_ConsultaEtiqueta& screen = openScreen();
     scan(screen, etiquetaCaixa1001);
     ASSERT_TRUE(showsBox1001(screen));
-    ASSERT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
 
     host->close();
     scan(screen, etiquetaCaixa1001);
-    ASSERT_EQ(messages.shown().size(), 1) << boxes().join(u'\n');
-    EXPECT_TRUE(messages.shown().front().text.startsWith(QStringLiteral("ORA-03114"))) << boxes().front();
+    ASSERT_EQ(messages.shown().size(), 1) << messageBoxes().join(u'\n');
+    EXPECT_TRUE(messages.shown().front().text.startsWith(QStringLiteral("ORA-03114"))) << messageBoxes().front();
     EXPECT_TRUE(screen.isVisible());
 
     // The host logs in again and hands the new handle over.
@@ -30,12 +30,12 @@ TEST_F(LostConnection, TheHostClosingItsConnectionGivesAClearErrorAndANewHandsha
     host->open();
     module::dbSync(host->handle());
     scan(screen, etiquetaCaixa1001);
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
     EXPECT_TRUE(showsBox1001(screen));
     TF_ConsultaEtiqueta& another = openScreen();
     type(another, etiquetaCaixa1001);
     EXPECT_TRUE(showsBox1001(another));
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
     attach(); // with its session rows, as on any later DBSync
     EXPECT_TRUE(DataModule_Library->Database1->attached());
 }
@@ -46,7 +46,7 @@ TEST_F(LostConnection, TheModuleClosingItsConnectionWithoutLoginParametersGivesA
     TF_ConsultaEtiqueta& screen = openScreen();
     DataModule_Library->Database1->close();
     scan(screen, etiquetaCaixa1001);
-    ASSERT_EQ(messages.shown().size(), 1) << boxes().join(u'\n');
+    ASSERT_EQ(messages.shown().size(), 1) << messageBoxes().join(u'\n');
     EXPECT_TRUE(lastTechnical().startsWith(QStringLiteral("ORA-12154"))) << lastTechnical();
     EXPECT_FALSE(showsBox1001(screen));
 
@@ -54,7 +54,7 @@ TEST_F(LostConnection, TheModuleClosingItsConnectionWithoutLoginParametersGivesA
     attach();
     scan(screen, etiquetaCaixa1001);
     EXPECT_TRUE(showsBox1001(screen));
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
 }
 
 TEST_F(LostConnection, AScreenLeftOpenAfterLibExitRefusesToScanWithoutCrashing) {
@@ -66,8 +66,8 @@ TEST_F(LostConnection, AScreenLeftOpenAfterLibExitRefusesToScanWithoutCrashing) 
     ASSERT_FALSE(screen.isNull());
     EXPECT_FALSE(screen->Q_LoteEntrada()->active());
     scan(*screen, etiquetaCaixa1001);
-    ASSERT_EQ(messages.shown().size(), 1) << boxes().join(u'\n');
-    EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("Data_Base"))) << boxes().front();
+    ASSERT_EQ(messages.shown().size(), 1) << messageBoxes().join(u'\n');
+    EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("Data_Base"))) << messageBoxes().front();
     EXPECT_TRUE(host->connected());
     RawSqlite plant(dbPath);
     EXPECT_GT(plant.count(QStringLiteral("KORVA_PCP.LOTE_ENTRADA")), 0);

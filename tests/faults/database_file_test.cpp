@@ -172,7 +172,7 @@ TEST_F(ReadOnlyFile, TheHandshakeAndLookupsWorkAndNothingIsWritten) {
     DataModule_Library->Database1->close();
     scan(screen, etiquetaCaixa1001);
     EXPECT_TRUE(showsBox1001(screen));
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
     EXPECT_TRUE(host->connected());
     EXPECT_EQ(readAll(dbPath), before);
 }

@@ -1,7 +1,7 @@
 // The built library, loaded as a host loads it, with its three exports called out of their order.
 #include "db/database.h"
 #include "db/query.h"
-#include "gtest_qt.h"
+#include "qt_printers.h"
 #include "host_session_rows.h"
 #include "installation_settings.h"
 #include "plantdb.h"

@@ -2,7 +2,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/query.h"
-#include "gtest_qt.h"
+#include "qt_printers.h"
 #include "model_check.h"
 #include "raw_sqlite.h"
 #include "ui/messages.h"
@@ -42,6 +42,7 @@ protected:
         m_database->setDatabaseName(QStringLiteral("Data_Base"));
         m_database->setParams({QStringLiteral("SERVER NAME=") + path});
         query = std::make_unique<db::Query>();
+        query->setDatabaseName(QStringLiteral("Data_Base"));
         query->setSqlText(QStringLiteral("select n, 1 / (:ultima - n) q from korva.linha order by n"));
         query->setInteger(QStringLiteral("ultima"), goodRows + 1);
     }

@@ -10,7 +10,7 @@ class LockedDatabase : public ModuleFaults {};
 TEST_F(LockedDatabase, AScanWhileAnotherWriterIsInTheMiddleOfItsTransactionWorksAtOnce) {
     attach();
     TF_ConsultaEtiqueta& screen = openScreen();
-    ASSERT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
     const qint64 boxesBefore = RawSqlite(dbPath).count(QStringLiteral("KORVA_PCP.LOTE_ENTRADA"));
     ASSERT_GT(boxesBefore, 0);
 
@@ -23,7 +23,7 @@ TEST_F(LockedDatabase, AScanWhileAnotherWriterIsInTheMiddleOfItsTransactionWorks
             << other.lastError();
         // Had the scan waited for the writer, it would have ended in ORA-00054 on screen.
         scan(screen, etiquetaCaixa1001);
-        EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+        EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
         EXPECT_TRUE(showsBox1001(screen));
         ASSERT_TRUE(other.exec(QStringLiteral("ROLLBACK; BEGIN IMMEDIATE; "
                                               "INSERT INTO \"KORVA.ERRO_MENSAGEM\" (CODIGO, MENSAGEM) "
@@ -37,7 +37,7 @@ TEST_F(LockedDatabase, AScanWhileAnotherWriterIsInTheMiddleOfItsTransactionWorks
     }
 
     scan(screen, etiquetaCaixa1001);
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
     EXPECT_TRUE(showsBox1001(screen));
     // Neither side lost anything.
     RawSqlite plant(dbPath);

@@ -77,7 +77,7 @@ void ModuleFaults::hostExec(const QString& oracleText) {
     q.execSql();
 }
 
-QStringList ModuleFaults::boxes() const {
+QStringList ModuleFaults::messageBoxes() const {
     QStringList out;
     for (const ui::ShownBox& box : messages.shown())
         out << ui::boxKindName(box.kind) + QStringLiteral(": ") + box.text;

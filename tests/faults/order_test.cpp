@@ -33,7 +33,7 @@ TEST_F(OutOfOrder, ScreenBeforeDBSyncLogsInByItselfAndDBSyncTakesOverLater) {
     EXPECT_TRUE(DataModule_Library->Database1->attached());
     scan(screen, etiquetaCaixa1001);
     EXPECT_TRUE(showsBox1001(screen));
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
 }
 
 TEST_F(OutOfOrder, ScreenBeforeDBSyncWithoutAServerFailsIntoTheHostsCall) {
@@ -47,7 +47,7 @@ TEST_F(OutOfOrder, ScreenBeforeDBSyncWithoutAServerFailsIntoTheHostsCall) {
     }
     ASSERT_FALSE(F_ConsultaEtiqueta.isNull());
     EXPECT_FALSE(F_ConsultaEtiqueta->isVisible());
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
     // The host's DBSync still attaches, and the screens work from then on.
     attach();
     TF_ConsultaEtiqueta& screen = openScreen();
@@ -70,7 +70,7 @@ TEST_F(OutOfOrder, DBSyncTwiceRepeatsTheHandshakeUnderAnOpenScreen) {
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
     scan(screen, etiquetaCaixa1001);
     EXPECT_TRUE(showsBox1001(screen));
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
 }
 
 TEST_F(OutOfOrder, AfterLibExitOnlyLibExitIsAccepted) {

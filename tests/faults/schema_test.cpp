@@ -41,7 +41,7 @@ TEST_P(MissingObject, ShowsAClearMessageAndTheScreenGoesOn) {
         drop();
     TF_ConsultaEtiqueta& screen = openScreen();
     if (!c.beforeOpening) {
-        ASSERT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+        ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
         drop();
     }
     for (int attempt = 0; attempt < 2; ++attempt)

@@ -13,7 +13,7 @@ TEST_F(Stations, AScreenShowingABoxNeverHoldsUpAWriterAndItsNextScanSeesWhatWasC
     TF_ConsultaEtiqueta& screen = openScreen();
     scan(screen, etiquetaCaixa1001);
     ASSERT_TRUE(showsBox1001(screen));
-    ASSERT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
 
     {
         // Another station's program, which never waits: any lock left by the open screen fails it at once.
@@ -33,7 +33,7 @@ TEST_F(Stations, AScreenShowingABoxNeverHoldsUpAWriterAndItsNextScanSeesWhatWasC
     QString label = etiquetaCaixa1001;
     label.replace(16, 11, QStringLiteral("25031001099"));
     scan(screen, label);
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n');
+    EXPECT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
     const db::Query* box = screen.Q_LoteEntrada();
     ASSERT_TRUE(box->active() && !box->isEmpty());
     EXPECT_EQ(box->field(QStringLiteral("NUMERO_CAIXA")).asText(), QStringLiteral("25031001099"));

@@ -2,29 +2,15 @@
 
 #include "db/connection.h"
 #include "db/value.h"
-#include "installation_settings.h"
 #include "model_check.h"
-#include "plantdb.h"
+#include "plant_template.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QFile>
 #include <QTableView>
 #include <QTest>
-
-namespace {
-
-// Building the demo plant takes a while; every test gets a copy of one build.
-struct Modelo {
-    QTemporaryDir dir;
-    QString path;
-    InstallationSettings settings;
-};
-std::unique_ptr<Modelo> g_modelo;
-
-} // namespace
 
 TelaLida lerTela(QDialog& tela) {
     TelaLida lida;
@@ -52,30 +38,12 @@ TelaLida lerTela(QDialog& tela) {
     return lida;
 }
 
-void PlantDetails::SetUpTestSuite() {
-    if (g_modelo)
-        return;
-    auto m = std::make_unique<Modelo>();
-    ASSERT_TRUE(m->dir.isValid());
-    m->path = m->dir.filePath(QStringLiteral("demo.db"));
-    m->settings.fillMissingSecrets();
-    plantdb::BuildOptions options;
-    options.content = plantdb::Content::Demo;
-    plantdb::createDatabase(m->path, options, m->settings);
-    g_modelo = std::move(m);
-}
-
 void PlantDetails::SetUp() {
-    ASSERT_TRUE(g_modelo);
     ASSERT_TRUE(m_dir.isValid());
-    const QString path = m_dir.filePath(QStringLiteral("plant.db"));
-    ASSERT_TRUE(QFile::copy(g_modelo->path, path));
-    m_database = std::make_unique<db::Database>();
-    m_database->setDatabaseName(QStringLiteral("Data_Base"));
+    const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
+    m_database = testsupport::connectPlant(testsupport::copyPlant(plant, m_dir.path()), plant.settings,
+                                           QStringLiteral("Data_Base"));
     m_database->setDriverName(QStringLiteral("ORACLE"));
-    m_database->setParams({QStringLiteral("SERVER NAME=") + path,
-                           QStringLiteral("USER NAME=") + g_modelo->settings.userName,
-                           QStringLiteral("PASSWORD=") + g_modelo->settings.password});
     m_database->open();
     m_recorder = std::make_unique<ui::MessageRecorder>();
 }

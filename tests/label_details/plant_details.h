@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/database.h"
+#include "qt_printers.h"
 #include "ui/messages.h"
 
 #include <QList>
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <ostream>
 
 class QDialog;
 
@@ -28,7 +28,6 @@ TelaLida lerTela(QDialog& tela);
 // A fresh copy of the demo plant for each test, open under Data_Base, with every box recorded.
 class PlantDetails : public ::testing::Test {
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 
@@ -50,10 +49,3 @@ private:
     std::optional<TelaLida> m_lida;
     int m_resultado = -1;
 };
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
-}

@@ -2,55 +2,19 @@
 
 #include "db/connection.h"
 #include "db/query.h"
-#include "installation_settings.h"
-#include "plantdb.h"
+#include "plant_template.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
-// Building the demo plant takes a while: every test copies one build.
-struct Modelo {
-    QTemporaryDir dir;
-    QString path;
-    InstallationSettings settings;
-};
-
-Modelo& modelo() {
-    static Modelo m;
-    return m;
-}
-
-} // namespace
-
-void PlantScreen::SetUpTestSuite() {
-    Modelo& m = modelo();
-    if (!m.path.isEmpty())
-        return;
-    ASSERT_TRUE(m.dir.isValid());
-    m.settings.fillMissingSecrets();
-    const QString path = m.dir.filePath(QStringLiteral("demo.db"));
-    plantdb::BuildOptions options;
-    options.content = plantdb::Content::Demo;
-    plantdb::createDatabase(path, options, m.settings);
-    m.path = path;
-}
-
 void PlantScreen::SetUp() {
-    ASSERT_FALSE(modelo().path.isEmpty());
     ASSERT_TRUE(m_dir.isValid());
-    const QString path = m_dir.filePath(QStringLiteral("plant.db"));
-    ASSERT_TRUE(QFile::copy(modelo().path, path));
-    m_database = std::make_unique<db::Database>();
-    m_database->setDatabaseName(QStringLiteral("Data_Base"));
+    const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
+    m_database = testsupport::connectPlant(testsupport::copyPlant(plant, m_dir.path()), plant.settings,
+                                           QStringLiteral("Data_Base"));
     m_database->setDriverName(QStringLiteral("ORACLE"));
-    m_database->setParams({QStringLiteral("SERVER NAME=") + path,
-                           QStringLiteral("USER NAME=") + modelo().settings.userName,
-                           QStringLiteral("PASSWORD=") + modelo().settings.password});
     m_database->connection()->execute(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"), {});
 }
 
@@ -65,6 +29,7 @@ void PlantScreen::exec(const QString& sqliteText) {
 
 void PlantScreen::definirEmpresa(int empresa) {
     db::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
     q.setSqlText(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:e); END;"));
     q.setFloat(QStringLiteral("e"), empresa);
     q.execSql();

@@ -2,6 +2,7 @@
 
 #include "U_ConsultaEtiqueta.h"
 #include "db/database.h"
+#include "qt_printers.h"
 #include "sound/recorder.h"
 #include "ui/messages.h"
 
@@ -57,7 +58,6 @@ protected:
 // and the operator's hands on the screen.
 class PlantScreen : public ::testing::Test {
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 

@@ -2,8 +2,7 @@
 
 #include "db/database.h"
 #include "db/query.h"
-#include "installation_settings.h"
-#include "plantdb.h"
+#include "plant_template.h"
 
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -14,6 +13,9 @@ QTemporaryDir& folder() {
     static QTemporaryDir dir;
     return dir;
 }
+
+// Every test of the program reads the same plant, so it is made once around them all.
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new LookupDatabase);
 
 void addTestTable(const QString& file) {
     sqlite3* raw = nullptr;
@@ -42,17 +44,10 @@ QString LookupDatabase::path() {
 
 void LookupDatabase::SetUp() {
     ASSERT_TRUE(folder().isValid());
-    InstallationSettings settings;
-    settings.fillMissingSecrets();
-    plantdb::BuildOptions options;
-    options.content = plantdb::Content::Demo;
-    plantdb::createDatabase(path(), options, settings);
+    const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
+    testsupport::copyPlant(plant, folder().path());
     addTestTable(path());
-    m_database = std::make_unique<db::Database>();
-    m_database->setDatabaseName(QStringLiteral("Data_Base"));
-    m_database->setParams({QStringLiteral("SERVER NAME=") + path(),
-                           QStringLiteral("USER NAME=") + settings.userName,
-                           QStringLiteral("PASSWORD=") + settings.password});
+    m_database = testsupport::connectPlant(path(), plant.settings, QStringLiteral("Data_Base"));
     m_database->open();
 }
 

@@ -1,5 +1,5 @@
 // Loads the built library as a host does, without a Qt application of its own.
-#include "plant_fixture.h"
+#include "host_fixture.h"
 
 #include "db/query.h"
 

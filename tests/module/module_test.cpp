@@ -1,4 +1,4 @@
-#include "plant_fixture.h"
+#include "host_fixture.h"
 
 #include "Module.h"
 #include "ModuleApplication.h"
@@ -117,11 +117,4 @@ TEST_F(ModuleTest, LibExitFreesInOrderOnceAndLetsGoOfTheHandle) {
     module::libExit();
     EXPECT_EQ(module::state(), module::State::Released);
     EXPECT_THROW(module::exibirConsultaEtiqueta(true), std::logic_error);
-}
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "plant_fixture.h"
+#include "host_fixture.h"
 
 #include "U_Datamodule_Library.h"
 #include "U_KORVA.h"

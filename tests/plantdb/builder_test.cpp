@@ -103,7 +103,7 @@ TEST_F(Builder, BuildsOnAnOpenConnectionToo) {
     // the routines are known to the open connection at once
     EXPECT_EQ(connection->execute(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(3); END;"), {}), 0);
     connection->close();
-    RawFile built(path), demo(DemoTemplate::get().path);
+    RawFile built(path), demo(testsupport::plantTemplate().path);
     for (const QString& t : demo.tables()) {
         if (t != QLatin1String("ORA_ROLE") && t != QLatin1String("ORA_USER")) {
             EXPECT_EQ(built.checksum(t), demo.checksum(t)) << t.toStdString();

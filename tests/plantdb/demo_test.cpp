@@ -11,7 +11,7 @@ namespace {
 class Demo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_db = new Connected(DemoTemplate::get().path, DemoTemplate::get().settings);
+        s_db = new Connected(testsupport::plantTemplate().path, testsupport::plantTemplate().settings);
     }
     static void TearDownTestSuite() {
         delete s_db;
@@ -36,7 +36,7 @@ private:
 };
 
 TEST_F(Demo, WritesDatesAsDatesNeverAsText) {
-    EXPECT_EQ(RawFile(DemoTemplate::get().path).datesWrittenAsText(), QStringList());
+    EXPECT_EQ(RawFile(testsupport::plantTemplate().path).datesWrittenAsText(), QStringList());
     const Row r = db().rows(QStringLiteral("select data_etiqueta, to_char(data_etiqueta, 'YYYY-MM-DD') "
                                            "from korva_pcp.lote_entrada where id_lote_entrada = 1001"))
                       .at(0);

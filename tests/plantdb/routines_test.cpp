@@ -174,7 +174,7 @@ TEST_F(Routines, FarmAndTownOfASlaughterLot) {
 }
 
 TEST_F(Routines, RoleNeedsTheSettingsPassword) {
-    const InstallationSettings& s = DemoTemplate::get().settings;
+    const InstallationSettings& s = testsupport::plantTemplate().settings;
     db().exec(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ") + s.rolePassword);
     EXPECT_TRUE(db().database().connection()->enabledRoles().contains(QStringLiteral("KORVA_USER")));
     Connected other = open();
@@ -189,7 +189,7 @@ TEST_F(Routines, RoleNeedsTheSettingsPassword) {
 }
 
 TEST_F(Routines, LoginNeedsTheSettingsPassword) {
-    InstallationSettings wrong = DemoTemplate::get().settings;
+    InstallationSettings wrong = testsupport::plantTemplate().settings;
     wrong.password += QLatin1Char('x');
     Connected bad(path(), wrong);
     try {
@@ -198,7 +198,7 @@ TEST_F(Routines, LoginNeedsTheSettingsPassword) {
     } catch (const db::Error& e) {
         EXPECT_TRUE(e.message().startsWith(QLatin1String("ORA-01017"))) << e.message().toStdString();
     }
-    InstallationSettings lowerCase = DemoTemplate::get().settings;
+    InstallationSettings lowerCase = testsupport::plantTemplate().settings;
     lowerCase.userName = lowerCase.userName.toLower();
     Connected good(path(), lowerCase);
     EXPECT_NO_THROW(good.database().open());

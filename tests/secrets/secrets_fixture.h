@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/database.h"
-#include "gtest_qt.h"
+#include "qt_printers.h"
 #include "installation_settings.h"
 #include "ui/messages.h"
 

@@ -1,4 +1,4 @@
-#include "printers.h"
+#include "qt_printers.h"
 #include "serial/framedreader.h"
 #include "testpty.h"
 

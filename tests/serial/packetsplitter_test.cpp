@@ -1,4 +1,4 @@
-#include "printers.h"
+#include "qt_printers.h"
 #include "serial/packetsplitter.h"
 
 #include <QSignalSpy>

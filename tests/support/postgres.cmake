@@ -12,6 +12,10 @@ add_test(NAME postgres_server_stop
 set_tests_properties(postgres_server_start PROPERTIES FIXTURES_SETUP postgres LABELS postgres)
 set_tests_properties(postgres_server_stop PROPERTIES FIXTURES_CLEANUP postgres LABELS postgres)
 
+# What a test needing the server carries; add_gtest takes them as they are.
+set(POSTGRES_TEST_PROPERTIES
+  FIXTURES_REQUIRED postgres LABELS postgres ENVIRONMENT PLATFORMDB_TEST_PG_URI_FILE=${POSTGRES_TEST_URI_FILE})
+
 # Marks tests as needing the server.
 function(postgres_tests)
   set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED postgres)

@@ -1,4 +1,5 @@
-// The main of the test programs that need widgets: offscreen unless a platform is named.
+// The main of the test programs that need an application object (widgets, fonts, an event loop):
+// offscreen unless a platform is named.
 #include <QApplication>
 #include <gtest/gtest.h>
 

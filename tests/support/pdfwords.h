@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <ostream>
-#include <vector>
+#include "qt_printers.h"
 
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include <QString>
+#include <vector>
 
 // What a PDF shows, as poppler's command-line tools read it: pages, page size and every word with its box,
 // in millimetres from the page's top-left corner.

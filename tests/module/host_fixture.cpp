@@ -1,24 +1,18 @@
-#include "plant_fixture.h"
-
-#include "plantdb.h"
+#include "host_fixture.h"
 
 #include "db/query.h"
+#include "plant_template.h"
 
 void PlantFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    dbPath = dir.filePath(QStringLiteral("plant.db"));
+    const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
+    dbPath = testsupport::copyPlant(plant, dir.path());
     settingsPath = dir.filePath(QStringLiteral("consultaetiqueta.ini"));
-    settings.fillMissingSecrets();
+    settings = plant.settings;
     settings.serverName = dbPath;
     settings.save(settingsPath);
     qputenv("CONSULTAETIQUETA_SETTINGS", settingsPath.toLocal8Bit());
-    plantdb::BuildOptions options;
-    options.content = plantdb::Content::Demo;
-    plantdb::createDatabase(dbPath, options, settings);
-    host = std::make_unique<db::Database>();
-    host->setDatabaseName(QStringLiteral("HOST"));
-    host->setParams({QStringLiteral("SERVER NAME=") + dbPath, QStringLiteral("USER NAME=") + settings.userName,
-                     QStringLiteral("PASSWORD=") + settings.password});
+    host = testsupport::connectPlant(dbPath, settings, QStringLiteral("HOST"));
     host->open();
 }
 

@@ -3,39 +3,9 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "db/stored_date.h"
-#include "installation_settings.h"
-#include "plantdb.h"
+#include "plant_template.h"
 
-#include <QFile>
-#include <map>
 #include <memory>
-
-namespace {
-
-// Building a plant database takes a while; every test gets a copy of one build of its kind.
-struct PlantFile {
-    QTemporaryDir dir;
-    QString path;
-    InstallationSettings settings;
-};
-
-const PlantFile& plantFile(std::int64_t boxes) {
-    static std::map<std::int64_t, std::unique_ptr<PlantFile>> built;
-    auto& kept = built[boxes];
-    if (!kept) {
-        auto file = std::make_unique<PlantFile>();
-        file->path = file->dir.filePath(QStringLiteral("plant.db"));
-        file->settings.fillMissingSecrets();
-        plantdb::BuildOptions options;
-        options.content = boxes == 0 ? plantdb::Content::Demo : plantdb::Content::Generated;
-        options.boxes = boxes;
-        plantdb::createDatabase(file->path, options, file->settings);
-        kept = std::move(file);
-    }
-    return *kept;
-}
-
-} // namespace
 
 const db::Value& Result::at(int row, const QString& column) const {
     static const db::Value none;
@@ -60,15 +30,10 @@ int Result::find(const QString& column, const QString& value) const {
 }
 
 void PlantDatabase::SetUp() {
-    const PlantFile& plant = plantFile(m_boxes);
+    const testsupport::PlantTemplate& plant = testsupport::plantTemplate(m_boxes);
     ASSERT_TRUE(m_dir.isValid());
-    const QString path = m_dir.filePath(QStringLiteral("plant.db"));
-    ASSERT_TRUE(QFile::copy(plant.path, path));
-    m_database = std::make_unique<db::Database>();
-    m_database->setDatabaseName(QStringLiteral("Data_Base"));
-    m_database->setParams({QStringLiteral("SERVER NAME=") + path,
-                           QStringLiteral("USER NAME=") + plant.settings.userName,
-                           QStringLiteral("PASSWORD=") + plant.settings.password});
+    m_database = testsupport::connectPlant(testsupport::copyPlant(plant, m_dir.path()), plant.settings,
+                                           QStringLiteral("Data_Base"));
     // What the module's own login runs first: the session's date format.
     m_database->connection()->execute(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"), {});
 }
@@ -79,6 +44,7 @@ void PlantDatabase::TearDown() {
 
 Result PlantDatabase::run(const QString& oracleText, const Params& params) {
     db::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
     q.setSqlText(oracleText);
     for (const auto& [name, value] : params) {
         db::Param& p = q.paramByName(name);

@@ -1,50 +1,18 @@
-#include "plant_fixture.h"
+#include "errors_fixture.h"
 
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
-#include "installation_settings.h"
-#include "plantdb.h"
+#include "plant_template.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
-
-namespace {
-
-// Building the demo plant takes a while; every test gets a copy of one build.
-struct Template {
-    QTemporaryDir dir;
-    QString path;
-    InstallationSettings settings;
-};
-std::unique_ptr<Template> g_template;
-
-} // namespace
-
-void PlantFixture::SetUpTestSuite() {
-    if (g_template)
-        return;
-    auto t = std::make_unique<Template>();
-    ASSERT_TRUE(t->dir.isValid());
-    t->path = t->dir.filePath(QStringLiteral("demo.db"));
-    t->settings.fillMissingSecrets();
-    plantdb::BuildOptions options;
-    options.content = plantdb::Content::Demo;
-    plantdb::createDatabase(t->path, options, t->settings);
-    g_template = std::move(t);
-}
 
 void PlantFixture::SetUp() {
-    ASSERT_TRUE(g_template);
     ASSERT_TRUE(m_dir.isValid());
-    const QString path = m_dir.filePath(QStringLiteral("plant.db"));
-    ASSERT_TRUE(QFile::copy(g_template->path, path));
-    m_database = std::make_unique<db::Database>();
-    m_database->setDatabaseName(QStringLiteral("Data_Base"));
-    m_database->setParams({QStringLiteral("SERVER NAME=") + path,
-                           QStringLiteral("USER NAME=") + g_template->settings.userName,
-                           QStringLiteral("PASSWORD=") + g_template->settings.password});
+    const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
+    m_database = testsupport::connectPlant(testsupport::copyPlant(plant, m_dir.path()), plant.settings,
+                                           QStringLiteral("Data_Base"));
     m_database->open();
     m_recorder = std::make_unique<ui::MessageRecorder>();
     m_dialog = std::make_unique<TF_Erro>();
@@ -65,12 +33,14 @@ void PlantFixture::raw(const QString& sqliteText) {
 
 void PlantFixture::exec(const QString& oracleText) {
     db::Query query;
+    query.setDatabaseName(QStringLiteral("Data_Base"));
     query.setSqlText(oracleText);
     query.execSql();
 }
 
 QString PlantFixture::scalar(const QString& oracleText) {
     db::Query query;
+    query.setDatabaseName(QStringLiteral("Data_Base"));
     query.setSqlText(oracleText);
     query.open();
     return query.eof() ? QString() : query.field(0).asText();
@@ -90,6 +60,7 @@ void PlantFixture::pinServerClock(const QDateTime& now) {
 
 QString PlantFixture::catalogue(const QString& code) {
     db::Query query;
+    query.setDatabaseName(QStringLiteral("Data_Base"));
     query.setSqlText(QStringLiteral("select mensagem from korva.erro_mensagem where codigo = :codigo"));
     query.setText(QStringLiteral("codigo"), code);
     query.open();

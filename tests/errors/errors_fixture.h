@@ -3,6 +3,7 @@
 #include "U_Erro.h"
 #include "db/database.h"
 #include "ui/guard.h"
+#include "qt_printers.h"
 #include "ui/messages.h"
 
 #include <QDateTime>
@@ -15,7 +16,6 @@
 // error dialog installed as the exception handler, as DBSync leaves them.
 class PlantFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 

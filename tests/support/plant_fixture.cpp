@@ -1,6 +1,5 @@
 #include "plant_fixture.h"
 
-#include <QFile>
 #include <QUuid>
 
 InstallationSettings freshSettings() {
@@ -9,25 +8,9 @@ InstallationSettings freshSettings() {
     return s;
 }
 
-const DemoTemplate& DemoTemplate::get() {
-    static const std::unique_ptr<DemoTemplate> t = [] {
-        auto d = std::make_unique<DemoTemplate>();
-        d->path = d->dir.filePath(QStringLiteral("demo.db"));
-        d->settings = freshSettings();
-        plantdb::createDatabase(d->path, {}, d->settings);
-        return d;
-    }();
-    return *t;
-}
-
 Connected::Connected(const QString& path, const InstallationSettings& settings)
     : m_session(std::make_unique<db::Session>(QUuid::createUuid().toString())),
-      m_database(std::make_unique<db::Database>(nullptr, m_session.get())) {
-    m_database->setDatabaseName(QStringLiteral("Data_Base"));
-    m_database->setParams({QStringLiteral("SERVER NAME=") + path,
-                           QStringLiteral("USER NAME=") + settings.userName,
-                           QStringLiteral("PASSWORD=") + settings.password});
-}
+      m_database(testsupport::connectPlant(path, settings, QStringLiteral("Data_Base"), m_session.get())) {}
 
 void Connected::bind(db::Query& q, const Params& params) {
     for (const auto& [name, value] : params) {
@@ -39,6 +22,7 @@ void Connected::bind(db::Query& q, const Params& params) {
 
 std::vector<Row> Connected::rows(const QString& oracleText, const Params& params) {
     db::Query q(nullptr, m_session.get());
+    q.setDatabaseName(QStringLiteral("Data_Base"));
     q.setSqlText(oracleText);
     bind(q, params);
     q.open();
@@ -59,6 +43,7 @@ db::Value Connected::scalar(const QString& oracleText, const Params& params) {
 
 void Connected::exec(const QString& oracleText, const Params& params) {
     db::Query q(nullptr, m_session.get());
+    q.setDatabaseName(QStringLiteral("Data_Base"));
     q.setSqlText(oracleText);
     bind(q, params);
     q.execSql();
@@ -66,7 +51,7 @@ void Connected::exec(const QString& oracleText, const Params& params) {
 
 void DemoCopy::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
-    m_path = m_dir.filePath(QStringLiteral("plant.db"));
-    ASSERT_TRUE(QFile::copy(DemoTemplate::get().path, m_path));
-    m_connected = std::make_unique<Connected>(m_path, DemoTemplate::get().settings);
+    const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
+    m_path = testsupport::copyPlant(plant, m_dir.path());
+    m_connected = std::make_unique<Connected>(m_path, plant.settings);
 }

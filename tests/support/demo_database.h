@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/value.h"
+#include "qt_printers.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,8 +50,3 @@ class DemoDatabase : public PlantDatabase {};
 db::Value text(const QString& v);
 db::Value number(double v);
 db::Value date(const QString& storageText); // "YYYY-MM-DD HH:MM:SS"
-
-// Readable failures for Qt texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}

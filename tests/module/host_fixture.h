@@ -1,21 +1,12 @@
 #pragma once
 
-#include "installation_settings.h"
-
 #include "db/database.h"
+#include "installation_settings.h"
+#include "qt_printers.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <memory>
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 // A demo plant database in a temporary folder, with the installation settings that match it (pointed to
 // by CONSULTAETIQUETA_SETTINGS), and the host's own connection to it in the default session.

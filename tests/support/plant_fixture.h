@@ -4,6 +4,7 @@
 #include "db/query.h"
 #include "db/session.h"
 #include "installation_settings.h"
+#include "plant_template.h"
 #include "plantdb.h"
 
 #include <QTemporaryDir>
@@ -17,14 +18,6 @@ using Params = std::vector<std::pair<QString, db::Value>>;
 
 // Settings with fresh secrets, as a development installation has them.
 InstallationSettings freshSettings();
-
-// The demo plant, built once for the whole test program; tests copy it before they change it.
-struct DemoTemplate {
-    static const DemoTemplate& get();
-    QTemporaryDir dir;
-    QString path;
-    InstallationSettings settings;
-};
 
 // One connection to a plant file through the session layer, in a session of its own, so that two of them
 // are two database sessions with their own package state.
@@ -48,7 +41,7 @@ class DemoCopy : public ::testing::Test {
 protected:
     void SetUp() override;
     Connected& db() { return *m_connected; }
-    Connected open() const { return Connected(m_path, DemoTemplate::get().settings); }
+    Connected open() const { return Connected(m_path, testsupport::plantTemplate().settings); }
     const QString& path() const { return m_path; }
 
 private:
