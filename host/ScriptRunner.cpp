@@ -99,7 +99,7 @@ void ScriptRunner::step(const ScriptStep& s) {
         const QString text = s.value;
         ui::guarded([text] { throw db::Error(text); });
     } else if (s.kind == QLatin1String("lookup")) {
-        const QVariant answer = runDemoLookup(s.value, screen());
+        const QVariant answer = runDemoLookup(s.value);
         m_extra.insert(QStringLiteral("lookup"),
                        QJsonObject{{"name", s.value}, {"answer", QJsonValue::fromVariant(answer)}});
     } else if (s.kind == QLatin1String("listen"))

@@ -31,6 +31,8 @@ void Query::setDatabaseName(const QString& alias) {
 }
 
 Database& Query::database() const {
+    if (m_alias.isEmpty())
+        throw Error(QStringLiteral("The query has no database name"));
     return m_session->database(m_alias);
 }
 

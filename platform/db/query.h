@@ -100,7 +100,7 @@ private:
     void setCurrent(int row);
 
     Session* m_session;
-    QString m_alias = QStringLiteral("Data_Base");
+    QString m_alias; // none until the owner names the database
     QStringList m_sql;
     ParamList m_params;
     QPointer<Database> m_database;

@@ -4,15 +4,8 @@
 
 namespace sound {
 
-inline constexpr char okFile[] = "Ok.wav";
-inline constexpr char errorFile[] = "Erro.wav";
-inline constexpr char alertFile[] = "Alerta.wav";
-
-// The folder of the sound files: KORVA_SOUND_DIR when set; otherwise C:\Work on Windows and the folder
-// "sounds" beside the running executable elsewhere.
-QString folder();
-
-// A file of the sound folder.
-QString filePath(const QString& fileName);
+// The folder of an application's sound files: the one the environment variable `variable` names when it is
+// set; otherwise `windowsFolder` on Windows and the folder "sounds" beside the running executable elsewhere.
+QString folder(const char* variable, const QString& windowsFolder);
 
 } // namespace sound

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-QString formatFloat(const QString& mask, double value) {
+QString formatFloat(const QString& mask, double value, QChar thousands, QChar decimals) {
     const int dot = int(mask.indexOf(u'.'));
     const QString intMask = dot < 0 ? mask : mask.left(dot);
     const QString fracMask = dot < 0 ? QString() : mask.mid(dot + 1);
@@ -24,12 +24,12 @@ QString formatFloat(const QString& mask, double value) {
         intPart.prepend(u'0');
     if (grouped) {
         for (int i = int(intPart.size()) - 3; i > 0; i -= 3)
-            intPart.insert(i, u'.');
+            intPart.insert(i, thousands);
     }
     QString out = intPart;
     if (!frac.isEmpty())
-        out += u',' + frac;
-    const bool zero = out.count(u'0') + out.count(u'.') + out.count(u',') == out.size();
+        out += decimals + frac;
+    const bool zero = out.count(u'0') + out.count(thousands) + out.count(decimals) == out.size();
     if (value < 0 && !zero)
         out.prepend(u'-');
     return out;

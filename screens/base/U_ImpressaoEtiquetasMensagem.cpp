@@ -1,6 +1,6 @@
 #include "U_ImpressaoEtiquetasMensagem.h"
 
-#include "sound/folder.h"
+#include "SonsEstacao.h"
 #include "sound/player.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
@@ -21,7 +21,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* owner)
 
     m_playerErro = new sound::Player(QStringLiteral("error"), this);
     m_playerErro->setObjectName(QStringLiteral("PlayerErro"));
-    m_playerErro->setFileName(sound::filePath(QString::fromLatin1(sound::errorFile)));
+    m_playerErro->setFileName(sons::caminho(sons::arquivoErro));
 
     connect(m_ui->SpeedButton2, &QPushButton::clicked, this, ui::guard([this] { SpeedButton2Click(); }));
     connect(m_ui->SpeedButton3, &QPushButton::clicked, this, ui::guard([this] { SpeedButton3Click(); }));

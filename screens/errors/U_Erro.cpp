@@ -47,6 +47,7 @@ QString textoDe(const std::exception& erro) {
 
 void executarBloco(const QString& linha) {
     db::Query query;
+    query.setDatabaseName(QStringLiteral("Data_Base"));
     query.clearSql();
     query.addSql(linha);
     query.execSql();
@@ -187,6 +188,7 @@ void TF_Erro::exibirMensagem(const QString& mensagem) {
 QString TF_Erro::mensagemDoCatalogo(const QString& mensagem) {
     try {
         db::Query query(this);
+        query.setDatabaseName(QStringLiteral("Data_Base"));
         query.setSqlText(sqlMensagem);
         query.setText(QStringLiteral("1"), mensagem);
         query.open();

@@ -5,7 +5,7 @@
 #include "RelatorioInconsistencia.h"
 #include "U_KORVA.h"
 #include "db/query.h"
-#include "ui/format_float.h"
+#include "NumeroBrasil.h"
 #include "ui/guard.h"
 #include "ui/query_model.h"
 #include "ui_U_ProcessarContabilizacaoInconsistencia.h"
@@ -61,6 +61,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     addToolBarButton(m_ui->B_Imprime);
 
     m_query = new db::Query(this);
+    m_query->setDatabaseName(QStringLiteral("Data_Base"));
     m_query->setObjectName(QStringLiteral("Q_Inconsistencia"));
     m_query->setSql(sqlInconsistencia);
     m_model = new ui::QueryModel(m_query, this);
@@ -113,7 +114,7 @@ QToolButton* TF_ProcessarContabilizacaoInconsistencia::B_Imprime() const {
 }
 
 QString TF_ProcessarContabilizacaoInconsistencia::textoTotal(int linhas) {
-    return QStringLiteral("Total:") + ui::formatFloat(QStringLiteral(",0"), linhas);
+    return QStringLiteral("Total:") + formatarNumero(QStringLiteral(",0"), linhas);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {

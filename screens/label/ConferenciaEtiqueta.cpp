@@ -1,6 +1,6 @@
 #include "ConferenciaEtiqueta.h"
 
-#include "ui/format_float.h"
+#include "NumeroBrasil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +28,8 @@ void conferirPeso(const gs1::Leitura& etiqueta, const DadosCaixa& caixa, std::ve
     const QString unidade = peso->libras ? QStringLiteral(" lb") : QStringLiteral(" kg");
     const int decimaisCadastro = std::max(peso->decimais, peso->libras ? 2 : 3);
     saida.push_back({QStringLiteral("Peso Líquido"),
-                     ui::formatFloat(mascara(peso->decimais), peso->valor) + unidade,
-                     ui::formatFloat(mascara(decimaisCadastro), cadastro) + unidade});
+                     formatarNumero(mascara(peso->decimais), peso->valor) + unidade,
+                     formatarNumero(mascara(decimaisCadastro), cadastro) + unidade});
 }
 
 QString textoData(QStringView yymmdd, const QDate& data) {

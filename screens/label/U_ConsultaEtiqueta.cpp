@@ -7,9 +7,9 @@
 #include "db/query.h"
 #include "labelsql.h"
 #include "serial/framedreader.h"
-#include "sound/folder.h"
+#include "SonsEstacao.h"
 #include "sound/player.h"
-#include "ui/format_float.h"
+#include "NumeroBrasil.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/navigation.h"
@@ -62,12 +62,15 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     pintarEdit(QPalette::Window);
 
     m_loteEntrada = new db::Query(this);
+    m_loteEntrada->setDatabaseName(QStringLiteral("Data_Base"));
     m_loteEntrada->setObjectName(QStringLiteral("Q_LoteEntrada"));
     m_loteEntrada->setSqlText(labelsql::boxQuery());
     m_parametroCodigoBarras = new db::Query(this);
+    m_parametroCodigoBarras->setDatabaseName(QStringLiteral("Data_Base"));
     m_parametroCodigoBarras->setObjectName(QStringLiteral("Q_ParametoCodigoBarras"));
     m_parametroCodigoBarras->setSqlText(labelsql::layoutQuery());
     m_operacoes = new db::Query(this);
+    m_operacoes->setDatabaseName(QStringLiteral("Data_Base"));
     m_operacoes->setObjectName(QStringLiteral("Q_Operacoes"));
     m_operacoes->setSqlText(labelsql::history());
     m_dsOperacoes = new ui::QueryModel(m_operacoes, this);
@@ -77,7 +80,7 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
 
     m_playerOK = new sound::Player(QStringLiteral("ok"), this);
     m_playerOK->setObjectName(QStringLiteral("PlayerOK"));
-    m_playerOK->setFileName(sound::filePath(QString::fromLatin1(sound::okFile)));
+    m_playerOK->setFileName(sons::caminho(sons::arquivoOk));
     criarLeitor();
     criarLeituras();
 
@@ -250,11 +253,11 @@ bool TF_ConsultaEtiqueta::FormKeyDown(QKeyEvent& event) {
         return true;
     }
     if (ui::isEnterKey(event) && focusWidget() == m_ui->edtCodBar) {
-        const int caixasAntes = m_caixasExibidas;
+        const int avisosAntes = m_avisosExibidos;
         edtCodBarKeyDown(event);
-        // A box that the step showed has had the operator's Enter: the focus stays in the edit, so that
+        // A message box that the step showed has had the operator's Enter: the focus stays in the edit, so that
         // the code can be corrected. Otherwise the base Enter rule moves on, which leaves the edit.
-        if (m_caixasExibidas != caixasAntes)
+        if (m_avisosExibidos != avisosAntes)
             return true;
     }
     return TF_Single_Form5::FormKeyDown(event);
@@ -324,6 +327,7 @@ void TF_ConsultaEtiqueta::abrirParametroCodigoBarras(const QString& coluna, doub
 
 double TF_ConsultaEtiqueta::imprimeEmpresa() const {
     db::Query consulta;
+    consulta.setDatabaseName(QStringLiteral("Data_Base"));
     consulta.setSql(labelsql::labelNumberSettingLines());
     consulta.setFloat(QStringLiteral("codigo_empresa"), EmpresaAtual().toDouble());
     consulta.open();
@@ -395,7 +399,7 @@ void TF_ConsultaEtiqueta::concluirCaixaEncontrada() {
 void TF_ConsultaEtiqueta::alertar(const QString& mensagem) {
     if (!m_alerta)
         return;
-    ++m_caixasExibidas;
+    ++m_avisosExibidos;
     m_alerta->exibirMensagem(mensagem);
 }
 
@@ -406,7 +410,7 @@ void TF_ConsultaEtiqueta::ComDataPacket2Packet(const QString& packet) {
         if (!pacoteGs1() && m_parametroCodigoBarras->isEmpty()) {
             concluirLeitura(LeituraCodigo::Resultado::NaoParametrizado,
                             QStringLiteral("Códio de Barras não parametrizado!"));
-            ++m_caixasExibidas;
+            ++m_avisosExibidos;
             anotarLeitura(leitura::Desfecho::SemLayout, QString(),
                           QStringLiteral("Códio de Barras não parametrizado!"));
             ui::Messages::information(this, QStringLiteral("Informação"),
@@ -469,7 +473,7 @@ QString TF_ConsultaEtiqueta::textoCampo(const QString& nome) const {
         return {};
     const db::Value valor = campo(*m_loteEntrada, nome);
     if (campoDePeso(nome) && !valor.isNull())
-        return ui::formatFloat(pesoFormato, valor.asFloat());
+        return formatarNumero(pesoFormato, valor.asFloat());
     return valor.asText();
 }
 

@@ -233,7 +233,7 @@ private:
     sound::Player* m_playerOK = nullptr;
     QPointer<TF_ImpressaoEtiquetasMensagem> m_alerta;
     QList<QLabel*> m_valoresCaixa; // the box data labels bound to a column of the box query
-    int m_caixasExibidas = 0;      // boxes shown to the operator so far
+    int m_avisosExibidos = 0;      // message boxes (alerts and notices) shown to the operator so far
     serial::FramedReader* m_comPort2 = nullptr;
     serial::PortSettings m_comPort2Ajustes; // the port's settings now: design, then the file's
     int m_pacotesRecebidos = 0;

@@ -3,7 +3,7 @@
 #include "GradeDetalhes.h"
 #include "db/query.h"
 #include "labelsql.h"
-#include "ui/format_float.h"
+#include "NumeroBrasil.h"
 #include "ui/messages.h"
 #include "ui/query_model.h"
 #include "ui_U_ConsultaEtiquetaDetalhe.h"
@@ -85,7 +85,7 @@ int TF_ConsultaEtiquetaDetalhe::exibirModal() {
 
 void TF_ConsultaEtiquetaDetalhe::Q_LoteEntradaDetalheAfterOpen() {
     m_model->setFormatter(QStringLiteral("PESO"), [](const db::Value& peso) {
-        return ui::formatFloat(QString::fromLatin1(formatoPeso), peso.asFloat());
+        return formatarNumero(QString::fromLatin1(formatoPeso), peso.asFloat());
     });
 }
 

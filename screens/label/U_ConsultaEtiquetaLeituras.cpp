@@ -4,7 +4,7 @@
 #include "db/error.h"
 #include "installation_settings.h"
 #include "scan_settings.h"
-#include "sound/folder.h"
+#include "SonsEstacao.h"
 #include "sound/player.h"
 #include "ui/guard.h"
 #include "ui_U_ConsultaEtiqueta.h"
@@ -30,7 +30,7 @@ QString codigoDoErro(const QString& mensagem) {
 void TF_ConsultaEtiqueta::criarLeituras() {
     m_playerAlerta = new sound::Player(QStringLiteral("alert"), this);
     m_playerAlerta->setObjectName(QStringLiteral("PlayerAlerta"));
-    m_playerAlerta->setFileName(sound::filePath(QString::fromLatin1(sound::alertFile)));
+    m_playerAlerta->setFileName(sons::caminho(sons::arquivoAlerta));
     m_relogio = leitura::Relogio::doSistema();
     m_duplicados.definirJanela(ScanSettings::load(InstallationSettings::defaultPath()).duplicateWindow);
 }

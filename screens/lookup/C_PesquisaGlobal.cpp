@@ -116,6 +116,13 @@ bool TF_PesquisaGlobal::previewKey(QKeyEvent& event) {
     return false;
 }
 
+QVariant TF_PesquisaGlobal::openStatement(const QString& sql, int resultField, bool wordSearch) {
+    Query().setSqlText(sql);
+    ResultField = resultField;
+    WordSearch = wordSearch;
+    return Open();
+}
+
 QVariant TF_PesquisaGlobal::Open() {
     const auto closer = qScopeGuard([this] { m_query->close(); });
     const ui::ShownBox shown{ui::BoxKind::Message, QMessageBox::NoIcon, windowTitle(),

@@ -41,6 +41,9 @@ public:
 
     // Shows the dialog modally: the answer column of the accepted row, or null when cancelled.
     QVariant Open();
+    // Open with the statement, the answer column and the search panel given at once, for a host that
+    // reaches the module's dialog through Qt's meta-object system.
+    Q_INVOKABLE QVariant openStatement(const QString& sql, int resultField, bool wordSearch);
     // Column `index` (1-based) of the row accepted last; null outside 1..number of columns.
     QVariant GetResults(int index) const;
 

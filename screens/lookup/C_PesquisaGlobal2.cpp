@@ -14,6 +14,11 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
 
 TF_PesquisaGlobal2::~TF_PesquisaGlobal2() = default;
 
+QVariant TF_PesquisaGlobal2::openStatement(const QString& sql, int resultField, int defaultField,
+                                           int defaultOperator, int style) {
+    return Open(sql, resultField, defaultField, defaultOperator, styleFromNumber(style));
+}
+
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style) {
     const QStringList frame =

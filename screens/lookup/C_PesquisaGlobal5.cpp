@@ -15,6 +15,11 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
 
+QVariant TF_PesquisaGlobal5::openStatement(const QString& sql, int resultField, int defaultField,
+                                           int defaultOperator, int style, const QString& orderField) {
+    return Open(sql, resultField, defaultField, defaultOperator, styleFromNumber(style), orderField);
+}
+
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
     QStringList frame = lookup::framedStatement(QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"));

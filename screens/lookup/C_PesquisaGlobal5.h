@@ -23,6 +23,10 @@ public:
     // cannot run fails here, before anything is shown.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField = {});
+    // Open for a host that reaches the module's dialog through Qt's meta-object system; `style` is a
+    // pgStyle value.
+    Q_INVOKABLE QVariant openStatement(const QString& sql, int resultField, int defaultField, int defaultOperator,
+                                       int style, const QString& orderField);
 
 public slots:
     void B_LocalizaClick();

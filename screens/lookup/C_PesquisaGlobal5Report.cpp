@@ -122,6 +122,14 @@ void TF_PesquisaGlobal5Report::MontarConsulta() {
     m_query->open();
 }
 
+QVariant TF_PesquisaGlobal5Report::openStatement(const QString& sql, bool multiSelect, int defaultField) {
+    parametrosPesquisa.Sql = sql;
+    parametrosPesquisa.utilizaMultiplasSelecao = multiSelect;
+    parametrosPesquisa.DefaultField = defaultField;
+    const std::optional<QStringList> list = Open();
+    return list ? QVariant(*list) : QVariant();
+}
+
 // Any failure ends the call without a message: the parameters go back to their defaults and the caller
 // gets no list, or the list as far as it was filled.
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {

@@ -50,6 +50,9 @@ public:
     TParametrosPesquisa parametrosPesquisa;
 
     std::optional<QStringList> Open();
+    // Open with the statement, the selection mode and the preselected search column given at once, for a
+    // host that reaches the module's dialog through Qt's meta-object system: the list, or null for none.
+    Q_INVOKABLE QVariant openStatement(const QString& sql, bool multiSelect, int defaultField);
     static lookup::Predicate Predicado(const QString& operador, const QString& valor) {
         return lookup::predicate(operador, valor);
     }

@@ -6,6 +6,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <stdexcept>
+#include <string>
+
+pgStyle styleFromNumber(int style) {
+    if (style != pgSingle && style != pgWordSearch)
+        throw std::invalid_argument("no lookup style " + std::to_string(style));
+    return static_cast<pgStyle>(style);
+}
 
 namespace lookup {
 

@@ -11,6 +11,9 @@ class Query;
 // How a lookup dialog is shown: the list alone, or the list with the search panel.
 enum pgStyle { pgSingle, pgWordSearch };
 
+// The style a caller names by its number; anything else is refused with std::invalid_argument.
+pgStyle styleFromNumber(int style);
+
 // The statement frame and the search steps that the word-search and report lookups share. The caller's
 // statement is never edited: it sits inside an outer select, and a search or a sort rewrites only the
 // lines after the two marker comments.

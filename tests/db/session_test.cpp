@@ -23,6 +23,14 @@ TEST_F(DbFixture, AliasIsCaseInsensitiveAndUnique) {
     EXPECT_THROW(other.setDatabaseName(QStringLiteral("test_BASE")), db::Error);
 }
 
+TEST_F(DbFixture, AQueryWithoutADatabaseNameIsRefusedByName) {
+    Query q;
+    q.setSqlText(QStringLiteral("select count(*) from s.item"));
+    EXPECT_EQ(errorOf([&] { q.open(); }), QStringLiteral("The query has no database name"));
+    q.setDatabaseName(QStringLiteral("Unknown_Base"));
+    EXPECT_EQ(errorOf([&] { q.open(); }), QStringLiteral("Unknown database: Unknown_Base"));
+}
+
 TEST_F(DbFixture, QueryOpeningAClosedDatabaseLogsInAndRunsAfterConnect) {
     int afterConnect = 0;
     database->setAfterConnect([&] { ++afterConnect; });

@@ -202,12 +202,17 @@ TEST_F(HostRun, TheStatusCarriesAMarkAndAWord) {
     EXPECT_EQ(status.value("word").toString(), "PARE");
 }
 
-TEST_F(HostRun, ALookupDialogAnswersWithItsCurrentRow) {
-    const HostResult r = host({"--station", "MANUAL01", "--lookup", "PesquisaGlobal2"});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QJsonObject lookup = r.state.value("lookup").toObject();
-    EXPECT_EQ(lookup.value("name").toString(), "PesquisaGlobal2");
-    EXPECT_FALSE(lookup.value("answer").isNull()) << QJsonDocument(lookup).toJson().toStdString();
+// The module's own dialogs, made at its start, open on the demo plant and answer with their current row
+// when Enter is pressed.
+TEST_F(HostRun, EachLookupDialogOfTheModuleAnswersWithItsCurrentRow) {
+    for (const char* name : {"PesquisaGlobal", "PesquisaGlobal2", "PesquisaGlobal5", "PesquisaGlobal5Report"}) {
+        SCOPED_TRACE(name);
+        const HostResult r = host({"--station", "MANUAL01", "--lookup", name});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QJsonObject lookup = r.state.value("lookup").toObject();
+        EXPECT_EQ(lookup.value("name").toString(), name);
+        EXPECT_FALSE(lookup.value("answer").isNull()) << QJsonDocument(lookup).toJson().toStdString();
+    }
 }
 
 TEST_F(HostRun, BadStepsEndInAClearErrorAndAFailedRun) {

@@ -30,31 +30,25 @@ private:
     QByteArray m_old;
 };
 
+// Wave files the build writes into the sound folder beside the programs.
 QString errorSound() {
     return QCoreApplication::applicationDirPath() + "/sounds/Erro.wav";
+}
+QString okSound() {
+    return QCoreApplication::applicationDirPath() + "/sounds/Ok.wav";
 }
 
 } // namespace
 
 TEST(SoundFolder, DefaultsToTheSoundsFolderBesideTheExecutable) {
-    ScopedEnv unset("KORVA_SOUND_DIR", {});
-    EXPECT_EQ(sound::folder(), QCoreApplication::applicationDirPath() + "/sounds");
-    EXPECT_EQ(sound::filePath(sound::okFile), QCoreApplication::applicationDirPath() + "/sounds/Ok.wav");
+    ScopedEnv unset("PLATFORM_TEST_SOUND_DIR", {});
+    EXPECT_EQ(sound::folder("PLATFORM_TEST_SOUND_DIR", QStringLiteral("C:/Sons")),
+              QCoreApplication::applicationDirPath() + "/sounds");
 }
 
-TEST(SoundFolder, TheEnvironmentChoosesAnotherFolder) {
-    ScopedEnv set("KORVA_SOUND_DIR", "/srv/sounds");
-    EXPECT_EQ(sound::filePath(sound::errorFile), "/srv/sounds/Erro.wav");
-}
-
-TEST(SoundFolder, TheBuildPutsBothWaveFilesThere) {
-    for (const char* name : {sound::okFile, sound::errorFile}) {
-        QFile file(QCoreApplication::applicationDirPath() + "/sounds/" + name);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        const QByteArray header = file.read(12);
-        EXPECT_TRUE(header.startsWith("RIFF") && header.endsWith("WAVE")) << name;
-        EXPECT_GT(file.size(), 1000) << name;
-    }
+TEST(SoundFolder, TheNamedEnvironmentVariableChoosesAnotherFolder) {
+    ScopedEnv set("PLATFORM_TEST_SOUND_DIR", "/srv/sounds");
+    EXPECT_EQ(sound::folder("PLATFORM_TEST_SOUND_DIR", QStringLiteral("C:/Sons")), "/srv/sounds");
 }
 
 TEST(SoundPlayer, AnEnabledPlayerPlaysItsFileEveryTime) {
@@ -113,7 +107,7 @@ TEST(SoundPlayer, ClosingAndChangingTheFileDropTheLoadedSound) {
     player.setFileName(errorSound());
     player.open();
     EXPECT_TRUE(player.isOpen());
-    player.setFileName(QCoreApplication::applicationDirPath() + "/sounds/Ok.wav");
+    player.setFileName(okSound());
     EXPECT_FALSE(player.isOpen());
     player.open();
     player.close();
