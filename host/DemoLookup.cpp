@@ -23,22 +23,23 @@ void check(bool invoked, const char* className) {
 
 QVariant demoPesquisaGlobal() {
     QVariant answer;
-    check(QMetaObject::invokeMethod(&moduleDialog("TF_PesquisaGlobal"), "openStatement", Qt::DirectConnection,
-                                    Q_RETURN_ARG(QVariant, answer),
-                                    Q_ARG(QString, QStringLiteral("SELECT SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
-                                                                  "DESCRICAO, DIAS_VALIDADE\n"
-                                                                  "FROM KORVA_VEN.PRODUTO\n"
-                                                                  "WHERE UPPER(DESCRICAO) LIKE :WordSearch\n"
-                                                                  "ORDER BY DESCRICAO")),
-                                    Q_ARG(int, 2), Q_ARG(bool, true)),
-          "TF_PesquisaGlobal");
+    check(
+        QMetaObject::invokeMethod(&moduleDialog("TF_PesquisaGlobal"), "openStatement", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QVariant, answer),
+                                  Q_ARG(QString, QStringLiteral("SELECT SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+                                                                "DESCRICAO, DIAS_VALIDADE\n"
+                                                                "FROM KORVA_VEN.PRODUTO\n"
+                                                                "WHERE UPPER(DESCRICAO) LIKE :WordSearch\n"
+                                                                "ORDER BY DESCRICAO")),
+                                  Q_ARG(int, 2), Q_ARG(bool, true)),
+        "TF_PesquisaGlobal");
     return answer;
 }
 
 QVariant demoPesquisaGlobal2() {
     QVariant answer;
-    check(QMetaObject::invokeMethod(&moduleDialog("TF_PesquisaGlobal2"), "openStatement", Qt::DirectConnection,
-                                    Q_RETURN_ARG(QVariant, answer),
+    check(QMetaObject::invokeMethod(&moduleDialog("TF_PesquisaGlobal2"), "openStatement",
+                                    Qt::DirectConnection, Q_RETURN_ARG(QVariant, answer),
                                     Q_ARG(QString, QStringLiteral("SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, "
                                                                   "NOME_FANTASIA, CNPJ_CPF, ATIVO\n"
                                                                   "FROM KORVA_FIN.CLIENTE")),
@@ -49,8 +50,8 @@ QVariant demoPesquisaGlobal2() {
 
 QVariant demoPesquisaGlobal5() {
     QVariant answer;
-    check(QMetaObject::invokeMethod(&moduleDialog("TF_PesquisaGlobal5"), "openStatement", Qt::DirectConnection,
-                                    Q_RETURN_ARG(QVariant, answer),
+    check(QMetaObject::invokeMethod(&moduleDialog("TF_PesquisaGlobal5"), "openStatement",
+                                    Qt::DirectConnection, Q_RETURN_ARG(QVariant, answer),
                                     Q_ARG(QString, QStringLiteral("SELECT ROWID, CODIGO_PRODUTO, DESCRICAO, "
                                                                   "TIPO_CLASSIFICACAO, ATIVO\n"
                                                                   "FROM KORVA_VEN.PRODUTO")),

@@ -1,11 +1,11 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "FormatSettings.h"
+#include "NumeroBrasil.h"
 #include "QueryRowSource.h"
 #include "RelatorioInconsistencia.h"
 #include "U_KORVA.h"
 #include "db/query.h"
-#include "NumeroBrasil.h"
 #include "ui/guard.h"
 #include "ui/query_model.h"
 #include "ui_U_ProcessarContabilizacaoInconsistencia.h"

@@ -1,15 +1,15 @@
 #include "U_ConsultaEtiqueta.h"
 
 #include "CodigoBarras.h"
+#include "NumeroBrasil.h"
 #include "PainelOperacao.h"
+#include "SonsEstacao.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "U_KORVA.h"
 #include "db/query.h"
 #include "labelsql.h"
 #include "serial/framedreader.h"
-#include "SonsEstacao.h"
 #include "sound/player.h"
-#include "NumeroBrasil.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/navigation.h"
@@ -255,8 +255,8 @@ bool TF_ConsultaEtiqueta::FormKeyDown(QKeyEvent& event) {
     if (ui::isEnterKey(event) && focusWidget() == m_ui->edtCodBar) {
         const int avisosAntes = m_avisosExibidos;
         edtCodBarKeyDown(event);
-        // A message box that the step showed has had the operator's Enter: the focus stays in the edit, so that
-        // the code can be corrected. Otherwise the base Enter rule moves on, which leaves the edit.
+        // A message box that the step showed has had the operator's Enter: the focus stays in the edit, so
+        // that the code can be corrected. Otherwise the base Enter rule moves on, which leaves the edit.
         if (m_avisosExibidos != avisosAntes)
             return true;
     }

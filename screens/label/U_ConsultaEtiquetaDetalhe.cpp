@@ -1,9 +1,9 @@
 #include "U_ConsultaEtiquetaDetalhe.h"
 
 #include "GradeDetalhes.h"
+#include "NumeroBrasil.h"
 #include "db/query.h"
 #include "labelsql.h"
-#include "NumeroBrasil.h"
 #include "ui/messages.h"
 #include "ui/query_model.h"
 #include "ui_U_ConsultaEtiquetaDetalhe.h"

@@ -21,8 +21,8 @@ public:
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
     // Open for a host that reaches the module's dialog through Qt's meta-object system; `style` is a
     // pgStyle value.
-    Q_INVOKABLE QVariant openStatement(const QString& sql, int resultField, int defaultField, int defaultOperator,
-                                       int style);
+    Q_INVOKABLE QVariant openStatement(const QString& sql, int resultField, int defaultField,
+                                       int defaultOperator, int style);
 
 public slots:
     void B_PesquisaClick();

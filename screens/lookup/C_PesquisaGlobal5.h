@@ -25,8 +25,8 @@ public:
                   const QString& OrderField = {});
     // Open for a host that reaches the module's dialog through Qt's meta-object system; `style` is a
     // pgStyle value.
-    Q_INVOKABLE QVariant openStatement(const QString& sql, int resultField, int defaultField, int defaultOperator,
-                                       int style, const QString& orderField);
+    Q_INVOKABLE QVariant openStatement(const QString& sql, int resultField, int defaultField,
+                                       int defaultOperator, int style, const QString& orderField);
 
 public slots:
     void B_LocalizaClick();

@@ -1,6 +1,5 @@
-#include "fixture.h"
-
 #include "db/error.h"
+#include "fixture.h"
 
 using db::Database;
 using db::Query;
@@ -42,7 +41,8 @@ TEST_F(DbFixture, QueryOpeningAClosedDatabaseLogsInAndRunsAfterConnect) {
 }
 
 TEST_F(DbFixture, FailingAfterConnectFailsTheLogin) {
-    database->setAfterConnect([] { throw db::Error(QStringLiteral("ORA-01979: missing or invalid password")); });
+    database->setAfterConnect(
+        [] { throw db::Error(QStringLiteral("ORA-01979: missing or invalid password")); });
     EXPECT_EQ(errorOf([&] { database->open(); }), QStringLiteral("ORA-01979: missing or invalid password"));
     EXPECT_FALSE(database->connected());
 }
@@ -70,7 +70,7 @@ TEST_F(DbFixture, AttachDetachAndParameterListRules) {
     std::unique_ptr<Query> q(makeQuery(QStringLiteral("select name from s.item where id = 2")));
     q->open();
     database->detachHandle();
-    EXPECT_FALSE(q->active()); // closed with the connection it ran on
+    EXPECT_FALSE(q->active());     // closed with the connection it ran on
     EXPECT_TRUE(host.connected()); // the owner's connection stays open
     database->setParams({QStringLiteral("LANGUAGE=2")});
     database->attachHandle(h);
@@ -91,13 +91,17 @@ TEST_F(DbFixture, HandlesOfOtherSessionsAndForgedValuesAreRefused) {
               QStringLiteral("Database handle owned by a different session"));
     EXPECT_FALSE(database->connected());
 
-    for (db::Handle forged : {db::Handle(0), db::Handle(1), db::Handle(0xdeadbeef),
-                              reinterpret_cast<db::Handle>(&foreign)})
-        EXPECT_TRUE(errorOf([&] { database->attachHandle(forged); }).startsWith(QStringLiteral("Invalid database handle")));
+    for (db::Handle forged :
+         {db::Handle(0), db::Handle(1), db::Handle(0xdeadbeef), reinterpret_cast<db::Handle>(&foreign)})
+        EXPECT_TRUE(errorOf([&] {
+                        database->attachHandle(forged);
+                    }).startsWith(QStringLiteral("Invalid database handle")));
 
     const db::Handle stale = foreign.handle();
     foreign.close();
-    EXPECT_TRUE(errorOf([&] { database->attachHandle(stale); }).startsWith(QStringLiteral("Invalid database handle")));
+    EXPECT_TRUE(errorOf([&] {
+                    database->attachHandle(stale);
+                }).startsWith(QStringLiteral("Invalid database handle")));
 }
 
 TEST_F(DbFixture, OwnerClosingUnderABorrowerGivesNotConnected) {

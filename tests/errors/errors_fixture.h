@@ -2,8 +2,8 @@
 
 #include "U_Erro.h"
 #include "db/database.h"
-#include "ui/guard.h"
 #include "qt_printers.h"
+#include "ui/guard.h"
 #include "ui/messages.h"
 
 #include <QDateTime>

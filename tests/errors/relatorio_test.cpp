@@ -2,8 +2,8 @@
 #include "U_KORVA.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/query.h"
-#include "pdfwords.h"
 #include "errors_fixture.h"
+#include "pdfwords.h"
 #include "report.h"
 
 #include <QApplication>

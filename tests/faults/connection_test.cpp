@@ -22,7 +22,8 @@ TEST_F(LostConnection, TheHostClosingItsConnectionGivesAClearErrorAndANewHandsha
     host->close();
     scan(screen, etiquetaCaixa1001);
     ASSERT_EQ(messages.shown().size(), 1) << messageBoxes().join(u'\n');
-    EXPECT_TRUE(messages.shown().front().text.startsWith(QStringLiteral("ORA-03114"))) << messageBoxes().front();
+    EXPECT_TRUE(messages.shown().front().text.startsWith(QStringLiteral("ORA-03114")))
+        << messageBoxes().front();
     EXPECT_TRUE(screen.isVisible());
 
     // The host logs in again and hands the new handle over.
@@ -67,7 +68,8 @@ TEST_F(LostConnection, AScreenLeftOpenAfterLibExitRefusesToScanWithoutCrashing) 
     EXPECT_FALSE(screen->Q_LoteEntrada()->active());
     scan(*screen, etiquetaCaixa1001);
     ASSERT_EQ(messages.shown().size(), 1) << messageBoxes().join(u'\n');
-    EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("Data_Base"))) << messageBoxes().front();
+    EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("Data_Base")))
+        << messageBoxes().front();
     EXPECT_TRUE(host->connected());
     RawSqlite plant(dbPath);
     EXPECT_GT(plant.count(QStringLiteral("KORVA_PCP.LOTE_ENTRADA")), 0);

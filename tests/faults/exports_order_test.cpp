@@ -1,10 +1,10 @@
 // The built library, loaded as a host loads it, with its three exports called out of their order.
 #include "db/database.h"
 #include "db/query.h"
-#include "qt_printers.h"
 #include "host_session_rows.h"
 #include "installation_settings.h"
 #include "plantdb.h"
+#include "qt_printers.h"
 #include "raw_sqlite.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "db/database.h"
-#include "qt_printers.h"
 #include "installation_settings.h"
+#include "qt_printers.h"
 #include "sound/recorder.h"
 #include "ui/messages.h"
 
@@ -36,7 +36,7 @@ protected:
     static bool showsBox1001(const TF_ConsultaEtiqueta& screen);
 
     void hostExec(const QString& oracleText);
-    QStringList messageBoxes() const;                    // "message: text" or "alert: text", in order
+    QStringList messageBoxes() const;             // "message: text" or "alert: text", in order
     QString lastTechnical() const;                // the failure's own text, as the error dialog keeps it
     QString catalogue(const QString& code) const; // the user message the catalogue holds for a code
 

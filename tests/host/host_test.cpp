@@ -205,7 +205,8 @@ TEST_F(HostRun, TheStatusCarriesAMarkAndAWord) {
 // The module's own dialogs, made at its start, open on the demo plant and answer with their current row
 // when Enter is pressed.
 TEST_F(HostRun, EachLookupDialogOfTheModuleAnswersWithItsCurrentRow) {
-    for (const char* name : {"PesquisaGlobal", "PesquisaGlobal2", "PesquisaGlobal5", "PesquisaGlobal5Report"}) {
+    for (const char* name :
+         {"PesquisaGlobal", "PesquisaGlobal2", "PesquisaGlobal5", "PesquisaGlobal5Report"}) {
         SCOPED_TRACE(name);
         const HostResult r = host({"--station", "MANUAL01", "--lookup", name});
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();

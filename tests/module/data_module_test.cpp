@@ -1,11 +1,9 @@
-#include "host_fixture.h"
-
 #include "U_Datamodule_Library.h"
 #include "U_KORVA.h"
-
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "host_fixture.h"
 #include "i18n/languagedispatcher.h"
 
 namespace {
@@ -50,11 +48,14 @@ TEST_F(DataModuleTest, InstallationDefaultsBeforeAnyHandshake) {
 }
 
 TEST_F(DataModuleTest, HandshakeTakesTheRowsInOrderAndDeletesThem) {
-    writeSessionRows({{"SERVER NAME", "plant"}, {"USER NAME", "KORVA"}, {"PASSWORD", ""}, {"LANGUAGE", "2"},
+    writeSessionRows({{"SERVER NAME", "plant"},
+                      {"USER NAME", "KORVA"},
+                      {"PASSWORD", ""},
+                      {"LANGUAGE", "2"},
                       {"X*BDE*Y", "z"}});
     dm->Handshake(host->handle());
-    EXPECT_EQ(dm->Database1->params(), (QStringList{"SERVER NAME=plant", "USER NAME=KORVA", "PASSWORD=",
-                                                    "LANGUAGE=2", "XY=z"}));
+    EXPECT_EQ(dm->Database1->params(),
+              (QStringList{"SERVER NAME=plant", "USER NAME=KORVA", "PASSWORD=", "LANGUAGE=2", "XY=z"}));
     EXPECT_TRUE(dm->Database1->attached());
     EXPECT_EQ(dm->siLangDispatcher_Main->activeLanguage(), 2);
     EXPECT_EQ(sessionRows(QStringLiteral("HOST")), 0);
@@ -62,9 +63,9 @@ TEST_F(DataModuleTest, HandshakeTakesTheRowsInOrderAndDeletesThem) {
 
 TEST_F(DataModuleTest, LanguageFallsBackToPortuguese) {
     const QList<QList<QPair<QString, QString>>> cases = {
-        {{"SERVER NAME", "plant"}},               // no LANGUAGE row
-        {{"LANGUAGE", "abc"}},                     // not an integer
-        {},                                        // no rows at all
+        {{"SERVER NAME", "plant"}}, // no LANGUAGE row
+        {{"LANGUAGE", "abc"}},      // not an integer
+        {},                         // no rows at all
     };
     for (const auto& rows : cases) {
         writeSessionRows({{"LANGUAGE", "3"}});
@@ -130,7 +131,9 @@ TEST_F(DataModuleTest, LoginByItselfFailsWithAWrongRolePassword) {
 }
 
 TEST_F(DataModuleTest, DefaultCompanyOfTheParameterListIsTheSessionsCompany) {
-    writeSessionRows({{"SERVER NAME", dbPath}, {"USER NAME", settings.userName}, {"PASSWORD", settings.password},
+    writeSessionRows({{"SERVER NAME", dbPath},
+                      {"USER NAME", settings.userName},
+                      {"PASSWORD", settings.password},
                       {"DEFAULT COMPANY", "2"}});
     dm->Handshake(host->handle());
     dm->Database1->close(); // lets go of the host's handle; the next query logs in by itself

@@ -1,12 +1,10 @@
 // Loads the built library as a host does, without a Qt application of its own.
-#include "host_fixture.h"
-
 #include "db/query.h"
+#include "host_fixture.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-
 #include <dlfcn.h>
 
 namespace {

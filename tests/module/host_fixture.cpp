@@ -31,7 +31,8 @@ void PlantFixture::hostExec(const QString& sql) {
 void PlantFixture::writeSessionRows(const QList<QPair<QString, QString>>& rows) {
     db::Query q;
     q.setDatabaseName(QStringLiteral("HOST"));
-    q.setSqlText(QStringLiteral("insert into korva.korva_session (name, c_value, n_value) values (:name, :value, :n)"));
+    q.setSqlText(QStringLiteral(
+        "insert into korva.korva_session (name, c_value, n_value) values (:name, :value, :n)"));
     int n = 0;
     for (const auto& [name, value] : rows) {
         q.setText(QStringLiteral("name"), QStringLiteral("*BDE*") + name);

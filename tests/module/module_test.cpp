@@ -1,13 +1,11 @@
-#include "host_fixture.h"
-
 #include "Module.h"
 #include "ModuleApplication.h"
 #include "TF_ConsultaEtiqueta.h"
 #include "U_Datamodule_Library.h"
-
 #include "db/connection.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "host_fixture.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -58,7 +56,8 @@ protected:
     void clocks(qint64 localOffsetSeconds) {
         const QDateTime server(QDate(2025, 3, 10), QTime(12, 0, 0));
         host->connection()->setFixedSysdate(server);
-        module::application()->setLocalClock([server, localOffsetSeconds] { return server.addSecs(localOffsetSeconds); });
+        module::application()->setLocalClock(
+            [server, localOffsetSeconds] { return server.addSecs(localOffsetSeconds); });
     }
     ui::MessageRecorder boxes;
 };
@@ -69,7 +68,8 @@ TEST_F(ModuleTest, ModalOpeningRefusesClocksMoreThanThreeHoursApart) {
         qint64 localOffset;
         bool opens;
     };
-    const Case cases[] = {{3 * 3600, true}, {-3 * 3600, true}, {3 * 3600 + 1, false}, {-(3 * 3600 + 1), false}, {0, true}};
+    const Case cases[] = {
+        {3 * 3600, true}, {-3 * 3600, true}, {3 * 3600 + 1, false}, {-(3 * 3600 + 1), false}, {0, true}};
     for (const Case& c : cases) {
         boxes.clear();
         clocks(c.localOffset);

@@ -1,10 +1,8 @@
-#include "host_fixture.h"
-
 #include "U_Datamodule_Library.h"
 #include "U_KORVA.h"
-
 #include "db/connection.h"
 #include "db/query.h"
+#include "host_fixture.h"
 
 TEST(StationName, RuleOnClientNameAndComputerName) {
     struct Case {
@@ -12,10 +10,19 @@ TEST(StationName, RuleOnClientNameAndComputerName) {
         const char* expected;
     };
     const Case cases[] = {
-        {"", "PLANTPC"},          {"Console", "PLANTPC"},     {"MS Sans Serif", "PLANTPC"},
-        {"CONSOLE", "CONSOLE"},   {"abc", "PLANTPC"},         {"abcd", "ABCD"},
-        {"  ab  ", "PLANTPC"},    {" ab12 ", " AB12 "},       {"wk?01", "PLANTPC"},
-        {"wkçã01", "WKçã01"},     {"wk\xc3\xbf" "01", "PLANTPC"},
+        {"", "PLANTPC"},
+        {"Console", "PLANTPC"},
+        {"MS Sans Serif", "PLANTPC"},
+        {"CONSOLE", "CONSOLE"},
+        {"abc", "PLANTPC"},
+        {"abcd", "ABCD"},
+        {"  ab  ", "PLANTPC"},
+        {" ab12 ", " AB12 "},
+        {"wk?01", "PLANTPC"},
+        {"wkçã01", "WKçã01"},
+        {"wk\xc3\xbf"
+         "01",
+         "PLANTPC"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(korva::chooseStationName(QString::fromUtf8(c.client), QStringLiteral("plantpc")),

@@ -9,7 +9,8 @@ namespace {
 // KORVA_SOUND_DIR for one test.
 class PastaDeSons {
 public:
-    explicit PastaDeSons(const QByteArray& valor) : m_tinha(qEnvironmentVariableIsSet(nome)), m_antes(qgetenv(nome)) {
+    explicit PastaDeSons(const QByteArray& valor)
+        : m_tinha(qEnvironmentVariableIsSet(nome)), m_antes(qgetenv(nome)) {
         qputenv(nome, valor);
     }
     ~PastaDeSons() {

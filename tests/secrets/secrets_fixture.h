@@ -1,8 +1,8 @@
 #pragma once
 
 #include "db/database.h"
-#include "qt_printers.h"
 #include "installation_settings.h"
+#include "qt_printers.h"
 #include "ui/messages.h"
 
 #include <QString>

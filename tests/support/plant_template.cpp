@@ -70,7 +70,8 @@ std::unique_ptr<db::Database> connectPlant(const QString& path, const Installati
                                            const QString& alias, db::Session* session) {
     auto database = std::make_unique<db::Database>(nullptr, session);
     database->setDatabaseName(alias);
-    database->setParams({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=") + settings.userName,
+    database->setParams({QStringLiteral("SERVER NAME=") + path,
+                         QStringLiteral("USER NAME=") + settings.userName,
                          QStringLiteral("PASSWORD=") + settings.password});
     return database;
 }
