@@ -14,7 +14,8 @@ set_tests_properties(postgres_server_stop PROPERTIES FIXTURES_CLEANUP postgres L
 
 # What a test needing the server carries; add_gtest takes them as they are.
 set(POSTGRES_TEST_PROPERTIES
-  FIXTURES_REQUIRED postgres LABELS postgres ENVIRONMENT PLATFORMDB_TEST_PG_URI_FILE=${POSTGRES_TEST_URI_FILE})
+  FIXTURES_REQUIRED postgres LABELS postgres ENVIRONMENT PLATFORMDB_TEST_PG_URI_FILE=${POSTGRES_TEST_URI_FILE}
+  CACHE INTERNAL "")
 
 # Marks tests as needing the server.
 function(postgres_tests)
