@@ -39,6 +39,7 @@ struct Lot {
 // The lot with the most boxes among the production orders of the plant's last months.
 Lot largestLot() {
     db::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
     q.setSqlText(
         QStringLiteral("select id_tabela_pcp, sequencial_produto, count(*) caixas, min(id_lote_entrada) caixa"
                        "  from korva_pcp.lote_entrada"

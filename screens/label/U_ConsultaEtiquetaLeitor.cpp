@@ -55,7 +55,7 @@ void TF_ConsultaEtiqueta::iniciarLeitor() {
     m_alerta->Label1()->clear();
     m_alerta->setMensagem(QStringLiteral("Não foi possível iniciar o leitor na porta: ") +
                           m_comPort2Ajustes.port);
-    ++m_caixasExibidas;
+    ++m_avisosExibidos;
     m_alerta->exibirModal();
 }
 

@@ -3,7 +3,8 @@
 #include "RecallPack.h"
 #include "RecallProgress.h"
 #include "db/database.h"
-#include "pdfwords.h" // readable QStrings in failures
+#include "pdfwords.h"
+#include "qt_printers.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,6 @@
 // for the files of a pack.
 class RecallPlant : public ::testing::Test {
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 

@@ -1,7 +1,7 @@
 #include "RecallFormat.h"
 
 #include "db/value.h"
-#include "ui/format_float.h"
+#include "NumeroBrasil.h"
 
 namespace recall::format {
 
@@ -22,7 +22,7 @@ QString kilograms(const Weight& w, QChar decimal) {
 }
 
 QString grouped(double kilograms) {
-    return ui::formatFloat(QStringLiteral("##,###,##0.000"), kilograms);
+    return formatarNumero(QStringLiteral("##,###,##0.000"), kilograms);
 }
 
 } // namespace recall::format

@@ -51,6 +51,7 @@ struct LotKey {
 
 LotKey lotKey(double idLoteEntrada) {
     db::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
     q.setSqlText(recallsql::lotKey());
     q.setFloat(QStringLiteral("id_lote_entrada"), idLoteEntrada);
     q.open();
@@ -72,6 +73,7 @@ void bindLot(db::Query& q, const LotKey& key) {
 
 QString sessionUser() {
     db::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
     q.setSqlText(QStringLiteral("select user from dual"));
     q.open();
     return q.field(0).asText();
@@ -79,6 +81,7 @@ QString sessionUser() {
 
 Header header(const LotKey& key) {
     db::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
     q.setSqlText(recallsql::lotHeader());
     bindLot(q, key);
     q.open();
@@ -223,6 +226,7 @@ Pack gather(double idLoteEntrada, Progress& progress, int upTo) {
     advance(progress, QStringLiteral("Origem do lote"), at(50));
     {
         db::Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
         q.setSqlText(recallsql::lotOrigins());
         bindLot(q, key);
         q.setFloat(QStringLiteral("id_lote_entrada"), idLoteEntrada);
@@ -233,6 +237,7 @@ Pack gather(double idLoteEntrada, Progress& progress, int upTo) {
     }
     {
         db::Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
         q.setSqlText(recallsql::lotBoxes());
         bindLot(q, key);
         advance(progress, QStringLiteral("Caixas do lote"), at(200));
@@ -242,6 +247,7 @@ Pack gather(double idLoteEntrada, Progress& progress, int upTo) {
     }
     {
         db::Query q;
+        q.setDatabaseName(QStringLiteral("Data_Base"));
         q.setSqlText(recallsql::lotDeliveries());
         bindLot(q, key);
         advance(progress, QStringLiteral("Expedições e faturamento"), at(650));
