@@ -49,7 +49,3 @@ private:
 
 // The boxes of a pack by number: "number:status:operation" for each, in the pack's order.
 QStringList describeBoxes(const recall::Pack& pack);
-
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
-}
