@@ -1,7 +1,7 @@
 #include "RecallFormat.h"
 
-#include "db/value.h"
 #include "NumeroBrasil.h"
+#include "db/value.h"
 
 namespace recall::format {
 
