@@ -114,10 +114,13 @@ TEST_F(HostRun, RecallWritesBothFilesOfTheShownBoxsLot) {
     const QJsonObject recall = r.state.value("recall").toObject();
     EXPECT_EQ(recall.value("folder").toString(), folder);
     const QStringList files = texts(recall.value("files").toArray(), {});
-    ASSERT_EQ(files, (QStringList{folder + "/rastreabilidade-25031001001.pdf", folder + "/rastreabilidade-25031001001.csv"}));
+    ASSERT_EQ(files, (QStringList{folder + "/rastreabilidade-25031001001.pdf",
+                                  folder + "/rastreabilidade-25031001001.csv"}));
     for (const QString& file : files)
         EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
-    EXPECT_TRUE(texts(r.state.value("alerts").toArray(), "text").last().startsWith("Pacote de recolhimento gravado:"));
+    EXPECT_TRUE(texts(r.state.value("alerts").toArray(), "text")
+                    .last()
+                    .startsWith("Pacote de recolhimento gravado:"));
 }
 
 // The scanner simulator on a pseudo-terminal, named by PORT.INI in the folder the host starts from.
@@ -213,6 +216,9 @@ TEST_F(HostRun, EachLookupDialogOfTheModuleAnswersWithItsCurrentRow) {
         const QJsonObject lookup = r.state.value("lookup").toObject();
         EXPECT_EQ(lookup.value("name").toString(), name);
         EXPECT_FALSE(lookup.value("answer").isNull()) << QJsonDocument(lookup).toJson().toStdString();
+        // the dialog itself, nothing else
+        EXPECT_EQ(r.state.value("alerts").toArray().size(), 1)
+            << QJsonDocument(r.state).toJson().toStdString();
     }
 }
 

@@ -30,19 +30,19 @@ private:
 
 } // namespace
 
-TEST(SonsEstacao, FicamNaPastaSoundsAoLadoDoPrograma) {
+TEST(WorkstationSounds, DefaultsToTheSoundsFolderBesideTheExecutable) {
     const PastaDeSons vazia({});
     EXPECT_EQ(sons::pasta(), QCoreApplication::applicationDirPath() + "/sounds");
     EXPECT_EQ(sons::caminho(sons::arquivoOk), QCoreApplication::applicationDirPath() + "/sounds/Ok.wav");
 }
 
-TEST(SonsEstacao, KorvaSoundDirEscolheOutraPasta) {
+TEST(WorkstationSounds, TheEnvironmentChoosesAnotherFolder) {
     const PastaDeSons outra("/srv/sounds");
     EXPECT_EQ(sons::caminho(sons::arquivoErro), "/srv/sounds/Erro.wav");
     EXPECT_EQ(sons::caminho(sons::arquivoAlerta), "/srv/sounds/Alerta.wav");
 }
 
-TEST(SonsEstacao, OBuildEscreveOsTresArquivosNaPasta) {
+TEST(WorkstationSounds, TheBuildPutsTheThreeWaveFilesThere) {
     for (const char* nome : {sons::arquivoOk, sons::arquivoErro, sons::arquivoAlerta}) {
         QFile arquivo(QCoreApplication::applicationDirPath() + "/sounds/" + nome);
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome;
