@@ -3,7 +3,7 @@
 #include "db/query.h"
 #include "host_session_rows.h"
 #include "installation_settings.h"
-#include "plantdb.h"
+#include "plant_template.h"
 #include "qt_printers.h"
 #include "raw_sqlite.h"
 
@@ -44,17 +44,14 @@ bool labelScreenShown() {
 TEST(ExportsOutOfOrder, EveryCallEitherWorksOrIsRefusedIntoTheHostsCall) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString dbPath = dir.filePath(QStringLiteral("plant.db"));
-    InstallationSettings settings;
-    settings.fillMissingSecrets();
+    const testsupport::PlantTemplate& demo = testsupport::plantTemplate();
+    const QString dbPath = testsupport::copyPlant(demo, dir.path());
+    InstallationSettings settings = demo.settings;
     settings.serverName = dbPath;
     settings.save(dir.filePath(QStringLiteral("consultaetiqueta.ini")));
     qputenv("CONSULTAETIQUETA_SETTINGS", dir.filePath(QStringLiteral("consultaetiqueta.ini")).toLocal8Bit());
     qputenv("ClientName", "MANUAL01");
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    plantdb::BuildOptions options;
-    options.content = plantdb::Content::Demo;
-    plantdb::createDatabase(dbPath, options, settings);
     const qint64 boxes = RawSqlite(dbPath).count(QStringLiteral("KORVA_PCP.LOTE_ENTRADA"));
 
     db::Database host;
