@@ -149,7 +149,7 @@ TEST_F(ErrorDialog, CopiesTheShownAndTechnicalMessagesToTheClipboard) {
 }
 
 TEST_F(ErrorDialog, WithoutTheCataloguesRoutineTheFailuresOwnTextIsShown) {
-    raw(QStringLiteral("DELETE FROM ORA_ROUTINE WHERE NAME = 'KORVA.PKG_ERRO.MENSAGEM_ERRO'"));
+    dropRoutine(QStringLiteral("KORVA.PKG_ERRO.MENSAGEM_ERRO"));
     const QString message = QStringLiteral("ORA-00942: table or view does not exist (KORVA.X)");
     raise(message);
     ASSERT_EQ(recorder().shown().size(), 1);
@@ -231,7 +231,7 @@ TEST_F(ErrorDialog, APasswordInTheFailureIsNeverShownKeptOrCopied) {
     for (bool catalogueReadable : {true, false}) {
         SCOPED_TRACE(catalogueReadable ? "catalogue" : "own text");
         if (!catalogueReadable)
-            raw(QStringLiteral("DELETE FROM ORA_ROUTINE WHERE NAME = 'KORVA.PKG_ERRO.MENSAGEM_ERRO'"));
+            dropRoutine(QStringLiteral("KORVA.PKG_ERRO.MENSAGEM_ERRO"));
         recorder().clear();
         recorder().pushDialogAnswer([](QDialog& shown) {
             auto& d = static_cast<TF_Erro&>(shown);

@@ -11,8 +11,9 @@
 void PlantFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
-    m_database = testsupport::connectPlant(testsupport::copyPlant(plant, m_dir.path()), plant.settings,
-                                           QStringLiteral("Data_Base"));
+    m_plant = std::make_unique<testsupport::PlantCopy>(plant, m_dir.path());
+    m_database =
+        testsupport::connectPlant(m_plant->serverName(), plant.settings, QStringLiteral("Data_Base"));
     m_database->open();
     m_recorder = std::make_unique<ui::MessageRecorder>();
     m_dialog = std::make_unique<TF_Erro>();
@@ -24,11 +25,12 @@ void PlantFixture::TearDown() {
     m_dialog.reset();
     runDeferredDeletes();
     m_recorder.reset();
-    m_database.reset();
+    m_database.reset(); // before its database goes
+    m_plant.reset();
 }
 
-void PlantFixture::raw(const QString& sqliteText) {
-    m_database->connection()->executeRaw(sqliteText);
+void PlantFixture::dropRoutine(const QString& routine) {
+    m_plant->dropRoutine(routine);
 }
 
 void PlantFixture::exec(const QString& oracleText) {

@@ -2,6 +2,7 @@
 
 #include "U_Erro.h"
 #include "db/database.h"
+#include "plant_template.h"
 #include "qt_printers.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
@@ -12,8 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A fresh copy of the demo plant opened as Data_Base, boxes answered by a recorder, and the module's
-// error dialog installed as the exception handler, as DBSync leaves them.
+// A fresh copy of the demo plant on the run's engine opened as Data_Base, boxes answered by a recorder, and
+// the module's error dialog installed as the exception handler, as DBSync leaves them.
 class PlantFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -23,8 +24,8 @@ protected:
     ui::MessageRecorder& recorder() { return *m_recorder; }
     TF_Erro& dialog() { return *m_dialog; }
 
-    void raw(const QString& sqliteText);       // raw SQLite, to shape the data a case needs
     void exec(const QString& oracleText);      // through the module's own query component
+    void dropRoutine(const QString& routine);  // "KORVA.PKG_ERRO.MENSAGEM_ERRO": calling it fails
     QString scalar(const QString& oracleText); // first column of the first row, as text
     int count(const QString& oracleTable);     // rows of a table
     void setCompany(int company);              // the session's current company
@@ -35,6 +36,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<testsupport::PlantCopy> m_plant;
     std::unique_ptr<db::Database> m_database;
     std::unique_ptr<ui::MessageRecorder> m_recorder;
     std::unique_ptr<TF_Erro> m_dialog;

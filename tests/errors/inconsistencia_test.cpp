@@ -36,7 +36,13 @@ protected:
                           .arg(company))
             .toInt();
     }
+    // Package variables are the driver's: rows of ORA_PACKAGE_STATE in a file, the session's settings on a
+    // server (empty once cleared).
     int packageStateRows() {
+        if (testsupport::onPostgres())
+            return scalar(QStringLiteral("select count(*) from dual where length(current_setting("
+                                         "'pkg_inconsistencia_contabil.data_gravacao', 'true')) > 0"))
+                .toInt();
         return scalar(QStringLiteral("select count(*) from ora_package_state where name = "
                                      "'KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.DATA_GRAVACAO'"))
             .toInt();
@@ -102,7 +108,7 @@ TEST_F(Accounting, CopyingAfterAnAccountingFailureCopiesTheLastNormalFailure) {
 }
 
 TEST_F(Accounting, WithoutInconsistenciesTheScreenIsMadeButNeverShown) {
-    raw(QStringLiteral("DELETE FROM \"KORVA_FIS.LANCAMENTO_CONTABIL_PENDENTE\""));
+    exec(QStringLiteral("DELETE FROM KORVA_FIS.LANCAMENTO_CONTABIL_PENDENTE"));
     setCompany(1);
     raise(accountingFailure);
     EXPECT_TRUE(recorder().shown().isEmpty());
@@ -144,12 +150,14 @@ class AccountingRoutine : public Accounting, public ::testing::WithParamInterfac
 TEST_P(AccountingRoutine, AFailingProcedureIsShownThroughTheDialog) {
     setCompany(1);
     const QString routine = QLatin1String(GetParam().routine);
-    raw(QStringLiteral("DELETE FROM ORA_ROUTINE WHERE NAME = '%1'").arg(routine));
+    dropRoutine(routine);
     raise(accountingFailure);
     ASSERT_EQ(recorder().shown().size(), GetParam().screenShown ? 2 : 1);
     const ui::ShownBox& last = recorder().shown().back();
     EXPECT_EQ(last.title, QStringLiteral("Mensagem"));
-    EXPECT_TRUE(dialog().sMensagemTecnica.contains(routine, Qt::CaseInsensitive))
+    // The server names the routine as it knows it: a package is a schema there, without the owner.
+    const QString named = testsupport::onPostgres() ? routine.section(u'.', 1) : routine;
+    EXPECT_TRUE(dialog().sMensagemTecnica.contains(named, Qt::CaseInsensitive))
         << dialog().sMensagemTecnica.toStdString();
     // Shown through the normal path, although the failure it came from carried the marker.
     EXPECT_EQ(last.text, dialog().Memo1()->toPlainText());

@@ -188,7 +188,7 @@ TEST_F(Report, FooterNumbersEveryPageAndCarriesTheDayOfIssue) {
 
 TEST_F(Report, AScriptedRunPrintsTheReportOfAnAccountingFailure) {
     const RedirectGuard redirect(pdfPath);
-    raw(QStringLiteral("DELETE FROM \"KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO\""));
+    exec(QStringLiteral("DELETE FROM KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO"));
     raise(QStringLiteral("CTB_ONLINE"));
     ASSERT_EQ(recorder().shown().size(), 1);
     ASSERT_TRUE(QFileInfo::exists(pdfPath));

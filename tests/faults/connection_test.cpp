@@ -4,7 +4,6 @@
 #include "U_Datamodule_Library.h"
 #include "db/query.h"
 #include "module_fixture.h"
-#include "raw_sqlite.h"
 
 #include <QPointer>
 
@@ -71,8 +70,7 @@ TEST_F(LostConnection, AScreenLeftOpenAfterLibExitRefusesToScanWithoutCrashing) 
     EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("Data_Base")))
         << messageBoxes().front();
     EXPECT_TRUE(host->connected());
-    RawSqlite plant(dbPath);
-    EXPECT_GT(plant.count(QStringLiteral("KORVA_PCP.LOTE_ENTRADA")), 0);
+    EXPECT_GT(plantRows(QStringLiteral("KORVA_PCP.LOTE_ENTRADA")), 0);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "TF_ConsultaEtiqueta.h"
 #include "U_Erro.h"
 #include "db/query.h"
-#include "demo_template.h"
+#include "db/session.h"
 #include "host_session_rows.h"
 
 #include <QApplication>
@@ -13,26 +13,25 @@
 #include <QLineEdit>
 #include <QTest>
 
-void ModuleFaults::SetUpTestSuite() {
-    InstallationSettings secrets;
-    secrets.fillMissingSecrets();
-    buildDemoTemplate(secrets);
-}
-
 void ModuleFaults::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    PlantCopy plant = copyDemoTemplate(dir);
-    host = openHost(plant);
-    dbPath = plant.dbPath;
-    settingsPath = plant.settingsPath;
-    settings = plant.settings;
+    m_plant = std::make_unique<testsupport::PlantCopy>(testsupport::plantTemplate(), dir.path());
+    dbPath = m_plant->serverName();
+    settings = m_plant->settings();
+    settingsPath = dir.filePath(QStringLiteral("consultaetiqueta.ini"));
+    settings.save(settingsPath);
+    qputenv("CONSULTAETIQUETA_SETTINGS", settingsPath.toLocal8Bit());
+    qputenv("ClientName", "MANUAL01");
+    host = testsupport::connectPlant(dbPath, settings, QStringLiteral("HOST"));
+    host->open();
     module::start();
 }
 
 void ModuleFaults::TearDown() {
     module::libExit();
     module::unload();
-    host.reset();
+    host.reset(); // before its database goes
+    m_plant.reset();
     qunsetenv("ClientName");
     qunsetenv("CONSULTAETIQUETA_SETTINGS");
 }
@@ -86,6 +85,25 @@ QStringList ModuleFaults::messageBoxes() const {
 
 QString ModuleFaults::lastTechnical() const {
     return F_Erro ? F_Erro->sMensagemTecnica : QString();
+}
+
+void ModuleFaults::dropTable(const QString& table) {
+    m_plant->dropTable(table);
+}
+
+void ModuleFaults::dropRoutine(const QString& routine) {
+    m_plant->dropRoutine(routine);
+}
+
+qint64 ModuleFaults::plantRows(const QString& table) const {
+    db::Session own(QStringLiteral("ModuleFaults.plantRows"));
+    const auto reader = testsupport::connectPlant(dbPath, settings, QStringLiteral("COUNT"), &own);
+    reader->open();
+    db::Query q(nullptr, &own);
+    q.setDatabaseName(QStringLiteral("COUNT"));
+    q.setSqlText(QStringLiteral("select count(*) from ") + table);
+    q.open();
+    return q.field(0).asInteger();
 }
 
 QString ModuleFaults::catalogue(const QString& code) const {

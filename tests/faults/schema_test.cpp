@@ -2,28 +2,24 @@
 #include "TF_ConsultaEtiqueta.h"
 #include "db/connection.h"
 #include "module_fixture.h"
-#include "raw_sqlite.h"
 
 namespace {
 
 struct Missing {
     const char* what;
-    const char* sqlite;     // what a database administrator ran
+    const char* table; // what a database administrator dropped, nullptr: nothing
+    const char* routine;
     bool beforeOpening;     // gone before the screen opens (its opening fails too) or only before the scan
     const char* code;       // the code the failure carries
     bool catalogueReadable; // the dialog shows the catalogue's message, else the failure's own text
 };
 
 const Missing missing[] = {
-    {"the box table", "DROP TABLE \"KORVA_PCP.LOTE_ENTRADA\"", false, "ORA-00942", true},
-    {"the barcode layout table", "DROP TABLE \"KORVA_PCP.PARAMETRO_CODIGO_BARRAS\"", false, "ORA-00942",
-     true},
-    {"the current company routine", "DELETE FROM ORA_ROUTINE WHERE NAME = 'KORVA.PKG_KORVA.GET_EMPRESA'",
-     true, "ORA-06550", true},
-    {"the box table and the error catalogue's routine",
-     "DROP TABLE \"KORVA_PCP.LOTE_ENTRADA\"; DELETE FROM ORA_ROUTINE WHERE NAME = "
-     "'KORVA.PKG_ERRO.MENSAGEM_ERRO'",
-     false, "ORA-00942", false},
+    {"the box table", "KORVA_PCP.LOTE_ENTRADA", nullptr, false, "ORA-00942", true},
+    {"the barcode layout table", "KORVA_PCP.PARAMETRO_CODIGO_BARRAS", nullptr, false, "ORA-00942", true},
+    {"the current company routine", nullptr, "KORVA.PKG_KORVA.GET_EMPRESA", true, "ORA-06550", true},
+    {"the box table and the error catalogue's routine", "KORVA_PCP.LOTE_ENTRADA",
+     "KORVA.PKG_ERRO.MENSAGEM_ERRO", false, "ORA-00942", false},
 };
 
 class MissingObject : public ModuleFaults, public ::testing::WithParamInterface<Missing> {};
@@ -34,8 +30,10 @@ TEST_P(MissingObject, ShowsAClearMessageAndTheScreenGoesOn) {
     const QString message = catalogue(QString::fromLatin1(c.code));
     ASSERT_FALSE(message.isEmpty());
     auto drop = [&] {
-        RawSqlite administrator(dbPath);
-        ASSERT_TRUE(administrator.exec(QString::fromLatin1(c.sqlite))) << administrator.lastError();
+        if (c.table)
+            dropTable(QString::fromLatin1(c.table));
+        if (c.routine)
+            dropRoutine(QString::fromLatin1(c.routine));
     };
     if (c.beforeOpening)
         drop();

@@ -30,8 +30,8 @@ protected:
     }
 
     void pesarQuarto1020(const QString& peso) {
-        raw(QStringLiteral("UPDATE \"KORVA_PEC.PESAGEM_DESOSSA\" SET PESO = %1 WHERE ID_LOTE_ENTRADA = 1020")
-                .arg(peso));
+        exec(QStringLiteral("UPDATE KORVA_PEC.PESAGEM_DESOSSA SET PESO = %1 WHERE ID_LOTE_ENTRADA = 1020")
+                 .arg(peso));
     }
 };
 
@@ -223,7 +223,7 @@ TEST_F(AberturaDetalhes, SemDetalhesAvisaELibera) {
 }
 
 TEST_F(AberturaDetalhes, ErroDoBancoPassaAoChamadorELiberaATela) {
-    raw(QStringLiteral("DROP TABLE \"KORVA_PEC.PESAGEM_DESOSSA\""));
+    dropTable(QStringLiteral("KORVA_PEC.PESAGEM_DESOSSA"));
     EXPECT_THROW(exibirDetalhesEtiqueta(&dono, 1020, dia(2025, 3, 9)), db::Error);
     EXPECT_TRUE(recorder().shown().isEmpty());
     runDeferredDeletes();

@@ -29,12 +29,12 @@ protected:
 
     // A movement of a box; NULL columns as "NULL".
     void movimento(int id, int caixa, const QString& endereco, const QString& camara, const QString& data) {
-        raw(QStringLiteral("INSERT INTO \"KORVA_PCP.ENDERECAMENTO_CAIXA\" (ID_MOVIMENTO, ID_LOTE_ENTRADA, "
-                           "ID_ENDERECAMENTO_CAIXA, ID_CAMARA, DATA, DATA_SAIDA, USUARIO) "
-                           "VALUES (%1, %2, %3, %4, CAST('%5' AS BLOB), NULL, 'ANA.EXPEDICAO')")
-                .arg(id)
-                .arg(caixa)
-                .arg(endereco, camara, data));
+        exec(QStringLiteral("INSERT INTO KORVA_PCP.ENDERECAMENTO_CAIXA (ID_MOVIMENTO, ID_LOTE_ENTRADA, "
+                            "ID_ENDERECAMENTO_CAIXA, ID_CAMARA, DATA, DATA_SAIDA, USUARIO) "
+                            "VALUES (%1, %2, %3, %4, TIMESTAMP '%5', NULL, 'ANA.EXPEDICAO')")
+                 .arg(id)
+                 .arg(caixa)
+                 .arg(endereco, camara, data));
     }
 
     QWidget dono;
@@ -150,7 +150,7 @@ TEST_F(Enderecamento, CaixaNuncaEnderecadaAlertaSemTela) {
 }
 
 TEST_F(Enderecamento, ErroDoBancoPassaAoChamadorEDestroiATela) {
-    raw(QStringLiteral("DROP TABLE \"KORVA_PCP.ENDERECAMENTO_CAIXA\""));
+    dropTable(QStringLiteral("KORVA_PCP.ENDERECAMENTO_CAIXA"));
     EXPECT_THROW(abrirHistoricoEnderecamento(&dono, 1001, alerta), db::Error);
     EXPECT_TRUE(recorder().shown().isEmpty());
     EXPECT_TRUE(F_ConsultaEtiquetaEnderecamento.isNull());

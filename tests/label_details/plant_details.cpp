@@ -41,8 +41,9 @@ TelaLida lerTela(QDialog& tela) {
 void PlantDetails::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
-    m_database = testsupport::connectPlant(testsupport::copyPlant(plant, m_dir.path()), plant.settings,
-                                           QStringLiteral("Data_Base"));
+    m_plant = std::make_unique<testsupport::PlantCopy>(plant, m_dir.path());
+    m_database =
+        testsupport::connectPlant(m_plant->serverName(), plant.settings, QStringLiteral("Data_Base"));
     m_database->setDriverName(QStringLiteral("ORACLE"));
     m_database->open();
     m_recorder = std::make_unique<ui::MessageRecorder>();
@@ -51,11 +52,16 @@ void PlantDetails::SetUp() {
 void PlantDetails::TearDown() {
     runDeferredDeletes();
     m_recorder.reset();
-    m_database.reset();
+    m_database.reset(); // before its database goes
+    m_plant.reset();
 }
 
-void PlantDetails::raw(const QString& sqliteText) {
-    m_database->connection()->executeRaw(sqliteText);
+void PlantDetails::exec(const QString& oracleText) {
+    m_database->connection()->execute(oracleText, {});
+}
+
+void PlantDetails::dropTable(const QString& table) {
+    m_plant->dropTable(table);
 }
 
 void PlantDetails::lerProximaTela(QWidget* owner) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/database.h"
+#include "plant_template.h"
 #include "qt_printers.h"
 #include "ui/messages.h"
 
@@ -25,13 +26,15 @@ struct TelaLida {
 
 TelaLida lerTela(QDialog& tela);
 
-// A fresh copy of the demo plant for each test, open under Data_Base, with every box recorded.
+// A fresh copy of the demo plant for each test on the run's engine, open under Data_Base, with every box
+// recorded.
 class PlantDetails : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    void raw(const QString& sqliteText); // raw SQLite: the rows a case needs
+    void exec(const QString& oracleText); // the rows a case needs, through the session layer
+    void dropTable(const QString& table); // the plant's name of it: "KORVA_PCP.ENDERECAMENTO_CAIXA"
     ui::MessageRecorder& recorder() { return *m_recorder; }
 
     // Answers the next screen shown modally: reads it, then closes it with Esc as a person would.
@@ -44,6 +47,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<testsupport::PlantCopy> m_plant;
     std::unique_ptr<db::Database> m_database;
     std::unique_ptr<ui::MessageRecorder> m_recorder;
     std::optional<TelaLida> m_lida;

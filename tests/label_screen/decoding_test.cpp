@@ -11,7 +11,7 @@ namespace {
 struct Caso {
     const char* nome;
     int empresa;
-    QString preparo;     // rows the case adds to the demo plant (raw SQLite)
+    QString preparo;     // rows the case adds to the demo plant
     QString codigo;      // what the operator types
     QString edit;        // the edit afterwards
     QString caixa;       // the box shown (its number), empty when none
@@ -24,9 +24,9 @@ const QString naoLocalizada = QStringLiteral("alert: Caixa não localizada !");
 // A layout of its own for `tamanho` characters with one box-number item.
 QString layout(int id, int tamanho, int posicao, int digitos) {
     return QStringLiteral(
-               "INSERT INTO \"KORVA_PCP.PARAMETRO_CODIGO_BARRAS\" (ID_PARAMETRO_CODIGO_BARRAS, CAMPO_CHAVE, "
+               "INSERT INTO KORVA_PCP.PARAMETRO_CODIGO_BARRAS (ID_PARAMETRO_CODIGO_BARRAS, CAMPO_CHAVE, "
                "DESCRICAO) VALUES (%1, %2, 'TESTE');"
-               "INSERT INTO \"KORVA_PCP.ITEM_PARAMETRO_CODIGO_BARRAS\" (ID_ITEM_PARAMETRO_CODIGO_BARRAS, "
+               "INSERT INTO KORVA_PCP.ITEM_PARAMETRO_CODIGO_BARRAS (ID_ITEM_PARAMETRO_CODIGO_BARRAS, "
                "ID_PARAMETRO_CODIGO_BARRAS, COLUNA_RELACIONADA, POSICAO, QTD_DIGITOS, DESCRICAO) VALUES "
                "(%1, %1, 'NUMERO_CAIXA', %3, %4, 'TESTE');")
         .arg(id)
@@ -36,7 +36,7 @@ QString layout(int id, int tamanho, int posicao, int digitos) {
 }
 
 QString imprimeEmpresa(const char* valor) {
-    return QStringLiteral("UPDATE \"KORVA_PCP.PARAMETRO_NUMERO_ETIQUETA\" SET IMPRIME_EMPRESA = %1 "
+    return QStringLiteral("UPDATE KORVA_PCP.PARAMETRO_NUMERO_ETIQUETA SET IMPRIME_EMPRESA = %1 "
                           "WHERE CODIGO_EMPRESA = 1;")
         .arg(QLatin1String(valor));
 }

@@ -152,7 +152,7 @@ TEST_F(PlantScreen, OutroPainelTrocaOTextoDoStatusMasNaoACor) {
 
 TEST_F(PlantScreen, CaixaSemHistoricoFicaVerdeSemTexto) {
     // A return item that does not exist keeps the box out of the production and the return entries.
-    exec(QStringLiteral("UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET ID_ITEM_LOTE_DEVOLUCAO = 99999 "
+    exec(QStringLiteral("UPDATE KORVA_PCP.LOTE_ENTRADA SET ID_ITEM_LOTE_DEVOLUCAO = 99999 "
                         "WHERE ID_LOTE_ENTRADA = 1002;"));
     TelaConsulta& t = abrir();
     lerCodigo(QStringLiteral("25031001002"));

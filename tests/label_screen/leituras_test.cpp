@@ -298,6 +298,7 @@ TEST_F(LeiturasNoLeitor, OMesmoPacoteDentroDaJanelaNaoEDecodificadoDeNovo) {
     EXPECT_EQ(m_consultas, (QStringList{"25031001001", "25031001001"}));
     em(900);
     t.pacoteDaPorta(QStringLiteral("25031001061")); // another label inside the window
+    ASSERT_FALSE(m_consultas.isEmpty());
     EXPECT_EQ(m_consultas.last(), "25031001061");
 
     // Typed codes are never held back, not even the same code twice at once.
@@ -369,7 +370,7 @@ TEST_F(LeiturasNoLeitor, ORegistroGuardaCadaLeituraDaSessaoEOCsvAsDevolve) {
     // The history's statement fails from now on.
     for (db::Query* q : {t.Q_LoteEntrada(), t.Q_Operacoes(), t.Q_ParametoCodigoBarras()})
         q->close();
-    exec(QStringLiteral("DROP TABLE \"KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA\""));
+    dropTable(QStringLiteral("KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA"));
     em(5000);
     lerCodigo(QStringLiteral("25031001060")); // typed, the history fails
     ASSERT_EQ(mensagens().shown().size(), 4) << alertas().join('\n').toStdString();

@@ -142,7 +142,7 @@ TEST_F(ScannerScreen, OnlyAnExactCapitalSStartsTheScanner) {
     for (const char* tipo : {"s", " S", "N"}) {
         SCOPED_TRACE(tipo);
         exec(QStringLiteral(
-                 "UPDATE \"KORVA_PCP.PARAMETRO_BALANCA\" SET TIPO_LEITOR = '%1' WHERE ESTACAO = 'LEITOR01'")
+                 "UPDATE KORVA_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = '%1' WHERE ESTACAO = 'LEITOR01'")
                  .arg(QLatin1String(tipo)));
         TelaConsulta& t = abrirLeitor();
         EXPECT_FALSE(t.ComPort2()->isOpen());

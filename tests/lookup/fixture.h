@@ -1,7 +1,10 @@
 #pragma once
 
+#include "plant_template.h"
+
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,8 +15,9 @@ namespace db {
 class Database;
 }
 
-// The demo plant database, built once for the test program and opened as the shared connection
-// "Data_Base", with a small table of our own, KORVA_TESTE.ITEM, for the cases that need exact rows:
+// The demo plant database on the run's engine, made once for the test program and opened as the shared
+// connection "Data_Base", with a small table of our own, KORVA_TESTE.ITEM, for the cases that need exact
+// rows:
 //
 //   ID  NOME                 GRUPO   ATIVO
 //   1   Picanha              BOVINO  1
@@ -30,9 +34,9 @@ public:
     void SetUp() override;
     void TearDown() override;
 
-    static QString path();
-
 private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<testsupport::PlantCopy> m_plant;
     std::unique_ptr<db::Database> m_database;
 };
 

@@ -6,10 +6,10 @@
 void PlantFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
     const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
-    dbPath = testsupport::copyPlant(plant, dir.path());
+    m_plant = std::make_unique<testsupport::PlantCopy>(plant, dir.path());
+    dbPath = m_plant->serverName();
     settingsPath = dir.filePath(QStringLiteral("consultaetiqueta.ini"));
-    settings = plant.settings;
-    settings.serverName = dbPath;
+    settings = m_plant->settings();
     settings.save(settingsPath);
     qputenv("CONSULTAETIQUETA_SETTINGS", settingsPath.toLocal8Bit());
     host = testsupport::connectPlant(dbPath, settings, QStringLiteral("HOST"));
@@ -17,7 +17,8 @@ void PlantFixture::SetUp() {
 }
 
 void PlantFixture::TearDown() {
-    host.reset();
+    host.reset(); // before its database goes
+    m_plant.reset();
     qunsetenv("CONSULTAETIQUETA_SETTINGS");
 }
 

@@ -12,19 +12,28 @@
 void PlantScreen::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
-    m_database = testsupport::connectPlant(testsupport::copyPlant(plant, m_dir.path()), plant.settings,
-                                           QStringLiteral("Data_Base"));
+    m_plant = std::make_unique<testsupport::PlantCopy>(plant, m_dir.path());
+    m_database =
+        testsupport::connectPlant(m_plant->serverName(), plant.settings, QStringLiteral("Data_Base"));
     m_database->setDriverName(QStringLiteral("ORACLE"));
     m_database->connection()->execute(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"), {});
 }
 
 void PlantScreen::TearDown() {
     m_tela.reset();
-    m_database.reset();
+    m_database.reset(); // before its database goes
+    m_plant.reset();
 }
 
-void PlantScreen::exec(const QString& sqliteText) {
-    m_database->connection()->executeRaw(sqliteText);
+void PlantScreen::exec(const QString& oracleText) {
+    // the rows of a case hold no ';' in their texts
+    for (const QString& statement : oracleText.split(u';', Qt::SkipEmptyParts))
+        if (!statement.trimmed().isEmpty())
+            m_database->connection()->execute(statement, {});
+}
+
+void PlantScreen::dropTable(const QString& table) {
+    m_plant->dropTable(table);
 }
 
 void PlantScreen::definirEmpresa(int empresa) {

@@ -2,6 +2,7 @@
 
 #include "U_ConsultaEtiqueta.h"
 #include "db/database.h"
+#include "plant_template.h"
 #include "qt_printers.h"
 #include "sound/recorder.h"
 #include "ui/messages.h"
@@ -54,14 +55,16 @@ protected:
     }
 };
 
-// A fresh copy of the demo plant for each test, open under Data_Base, with every box and sound recorded;
-// and the operator's hands on the screen.
+// A fresh copy of the demo plant for each test on the run's engine, open under Data_Base, with every box
+// and sound recorded; and the operator's hands on the screen.
 class PlantScreen : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    void exec(const QString& sqliteText); // raw SQLite: the rows a case needs
+    // The rows a case needs, through the session layer; statements separated by ';'.
+    void exec(const QString& oracleText);
+    void dropTable(const QString& table); // the plant's name of it: "KORVA_PCP.LOTE_ENTRADA"
     void definirEmpresa(int empresa);
 
     // Shows the screen as workstation `estacao` of company `empresa`, active, as the module opens it.
@@ -94,6 +97,7 @@ private:
     ui::MessageRecorder m_mensagens;
     sound::Recorder m_sons;
     QTemporaryDir m_dir;
+    std::unique_ptr<testsupport::PlantCopy> m_plant;
     std::unique_ptr<db::Database> m_database;
     std::unique_ptr<TelaConsulta> m_tela;
 };
