@@ -119,8 +119,10 @@ QString grants(const Schema& schema, const QStringList& routineSchemas) {
         sql += QStringLiteral("REVOKE ALL ON ALL FUNCTIONS IN SCHEMA %1 FROM PUBLIC;\n").arg(s);
         sql += QStringLiteral("GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %1 TO %2;\n").arg(s, group);
     }
-    // The routine table is read by all; the role and login hashes by the owner only.
+    // The routine table and the temporary tables' definitions are read by all; the role and login hashes
+    // by the owner only.
     sql += QStringLiteral("GRANT SELECT ON public.ora_routine TO %1;\n").arg(group);
+    sql += QStringLiteral("GRANT SELECT ON public.ora_temporary_table TO %1;\n").arg(group);
     sql +=
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.ora_set_role(varchar, varchar) TO %1;\n").arg(group);
     return sql;

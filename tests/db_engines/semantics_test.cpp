@@ -95,6 +95,33 @@ TEST_P(Semantics, ResultsAsOracleGivesThem) {
     }
 }
 
+TEST_P(Semantics, TextParametersAsOracleConvertsThem) {
+    for (const semantics::TextCase& c : semantics::kWithText) {
+        QString got;
+        try {
+            got = rows(QString::fromUtf8(c.oracle),
+                       {{QStringLiteral("T"), db::Value::text(QString::fromUtf8(c.text))}});
+        } catch (const db::Error& e) {
+            got = QStringLiteral("error ") + e.message();
+        }
+        EXPECT_EQ(got.toStdString(), c.expected) << c.oracle;
+    }
+}
+
+// The server takes a text compared with a number for a number, as Oracle does, and so fails on one that
+// is none; the embedded engine compares such a text as a text.
+TEST_P(Semantics, ATextThatIsNoNumberWhereANumberBelongsIsAnInvalidNumber) {
+    if (!onPostgres())
+        GTEST_SKIP() << "the file compares the text as a text and finds no row";
+    try {
+        rows(QStringLiteral("select count(*) from korva.datas where id = :t"),
+             {{QStringLiteral("T"), db::Value::text(QStringLiteral("x"))}});
+        ADD_FAILURE() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QLatin1String("ORA-01722"))) << e.message().toStdString();
+    }
+}
+
 TEST_P(Semantics, ErrorsAsOracleRaisesThem) {
     for (const semantics::Case& c : semantics::kErrors) {
         if (skipped(c.oracle))

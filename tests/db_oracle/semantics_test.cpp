@@ -67,8 +67,8 @@ protected:
                   SQLITE_OK);
     }
 
-    // The first column of every row, described, joined by " | ".
-    QString rows(const QString& oracle) {
+    // The first column of every row, described, joined by " | "; every parameter bound to `text`.
+    QString rows(const QString& oracle, const char* text = nullptr) {
         const db::oracle::Catalog catalog{[](const QString& s) { return s == QLatin1String("KORVA"); },
                                           [](const QString&) { return false; }};
         const db::oracle::Translation t = db::oracle::translate(oracle, catalog);
@@ -78,6 +78,8 @@ protected:
             sqlite3_finalize(st);
             throw db::Error(QString::fromUtf8(sqlite3_errmsg(m_db.get())) + " in " + t.statement.sql);
         }
+        for (int i = 1; text && *text && i <= t.statement.params.size(); ++i)
+            sqlite3_bind_text(st, i, text, -1, SQLITE_TRANSIENT);
         QStringList out;
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW)
@@ -98,6 +100,16 @@ TEST_F(Semantics, ResultsAsOracleGivesThem) {
     for (const Case& c : semantics::kResults) {
         try {
             EXPECT_EQ(rows(QString::fromUtf8(c.oracle)).toStdString(), c.expected) << c.oracle;
+        } catch (const db::Error& e) {
+            ADD_FAILURE() << c.oracle << " -> " << e.message().toStdString();
+        }
+    }
+}
+
+TEST_F(Semantics, TextParametersAsOracleConvertsThem) {
+    for (const semantics::TextCase& c : semantics::kWithText) {
+        try {
+            EXPECT_EQ(rows(QString::fromUtf8(c.oracle), c.text).toStdString(), c.expected) << c.oracle;
         } catch (const db::Error& e) {
             ADD_FAILURE() << c.oracle << " -> " << e.message().toStdString();
         }

@@ -1,6 +1,7 @@
 // What the driver makes of the server's errors and values, without a server.
 #include "error.h"
 #include "postgres/pg_error.h"
+#include "postgres/pg_temporary.h"
 #include "postgres/pg_value.h"
 #include "value_print.h"
 
@@ -66,6 +67,29 @@ TEST(PgMapping, BoundValuesAreTypedTextNumericOrTimestampAndEmptyTextIsNull) {
     }
     EXPECT_EQ(pg::bindValue(Value::text(QStringLiteral("fígado")), false).text, QByteArray("f\xedgado"));
     EXPECT_THROW(pg::bindValue(Value::floating(1.0 / 0.0), true), db::Error);
+}
+
+// A temporary table's definition, written for the file and for Oracle, in the server's types: numbers
+// exact, dates to the second.
+TEST(PgMapping, TemporaryTablesAreMadeInTheServersTypesOrRefused) {
+    EXPECT_EQ(pg::createTemporaryTable(QStringLiteral("KORVA.KORVA_SESSION"),
+                                       QStringLiteral("NAME TEXT NOT NULL, C_VALUE TEXT, N_VALUE REAL")),
+              QStringLiteral("CREATE TEMPORARY TABLE \"korva.korva_session\" (name varchar NOT NULL, c_value "
+                             "varchar, n_value numeric)"));
+    EXPECT_EQ(pg::createTemporaryTable(
+                  QStringLiteral("S.T"),
+                  QStringLiteral("A varchar2(20), B NUMBER(10, 2) not null, C date, D INTEGER")),
+              QStringLiteral("CREATE TEMPORARY TABLE \"s.t\" (a varchar, b numeric NOT NULL, c timestamp(0) "
+                             "without time zone, d numeric)"));
+    for (const char* columns :
+         {"A BLOB", "A TEXT PRIMARY KEY", "A TEXT, ", "A TEXT); DROP TABLE x; --", ""}) {
+        try {
+            pg::createTemporaryTable(QStringLiteral("S.T"), QString::fromUtf8(columns));
+            ADD_FAILURE() << "taken: " << columns;
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(QLatin1String("ORA-00902"))) << e.message().toStdString();
+        }
+    }
 }
 
 QByteArray numeric(std::int16_t weight, std::uint16_t sign, std::uint16_t dscale,

@@ -190,6 +190,38 @@ inline constexpr Case kResults[] = {
     {"select count(*) from dual", "i:1"},
     {"select count(*) from dual where dummy = 'X'", "i:1"},
     {"select (select dual.dummy from dual) from dual", "'X'"},
+    // A sub-select's columns by the names Oracle gives them: the column, or the text of the expression,
+    // also past the server's 63 bytes.
+    {"select d.dummy from (select t.dummy from dual t) d", "'X'"},
+    {"select d.\"NVL(NULL,1)\" from (select nvl(null, 1) from dual) d", "i:1"},
+    {"select d.\"'ABCDEFGHIJKLMNOPQRSTUVWXYZ'||'ABCDEFGHIJKLMNOPQRSTUVWXYZ'||'ÇÃO'\" from (select "
+     "'abcdefghijklmnopqrstuvwxyz' || 'abcdefghijklmnopqrstuvwxyz' || 'ção' from dual) d",
+     "'abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzção'"},
+    {"select d.a234567890123456789012345678901234567890123456789012345678901234567890 from (select 5 "
+     "a234567890123456789012345678901234567890123456789012345678901234567890 from dual) d",
+     "i:5"},
+    {"select \"Misto\" || x from (select 'a' \"Misto\", 'b' x from dual)", "'ab'"},
+};
+
+// Statements with one text parameter, :T: Oracle converts the text to a number where it meets one.
+struct TextCase {
+    const char* oracle;
+    const char* text; // bound as text; "" is NULL, as Oracle keeps no empty text
+    const char* expected;
+};
+
+inline constexpr TextCase kWithText[] = {
+    {"select count(*) from korva.datas where id = :t", "1", "i:1"},
+    {"select count(*) from korva.datas where id in (:t, 3)", "1", "i:2"},
+    {"select count(*) from korva.datas where id > :t", "2.5", "i:2"},
+    {"select id from korva.datas where texto = :t", "2025-03-09", "i:1"},
+    {"select id from korva.datas where texto like :t || '%' order by id", "2025", "i:1 | i:2"},
+    {"select :t from dual", "abc", "'abc'"},
+    {"select :t || '!' from dual", "2", "'2!'"},
+    {"select 1 + :t from dual", "2", "i:3"},
+    {"select nvl(:t, 'y') from dual", "", "'y'"},
+    {"select count(*) from dual where :t is null", "", "i:1"},
+    {"select decode(:t, 'a', 1, 2) from dual", "a", "i:1"},
 };
 
 inline constexpr Case kErrors[] = {

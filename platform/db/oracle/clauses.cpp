@@ -123,6 +123,7 @@ void Translator::rewriteDml(Nodes& nodes) {
 }
 
 QString Translator::sequence(Span s) {
+    const Nesting nesting(m_depth);
     QString out;
     std::size_t i = 0;
     bool inFrom = false;
@@ -230,16 +231,27 @@ std::size_t Translator::selectList(Span s, std::size_t i, QString& out) {
     if (end < s.size() && isWord(s[end], QLatin1String("INTO")))
         unsupported(QStringLiteral("SELECT INTO"));
     const auto items = split(s.subspan(i, end - i), QStringLiteral(","));
+    QStringList columns;
+    bool star = false;
     for (std::size_t k = 0; k < items.size(); ++k) {
         const Span item = items[k];
         if (item.empty())
             invalid(QStringLiteral("ORA-00936: missing expression"));
         append(out, sequence(item));
-        const QString heading = missingAlias(item);
-        if (!heading.isEmpty())
-            append(out, QStringLiteral("AS ") + quoteIdentifier(heading));
+        const ColumnName name = columnName(item);
+        if (name.aliased)
+            append(out, QStringLiteral("AS ") + name.spelled);
+        star = star || name.oracle.isEmpty();
+        columns << name.oracle;
+        if (!name.oracle.isEmpty())
+            m_columnNames.insert(m_out.reportedName(name.spelled), name.oracle);
         if (k + 1 < items.size())
             append(out, QStringLiteral(","));
+    }
+    // The statement's columns are its outermost select list's, the first of a UNION's.
+    if (m_depth < m_columnsDepth) {
+        m_columnsDepth = m_depth;
+        m_columns = star ? QStringList() : columns;
     }
     return end;
 }
@@ -260,26 +272,32 @@ bool Translator::endsSelectList(Span s, std::size_t i) const {
     return true;
 }
 
-// The name Oracle gives a select-list item that has no alias; empty when it has one or needs none.
-QString Translator::missingAlias(Span item) const {
+// The name Oracle gives a select-list item: its alias, the column it names, or its text.
+Translator::ColumnName Translator::columnName(Span item) const {
     const std::size_t n = item.size();
     if (isSymbol(item[n - 1], QLatin1String("*")))
         return {};
+    const auto named = [](const Token& t) { return ColumnName{t.key, t.text, false}; };
     if (n >= 2 && isPlainName(item[n - 1])) {
         const Node& prev = item[n - 2];
         if (isWord(prev, QLatin1String("AS")))
-            return {};
+            return named(tok(item[n - 1]));
         const bool intervalUnit = n >= 3 && isWord(item[n - 3], QLatin1String("INTERVAL"));
         const bool operandEnd =
             prev.kind != Node::Kind::Token || (tok(prev).type != Token::Type::Symbol && !isBoundary(prev));
         if (operandEnd && !intervalUnit)
-            return {};
+            return named(tok(item[n - 1]));
     }
+    QString heading;
     if (nameEnd(item, 0) == n && !isRoutineName(item)) {
         const Token& last = tok(item[n - 1]);
-        return last.type == Token::Type::Quoted ? QString() : last.key;
+        if (last.type == Token::Type::Quoted)
+            return named(last);
+        heading = last.key;
+    } else {
+        heading = columnHeading(item);
     }
-    return columnHeading(item);
+    return ColumnName{heading, m_out.columnAlias(heading), true};
 }
 
 std::size_t Translator::orderList(Span s, std::size_t i, QString& out) {

@@ -52,7 +52,9 @@ std::size_t Translator::nameOrCall(Span s, std::size_t i, QString& text) {
     const bool call =
         !name.star && i < s.size() && s[i].kind == Node::Kind::Paren && !followsTableKeyword(s, start);
     if (name.star) {
-        if (parts == 2 && isSchema(name.parts[0]))
+        if (parts == 2 && isTemporaryTable(dotted))
+            text = m_out.temporaryTable(name.parts[0], name.parts[1]) + QStringLiteral(".*");
+        else if (parts == 2 && isSchema(name.parts[0]))
             text = m_out.table(name.parts[0], name.parts[1]) + QStringLiteral(".*");
         else
             text = name.written.join(u'.') + QStringLiteral(".*");
@@ -65,6 +67,8 @@ std::size_t Translator::nameOrCall(Span s, std::size_t i, QString& text) {
     if (!call) {
         if (routine)
             text = routineCall(dotted, {});
+        else if (parts == 2 && isTemporaryTable(dotted))
+            text = m_out.temporaryTable(name.parts[0], name.parts[1]);
         else if (parts == 2 && isSchema(name.parts[0]))
             text = m_out.table(name.parts[0], name.parts[1]);
         else if (name.parts.back() == QLatin1String("ROWID") && tok(s[i - 1]).type == Token::Type::Word)

@@ -23,6 +23,14 @@ QString quoteIdentifier(const QString& name) {
     return u'"' + s + u'"';
 }
 
+QString unquoteIdentifier(const QString& spelled) {
+    if (spelled.size() < 2 || !spelled.startsWith(u'"') || !spelled.endsWith(u'"'))
+        return spelled;
+    QString s = spelled.mid(1, spelled.size() - 2);
+    s.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return s;
+}
+
 void requireArguments(const QString& name, qsizetype count) {
     throw Error(QStringLiteral("ORA-00909: invalid number of arguments (%1 with %2)").arg(name).arg(count));
 }

@@ -14,8 +14,15 @@ public:
 
     virtual QString parameter(int number) const = 0;             // 1-based
     virtual QString quotedName(const QString& exact) const = 0;  // Oracle's "NAME"
+    virtual QString plainWord(const QString& written) const = 0; // an unquoted ASCII name or keyword
+    // The alias that gives a select-list item Oracle's name for it (upper case: "NVL(A.X,0)").
+    virtual QString columnAlias(const QString& oracleName) const = 0;
+    // The column name that the engine reports for an alias spelled as this output spells it.
+    virtual QString reportedName(const QString& spelled) const = 0;
     virtual QString foreignWord(const QString& upper) const = 0; // an unquoted name beyond ASCII
     virtual QString table(const QString& schema, const QString& object) const = 0;
+    // SCHEMA.OBJECT of a global temporary table: the connection's own table of that name.
+    virtual QString temporaryTable(const QString& schema, const QString& object) const = 0;
     virtual QString sysdate(const QString& fixedStored) const = 0;
     virtual QString sessionUser() const = 0;                    // Oracle's USER
     virtual QString date(const QString& stored) const = 0;      // "YYYY-MM-DD HH:MM:SS"
@@ -41,6 +48,7 @@ const Output& outputFor(Engine engine);
 
 QString quoteLiteral(const QString& content);
 QString quoteIdentifier(const QString& name);
+QString unquoteIdentifier(const QString& spelled); // "a""b" -> a"b; a name without quotes stays
 [[noreturn]] void requireArguments(const QString& name, qsizetype count);
 
 } // namespace db::oracle

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -106,7 +107,12 @@ private:
     std::size_t keyword(Span s, std::size_t i, QString& out);
     std::size_t selectList(Span s, std::size_t i, QString& out);
     bool endsSelectList(Span s, std::size_t i) const;
-    QString missingAlias(Span item) const;
+    struct ColumnName {
+        QString oracle;       // Oracle's name of the column; empty for a '*'
+        QString spelled;      // its name as the engine's text spells it
+        bool aliased = false; // the item needs the alias "AS spelled" to get that name
+    };
+    ColumnName columnName(Span item) const;
     std::size_t orderList(Span s, std::size_t i, QString& out);
     std::size_t fromDual(Span s, std::size_t i, QString& out);
     std::size_t rowLimit(Span s, std::size_t i, QString& out);
@@ -136,6 +142,9 @@ private:
     bool isRoutineName(Span item) const;
     bool isSchema(const QString& upper) const { return m_catalog.isSchema && m_catalog.isSchema(upper); }
     bool isRoutine(const QString& upper) const { return m_catalog.isRoutine && m_catalog.isRoutine(upper); }
+    bool isTemporaryTable(const QString& upper) const {
+        return m_catalog.isTemporaryTable && m_catalog.isTemporaryTable(upper);
+    }
 
     bool followsTableKeyword(Span s, std::size_t i) const;
     std::size_t nameOrCall(Span s, std::size_t i, QString& text);
@@ -150,9 +159,25 @@ private:
     const Catalog& m_catalog;
     const Target& m_target;
     const Output& m_out;
+    // Depth of sequence() calls, so that the outermost select list names the statement's columns.
+    class Nesting {
+    public:
+        explicit Nesting(int& depth) : m_depth(depth) { ++m_depth; }
+        ~Nesting() { --m_depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        int& m_depth;
+    };
+
     QStringList m_params;
     QHash<QString, int> m_paramIndex;
     int m_subselects = 0;
+    int m_depth = 0;
+    int m_columnsDepth = std::numeric_limits<int>::max();
+    QStringList m_columns;
+    QHash<QString, QString> m_columnNames;
 };
 
 } // namespace db::oracle::parser

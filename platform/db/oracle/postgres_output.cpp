@@ -20,8 +20,32 @@ bool isPlainLowerIdentifier(const QString& s) {
     return true;
 }
 
+// The server keeps the first 63 bytes of a name (NAMEDATALEN - 1), cut between characters, and says so
+// in a notice each time. Cut here, the name means what the server would make of it, without the notice.
+QString clipped(const QString& identifier) {
+    constexpr qsizetype kMaxBytes = 63;
+    if (identifier.size() * 3 <= kMaxBytes || identifier.toUtf8().size() <= kMaxBytes)
+        return identifier;
+    QString out;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < identifier.size();) {
+        const qsizetype width = identifier.at(i).isHighSurrogate() && i + 1 < identifier.size() ? 2 : 1;
+        const QString c = identifier.mid(i, width);
+        bytes += c.toUtf8().size();
+        if (bytes > kMaxBytes)
+            break;
+        out += c;
+        i += width;
+    }
+    return out;
+}
+
+QString quotedClipped(const QString& exact) {
+    return quoteIdentifier(clipped(exact));
+}
+
 QString name(const QString& upper) {
-    const QString lower = upper.toLower();
+    const QString lower = clipped(upper.toLower());
     return isPlainLowerIdentifier(lower) ? lower : quoteIdentifier(lower);
 }
 
@@ -43,11 +67,21 @@ public:
     QString parameter(int number) const override { return u'$' + QString::number(number); }
     // An upper-case name is the plant's lower-case one; any other keeps its quotes and case.
     QString quotedName(const QString& exact) const override {
-        return exact == exact.toUpper() ? name(exact) : quoteIdentifier(exact);
+        return exact == exact.toUpper() ? name(exact) : quotedClipped(exact);
     }
     QString foreignWord(const QString& upper) const override { return name(upper); }
+    QString plainWord(const QString& written) const override { return clipped(written); }
+    QString columnAlias(const QString& oracleName) const override { return name(oracleName); }
+    // Unquoted names are folded to lower case.
+    QString reportedName(const QString& spelled) const override {
+        return spelled.startsWith(u'"') ? unquoteIdentifier(spelled) : spelled.toLower();
+    }
     QString table(const QString& schema, const QString& object) const override {
         return name(schema) + u'.' + name(object);
+    }
+    // The session's own table in pg_temp, named by the whole dotted name, as the driver creates it.
+    QString temporaryTable(const QString& schema, const QString& object) const override {
+        return QStringLiteral("pg_temp.") + quoteIdentifier((schema + u'.' + object).toLower());
     }
     QString sysdate(const QString& fixedStored) const override {
         return fixedStored.isEmpty() ? QStringLiteral("LOCALTIMESTAMP(0)") : date(fixedStored);

@@ -11,8 +11,15 @@ public:
     QString parameter(int number) const override { return u'?' + QString::number(number); }
     QString quotedName(const QString& exact) const override { return quoteIdentifier(exact); }
     QString foreignWord(const QString& upper) const override { return quoteIdentifier(upper); }
+    QString plainWord(const QString& written) const override { return written; }
+    QString columnAlias(const QString& oracleName) const override { return quoteIdentifier(oracleName); }
+    QString reportedName(const QString& spelled) const override { return unquoteIdentifier(spelled); }
     QString table(const QString& schema, const QString& object) const override {
         return quoteIdentifier(tableName(schema, object));
+    }
+    // A TEMP table of the same name hides the main database's.
+    QString temporaryTable(const QString& schema, const QString& object) const override {
+        return table(schema, object);
     }
     QString sysdate(const QString&) const override { return QStringLiteral("ORA_SYSDATE()"); }
     QString sessionUser() const override { return QStringLiteral("ORA_SESSION_USER()"); }

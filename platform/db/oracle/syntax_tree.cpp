@@ -35,6 +35,8 @@ Statement Translator::statement(int begin, int end) {
     Statement st;
     st.sql = sequence(nodes);
     st.params = m_params;
+    st.columns = m_columns;
+    st.columnNames = m_columnNames;
     return st;
 }
 

@@ -38,6 +38,8 @@ public:
                 t.text = out.quotedName(t.key);
             else if (t.type == Token::Type::Word && t.text.startsWith(u'"'))
                 t.text = out.foreignWord(t.key);
+            else if (t.type == Token::Type::Word)
+                t.text = out.plainWord(t.text);
         }
     }
 
@@ -270,6 +272,13 @@ private:
 
 Translation translate(const QString& oracleText, const Catalog& catalog, const Target& target) {
     return StatementTranslator(oracleText, catalog, target).run();
+}
+
+QString columnName(const Statement& select, int index, int count, const QString& reported) {
+    if (select.columns.size() == count && index >= 0 && index < count)
+        return select.columns.at(index);
+    const auto it = select.columnNames.constFind(reported);
+    return it != select.columnNames.cend() ? *it : reported.toUpper();
 }
 
 QStringList parameterNames(const QString& oracleText) {

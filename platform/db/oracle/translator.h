@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,6 +15,8 @@ enum class Engine { Sqlite, Postgres };
 struct Catalog {
     std::function<bool(const QString& upperName)> isSchema;  // "KORVA_PCP"
     std::function<bool(const QString& upperName)> isRoutine; // "KORVA.PKG_KORVA.SET_EMPRESA"
+    // A global temporary table, whose rows are the connection's own: "KORVA.KORVA_SESSION"
+    std::function<bool(const QString& upperName)> isTemporaryTable = {};
 };
 
 // The engine written for, and what it needs besides the catalog.
@@ -28,6 +31,11 @@ struct Target {
 struct Statement {
     QString sql;
     QStringList params;
+    // Oracle's names of a select's columns, in order; empty when its select list holds a '*'.
+    QStringList columns;
+    // Oracle's name of each column name that the engine reports, from every select list of the statement:
+    // for the columns a '*' brings, and for engines that fold or cut the names they are given.
+    QHash<QString, QString> columnNames;
 };
 
 struct BlockStep {
@@ -47,6 +55,11 @@ struct Translation {
     QString role;                 // SetRole, upper-cased
     QString password;             // SetRole, as written
 };
+
+// Oracle's name of the select's column `index` of `count`, which the engine reports as `reported`: the
+// names of its outermost select list, else the name an inner select list gave it, else the reported one
+// upper-cased (the plant's columns).
+QString columnName(const Statement& select, int index, int count, const QString& reported);
 
 // Rewrites one Oracle statement so that the catalog's engine runs it with Oracle's meaning. Throws db::Error
 // naming any construct it does not support.

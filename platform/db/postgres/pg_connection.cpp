@@ -4,6 +4,7 @@
 #include "pg_error.h"
 #include "pg_value.h"
 
+#include <algorithm>
 #include <libpq-fe.h>
 
 namespace db::postgres {
@@ -51,11 +52,14 @@ QString loginFailure(PGconn* conn) {
 
 class PgCursor final : public Cursor {
 public:
-    PgCursor(PGresult* result, bool utf8) : m_result(result), m_utf8(utf8), m_rows(PQntuples(result)) {
+    PgCursor(PGresult* result, bool utf8, const oracle::Statement* translated)
+        : m_result(result), m_utf8(utf8), m_rows(PQntuples(result)) {
         const int n = PQnfields(result);
         m_names.reserve(n);
-        for (int i = 0; i < n; ++i)
-            m_names << QString::fromUtf8(PQfname(result, i)).toUpper();
+        for (int i = 0; i < n; ++i) {
+            const QString server = QString::fromUtf8(PQfname(result, i));
+            m_names << (translated ? oracle::columnName(*translated, i, n, server) : server.toUpper());
+        }
     }
     ~PgCursor() override { PQclear(m_result); }
     PgCursor(const PgCursor&) = delete;
@@ -198,21 +202,105 @@ void PgConnection::executeRaw(const QString& sql) {
         fail(&r);
 }
 
+namespace {
+
+// A text parameter is prepared without a type, so that the server gives it the type of what it meets, as
+// Oracle converts a text compared with or stored into a NUMBER column (and fails with ORA-01722 when the
+// text is no number). Where the server cannot tell, or would read the text by rules of its own (a date by
+// its DateStyle, not by the session's date format), the parameter is text.
+bool takesServersType(unsigned type) {
+    switch (type) {
+    case oid::kText:
+    case oid::kVarchar:
+    case oid::kBpchar:
+    case oid::kName:
+    case oid::kNumeric:
+    case oid::kInt2:
+    case oid::kInt4:
+    case oid::kInt8:
+    case oid::kFloat4:
+    case oid::kFloat8:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where the server cannot give an untyped parameter a type: it stands alone (SELECT $1), or between
+// functions of several types.
+bool typeUndecided(const QString& sqlState) {
+    return sqlState == QLatin1String("42P18") || sqlState == QLatin1String("42P08") ||
+           sqlState == QLatin1String("42725") || sqlState == QLatin1String("42804");
+}
+
+} // namespace
+
+// Prepares the statement under `name`; false when the server could not give an untyped parameter a type
+// (and `mayBeUndecided`), any other failure throws.
+bool PgConnection::prepareAs(const QByteArray& name, const QByteArray& text,
+                             const std::vector<unsigned>& types, bool mayBeUndecided) {
+    for (int attempt = 0;; ++attempt) {
+        Result r(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
+        if (succeeded(r.result))
+            return true;
+        const QString state = field(r.result, PG_DIAG_SQLSTATE);
+        // A statement of ours left on an adopted connection by an earlier owner at the same address.
+        if (attempt == 0 && state == QLatin1String("42P05")) {
+            simple(("DEALLOCATE " + name).constData());
+            continue;
+        }
+        if (!mayBeUndecided || !typeUndecided(state))
+            fail(&r);
+        // A failed statement aborts a transaction: back to the statement's savepoint, which run() set.
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            simple(kRollback);
+        return false;
+    }
+}
+
+// With the text and NULL parameters untyped: the types the server gave the texts, where it may give them.
+bool PgConnection::prepareUntyped(const QByteArray& name, const QByteArray& text,
+                                  std::vector<unsigned>& types) {
+    std::vector<unsigned> untyped = types;
+    for (unsigned& t : untyped)
+        t = t == oid::kText ? 0 : t;
+    if (!prepareAs(name, text, untyped, true))
+        return false;
+    Result described(PQdescribePrepared(m_conn, name.constData()));
+    if (!succeeded(described.result))
+        fail(&described);
+    bool retype = false;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const unsigned found = PQparamtype(described.result, int(i));
+        if (types[i] == 0)
+            types[i] = found;
+        else if (types[i] == oid::kText && takesServersType(found))
+            types[i] = found;
+        else if (types[i] == oid::kText)
+            retype = true;
+    }
+    if (retype) {
+        simple(("DEALLOCATE " + name).constData());
+        prepareAs(name, text, types, false);
+    }
+    return true;
+}
+
 QByteArray PgConnection::prepare(const QString& key, const QString& sql, const std::vector<unsigned>& types) {
     if (auto it = m_prepared.constFind(key); it != m_prepared.cend())
         return *it;
     const QByteArray name = m_prefix + QByteArray::number(m_prepared.size() + 1);
     const QByteArray text = m_utf8 ? sql.toUtf8() : sql.toLatin1();
-    for (int attempt = 0;; ++attempt) {
-        Result r(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
-        if (succeeded(r.result))
-            break;
-        // A statement of ours left on an adopted connection by an earlier owner at the same address.
-        if (attempt == 0 && field(r.result, PG_DIAG_SQLSTATE) == QLatin1String("42P05")) {
-            simple(("DEALLOCATE " + name).constData());
-            continue;
-        }
-        fail(&r);
+    const bool untyped =
+        std::any_of(types.begin(), types.end(), [](unsigned t) { return t == 0 || t == oid::kText; });
+    std::vector<unsigned> typed = types;
+    if (!untyped) {
+        prepareAs(name, text, types, false);
+    } else if (!prepareUntyped(name, text, typed)) {
+        typed = types;
+        for (unsigned& t : typed)
+            t = t == 0 ? oid::kText : t;
+        prepareAs(name, text, typed, false);
     }
     ++m_prepareCount;
     m_prepared.insert(key, name);
@@ -263,11 +351,12 @@ PgConnection::ResultPtr PgConnection::run(const QString& sql, const std::vector<
     }
 }
 
-CursorPtr PgConnection::select(const QString& sql, const std::vector<Value>& args) {
+CursorPtr PgConnection::select(const QString& sql, const std::vector<Value>& args,
+                               const oracle::Statement* translated) {
     ResultPtr r = run(sql, args);
     PGresult* result = r->result;
     r->result = nullptr;
-    return std::make_unique<PgCursor>(result, m_utf8);
+    return std::make_unique<PgCursor>(result, m_utf8, translated);
 }
 
 int PgConnection::execute(const QString& sql, const std::vector<Value>& args) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../cursor.h"
+#include "../oracle/translator.h"
 #include "../value.h"
 
 #include <QByteArray>
@@ -16,9 +17,10 @@ namespace db::postgres {
 
 // One connection to a PostgreSQL server: either logged in by itself (and closed by it) or adopted from a
 // host, which keeps it: an adopted connection is never closed and never reconfigured. Statements are
-// prepared once per connection under names of their own, parameters travel typed ($1..$n in the text), and
-// inside a transaction each statement runs in a savepoint, so that a failing one leaves the transaction
-// usable. Only the thread that opened it may use it.
+// prepared once per connection under names of their own, parameters travel typed ($1..$n in the text; a
+// text takes the type of the number or text it meets, as Oracle converts it), and inside a transaction each
+// statement runs in a savepoint, so that a failing one leaves the transaction usable. Only the thread that
+// opened it may use it.
 class PgConnection {
 public:
     // Logs in; `uri` is a postgresql:// URI, user and password (when not empty) override the URI's.
@@ -36,8 +38,10 @@ public:
     void close();               // lets go of an adopted connection, closes its own
     pg_conn* raw() const { return m_conn; }
 
-    // A select: all rows arrive at once, the cursor keeps nothing of the connection busy.
-    CursorPtr select(const QString& sql, const std::vector<Value>& args);
+    // A select: all rows arrive at once, the cursor keeps nothing of the connection busy. Its columns are
+    // named as `translated` names them (oracle::columnName), else as the server does, upper-cased.
+    CursorPtr select(const QString& sql, const std::vector<Value>& args,
+                     const oracle::Statement* translated = nullptr);
     // Any other statement; returns the number of rows it changed.
     int execute(const QString& sql, const std::vector<Value>& args);
     // Text run as it is (several statements allowed, no parameters): for schema scripts, tools and
@@ -55,6 +59,9 @@ private:
     ResultPtr run(const QString& sql, const std::vector<Value>& args);
     ResultPtr runPrepared(const QString& sql, const std::vector<Value>& args);
     QByteArray prepare(const QString& key, const QString& sql, const std::vector<unsigned>& types);
+    bool prepareAs(const QByteArray& name, const QByteArray& text, const std::vector<unsigned>& types,
+                   bool mayBeUndecided);
+    bool prepareUntyped(const QByteArray& name, const QByteArray& text, std::vector<unsigned>& types);
     void simple(const char* sql);
     [[noreturn]] void fail(const Result* result) const;
 

@@ -4,6 +4,7 @@
 #include "../stored_date.h"
 #include "oracle_compat.h"
 #include "pg_connection.h"
+#include "pg_temporary.h"
 
 #include <libpq-fe.h>
 
@@ -144,6 +145,47 @@ void PostgresConnection::refreshCatalog() {
         routines.insert(r->column(0).asText());
     m_schemas = std::move(schemas);
     m_routineNames = std::move(routines);
+    m_temporaryTables = temporaryTables();
+}
+
+// Oracle's global temporary tables that the plant defines: this session's own copies, made when missing.
+// In a host's transaction they are made inside a savepoint, so a failure leaves it as it was.
+QSet<QString> PostgresConnection::temporaryTables() {
+    {
+        auto catalogue =
+            m_pg->select(QStringLiteral("SELECT to_regclass('public.ora_temporary_table') IS NOT NULL"), {});
+        if (!catalogue->step() || catalogue->column(0).asInteger() == 0)
+            return {};
+    }
+    QSet<QString> names;
+    QStringList missing;
+    auto defs = m_pg->select(
+        QStringLiteral(
+            "SELECT upper(t.name), t.columns, EXISTS (SELECT 1 FROM pg_class c WHERE c.relnamespace "
+            "= pg_my_temp_schema() AND c.relname = lower(t.name)) FROM public.ora_temporary_table t"),
+        {});
+    while (defs->step()) {
+        const QString name = defs->column(0).asText();
+        names.insert(name);
+        if (defs->column(2).asInteger() == 0)
+            missing << postgres::createTemporaryTable(name, defs->column(1).asText());
+    }
+    if (missing.isEmpty())
+        return names;
+    const bool inHostTransaction = m_pg->inTransaction();
+    try {
+        if (inHostTransaction)
+            m_pg->executeRaw(QStringLiteral("SAVEPOINT platformdb_temporary"));
+        m_pg->executeRaw(missing.join(QStringLiteral(";\n")));
+        if (inHostTransaction)
+            m_pg->executeRaw(QStringLiteral("RELEASE SAVEPOINT platformdb_temporary"));
+    } catch (const Error&) {
+        if (inHostTransaction && m_pg->isOpen())
+            PQclear(PQexec(m_pg->raw(), "ROLLBACK TO SAVEPOINT platformdb_temporary; RELEASE SAVEPOINT "
+                                        "platformdb_temporary"));
+        throw;
+    }
+    return names;
 }
 
 const oracle::Translation& PostgresConnection::translation(const QString& text) {
@@ -151,7 +193,8 @@ const oracle::Translation& PostgresConnection::translation(const QString& text) 
     if (it != m_cache.cend())
         return *it;
     oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
-                            [this](const QString& r) { return m_routineNames.contains(r); }};
+                            [this](const QString& r) { return m_routineNames.contains(r); },
+                            [this](const QString& t) { return m_temporaryTables.contains(t); }};
     oracle::Translation tr = oracle::translate(
         text, catalog, oracle::Target{oracle::Engine::Postgres, sysdateLiteral(m_fixedSysdate)});
     ++m_translateCount;
@@ -172,7 +215,8 @@ CursorPtr PostgresConnection::prepareSelect(const QString& oracleText, const Par
     if (tr.kind != oracle::Translation::Kind::Select)
         throw Error(QStringLiteral(
             "ORA-24374: define not done before fetch or execute and fetch (the statement returns no rows)"));
-    return m_pg->select(tr.statement.sql, arguments(tr.statement, params));
+    // Oracle's names: the server folds aliases to lower case and cuts them at 63 bytes.
+    return m_pg->select(tr.statement.sql, arguments(tr.statement, params), &tr.statement);
 }
 
 int PostgresConnection::run(const oracle::Statement& st, const ParamList& params) {

@@ -43,12 +43,14 @@ private:
     void setRole(const QString& role, const QString& password);
     void installCompatibility();
     void refreshCatalog();
+    QSet<QString> temporaryTables();
     void checkOpen() const;
 
     std::unique_ptr<postgres::PgConnection> m_pg;
     QHash<QString, oracle::Translation> m_cache;
     QSet<QString> m_schemas;
     QSet<QString> m_routineNames;
+    QSet<QString> m_temporaryTables;
 };
 
 } // namespace db

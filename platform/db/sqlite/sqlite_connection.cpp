@@ -92,7 +92,11 @@ public:
 
     bool step() override;
     int columnCount() const override { return sqlite3_column_count(m_stmt); }
-    QString columnName(int i) const override { return fromUtf8(sqlite3_column_name(m_stmt, i)); }
+    // Oracle's name: SQLite reports an alias as written.
+    QString columnName(int i) const override {
+        return oracle::columnName(m_entry->translation.statement, i, columnCount(),
+                                  fromUtf8(sqlite3_column_name(m_stmt, i)));
+    }
     Value column(int i) const override;
     sqlite3_stmt* statement() const { return m_stmt; }
 

@@ -1,0 +1,85 @@
+// What a select's result looks like beside its values, on each engine: its columns' names as the plant's
+// database reports them, and the rows of temporary tables, each connection's own.
+#include "db/error.h"
+#include "engine_fixture.h"
+
+namespace {
+
+class Results : public EngineTest {
+protected:
+    QStringList names(const QString& oracle) {
+        db::Query q;
+        q.setDatabaseName(QStringLiteral("Engine_Base"));
+        q.setSqlText(oracle);
+        q.open();
+        return q.fieldNames();
+    }
+};
+
+// Upper case unless quoted, the text of an expression without an alias, whatever the engine does with
+// aliases (the server folds them to lower case and cuts them at 63 bytes).
+TEST_P(Results, ColumnsAreNamedAsOracleNamesThem) {
+    const QString longExpression =
+        QStringLiteral("'ABCDEFGHIJKLMNOPQRSTUVWXYZ'||'ABCDEFGHIJKLMNOPQRSTUVWXYZ'||'ÇÃO'");
+    const QString longAlias =
+        QStringLiteral("A234567890123456789012345678901234567890123456789012345678901234567890");
+    const struct {
+        QString oracle;
+        QStringList expected;
+    } cases[] = {
+        {QStringLiteral(
+             "select dummy, dummy x, dummy as \"Misto\", 1 + 1, t.dummy, nvl(null, 1) from dual t"),
+         {QStringLiteral("DUMMY"), QStringLiteral("X"), QStringLiteral("Misto"), QStringLiteral("1+1"),
+          QStringLiteral("DUMMY"), QStringLiteral("NVL(NULL,1)")}},
+        {QStringLiteral(
+             "select 'abcdefghijklmnopqrstuvwxyz' || 'abcdefghijklmnopqrstuvwxyz' || 'ção' from dual"),
+         {longExpression}},
+        {QStringLiteral("select 1 ") + longAlias.toLower() + QStringLiteral(" from dual"), {longAlias}},
+        {QStringLiteral("select * from (select dummy \"Misto\", 2 y, nvl(null, 1) from dual)"),
+         {QStringLiteral("Misto"), QStringLiteral("Y"), QStringLiteral("NVL(NULL,1)")}},
+        {QStringLiteral("select d.*, 3 z from (select 'a' || 'b' from dual) d"),
+         {QStringLiteral("'A'||'B'"), QStringLiteral("Z")}},
+        {QStringLiteral("select 1 a from dual union all select 2 b from dual"), {QStringLiteral("A")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names(c.oracle), c.expected) << c.oracle.toStdString();
+}
+
+// Oracle's global temporary tables: the definition is the database's, the rows each connection's own.
+TEST_P(Results, TemporaryTablesHoldEachConnectionsOwnRows) {
+    raw(QStringLiteral("CREATE TABLE ORA_TEMPORARY_TABLE (NAME TEXT PRIMARY KEY, COLUMNS TEXT NOT NULL);"
+                       "INSERT INTO ORA_TEMPORARY_TABLE VALUES ('KORVA.SESSAO', 'NOME TEXT NOT NULL, "
+                       "VALOR REAL, DIA DATE')"),
+        QStringLiteral("CREATE SCHEMA korva;"
+                       "CREATE TABLE public.ora_temporary_table (name varchar PRIMARY KEY, columns varchar "
+                       "NOT NULL);"
+                       "INSERT INTO public.ora_temporary_table VALUES ('KORVA.SESSAO', 'NOME TEXT NOT "
+                       "NULL, VALOR REAL, DIA DATE')"));
+    db::Database other;
+    other.setDatabaseName(QStringLiteral("Engine_Other"));
+    other.setParams({QStringLiteral("SERVER NAME=") + serverName()});
+    const auto insert = [](const QString& alias) {
+        db::Query q;
+        q.setDatabaseName(alias);
+        q.setSqlText(QStringLiteral("insert into korva.sessao (nome, valor, dia) values (:n, :v, sysdate)"));
+        q.setText(QStringLiteral("n"), alias);
+        q.setFloat(QStringLiteral("v"), 0.1);
+        q.execSql();
+    };
+    insert(QStringLiteral("Engine_Base"));
+    insert(QStringLiteral("Engine_Other"));
+    insert(QStringLiteral("Engine_Other"));
+    EXPECT_EQ(rows(QStringLiteral("select nome || ' ' || valor from korva.sessao")),
+              QStringLiteral("'Engine_Base .1'"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from korva.sessao where dia is not null")),
+              QStringLiteral("i:1"));
+    db::Query q;
+    q.setDatabaseName(QStringLiteral("Engine_Other"));
+    q.setSqlText(QStringLiteral("select count(*) from korva.sessao"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Results, ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);
+
+} // namespace
