@@ -2,6 +2,7 @@
 // never hold up a writer, writers wait for each other a bounded time, what is a connection's own stays in
 // memory, and a copy that nobody may write still opens.
 #include "db/error.h"
+#include "db/plant_file.h"
 #include "fixture.h"
 
 #include <QCryptographicHash>
@@ -182,6 +183,87 @@ TEST_F(Concurrency, ABlockThatReadBeforeAnotherWriterCommittedRunsAgainOnTheNewe
         countOf(*first, QStringLiteral("select count(*) from s.item where id = 9101 and name = 'next'")), 1);
     EXPECT_EQ(countOf(*first, QStringLiteral("select count(*) from s.item where id > 5000")), 2);
 }
+
+// Blocks that read the file before their first write: a connection that has read may not queue for the
+// write lock, yet it must wait for another writer like any writer does.
+struct ReadFirst {
+    const char* what;
+    const char* block;
+    bool routineKnown; // the routine was called before, so only the block's own reading comes first
+};
+
+void PrintTo(const ReadFirst& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class BlockReadingFirst : public DbFixture, public ::testing::WithParamInterface<ReadFirst> {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        connect(path)->executeRaw(QStringLiteral(
+            "CREATE TABLE ORA_ROUTINE (NAME TEXT PRIMARY KEY, KIND TEXT, PARAMS TEXT, BODY TEXT);"
+            "INSERT INTO ORA_ROUTINE VALUES ('S.ADD_ITEM', 'PROCEDURE', 'P_NAME', "
+            "'INSERT INTO S.ITEM (ID, NAME) SELECT MAX(ID) + 1, :P_NAME FROM S.ITEM; "
+            "UPDATE S.ITEM SET W = W + 1 WHERE ID = 1')"));
+        block = connect(path);
+        if (GetParam().routineKnown)
+            block->execute(QStringLiteral("begin s.add_item('warm'); end;"), {});
+    }
+
+    QString run() {
+        return errorOf([&] { block->execute(QString::fromLatin1(GetParam().block), {}); });
+    }
+
+    static constexpr const char* kTakeLock =
+        "BEGIN IMMEDIATE; INSERT INTO \"S.ITEM\" (ID, NAME) VALUES (9001, 'holder')";
+    std::shared_ptr<Connection> block;
+};
+
+TEST_P(BlockReadingFirst, WaitsForAnotherWriterAndRunsOnItsData) {
+    std::promise<void> holding;
+    std::thread other([&] {
+        auto c = connect(path);
+        c->executeRaw(QString::fromLatin1(kTakeLock));
+        holding.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        c->executeRaw(QStringLiteral("COMMIT"));
+    });
+    holding.get_future().wait();
+    QElapsedTimer waited;
+    waited.start();
+    const QString error = run();
+    const qint64 ms = waited.elapsed();
+    other.join();
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_GE(ms, 200) << "the block did not wait for the other writer";
+    // It read after the other writer's commit: its new row follows the other's.
+    EXPECT_EQ(countOf(*block, QStringLiteral("select count(*) from s.item where id = 9002 and name = 'new'")),
+              1);
+}
+
+TEST_P(BlockReadingFirst, HeldUpTooLongFailsWithOra00054AfterWaitingAndLeavesNothingHalfWritten) {
+    auto holder = connect(path);
+    const std::int64_t weightBefore =
+        countOf(*block, QStringLiteral("select w * 10 from s.item where id = 1"));
+    holder->executeRaw(QString::fromLatin1(kTakeLock));
+    QElapsedTimer waited;
+    waited.start();
+    const QString error = run();
+    const qint64 ms = waited.elapsed();
+    holder->executeRaw(QStringLiteral("COMMIT"));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("ORA-00054"))) << error.toStdString();
+    EXPECT_GE(ms, db::kWriterWaitMs - 100) << "failed at once instead of waiting";
+    EXPECT_LT(ms, 2 * db::kWriterWaitMs) << "waited longer than any writer waits";
+    EXPECT_EQ(countOf(*block, QStringLiteral("select count(*) from s.item where name = 'new'")), 0);
+    EXPECT_EQ(countOf(*block, QStringLiteral("select w * 10 from s.item where id = 1")), weightBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlockReadingFirst,
+    ::testing::Values(ReadFirst{"RoutineCatalogueReadOnItsFirstCall", "begin s.add_item('new'); end;", false},
+                      ReadFirst{"ArgumentRead",
+                                "begin s.add_item((select 'new' from s.item where id = 2)); end;", true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Concurrency, TemporaryTableRowsBelongToTheirConnectionAndNeverReachTheFiles) {
     {

@@ -19,8 +19,9 @@ QString fromUtf8(const char* s) {
     return s ? QString::fromUtf8(s) : QString();
 }
 
-// A write failed at once because another connection committed after this one's snapshot was taken.
-class StaleSnapshot : public Error {
+// A write failed because another writer came first: it committed after this connection's snapshot was
+// taken, or it holds the write lock while this connection, having read already, may not wait for it.
+class WriteConflict : public Error {
 public:
     using Error::Error;
 };
@@ -358,10 +359,9 @@ bool SqliteCursor::step() {
         return false;
     const QString msg = fromUtf8(sqlite3_errmsg(m_db));
     const int code = sqlite3_errcode(m_db);
-    const bool stale = sqlite3_extended_errcode(m_db) == SQLITE_BUSY_SNAPSHOT;
     sqlite3_reset(m_stmt);
-    if (stale)
-        throw StaleSnapshot(oracleMessage(code, msg));
+    if (code == SQLITE_BUSY)
+        throw WriteConflict(oracleMessage(code, msg));
     throw Error(oracleMessage(code, msg));
 }
 
@@ -565,21 +565,20 @@ int SqliteConnection::execute(const QString& oracleText, const ParamList& params
         setRole(tr.role, tr.password);
         return 0;
     case oracle::Translation::Kind::Block: {
-        // A block that read before it wrote fails at once when another writer committed in between, which
-        // Oracle never does: when the block is the whole transaction it runs again on the newer data, for
-        // as long as a writer would wait for a lock.
+        // A block that read before it wrote fails at once when another writer committed in between or
+        // holds the write lock just then, which Oracle never does: when the block is the whole transaction
+        // it runs again holding the write lock from its start, waited for as long as any writer waits.
         const bool wholeTransaction = sqlite3_get_autocommit(m_db) != 0;
         QElapsedTimer waited;
         waited.start();
-        for (;;) {
-            try {
-                runBlockAtomically(tr.steps, lookup);
-                return 0;
-            } catch (const StaleSnapshot&) {
-                if (!wholeTransaction || waited.elapsed() >= kWriterWaitMs)
-                    throw;
-            }
+        try {
+            runBlockAtomically(tr.steps, lookup);
+        } catch (const WriteConflict&) {
+            if (!wholeTransaction || waited.elapsed() >= kWriterWaitMs)
+                throw;
+            runBlockWithWriteLock(tr.steps, lookup, kWriterWaitMs - int(waited.elapsed()));
         }
+        return 0;
     }
     }
     return 0;
@@ -599,6 +598,28 @@ void SqliteConnection::runBlockAtomically(const std::vector<oracle::BlockStep>& 
         throw;
     }
     executeRaw(QStringLiteral("RELEASE ora_block"));
+}
+
+void SqliteConnection::runBlockWithWriteLock(const std::vector<oracle::BlockStep>& steps,
+                                             const Lookup& lookup, int waitMs) {
+    sqlite3_busy_timeout(m_db, waitMs);
+    try {
+        executeRaw(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (...) {
+        sqlite3_busy_timeout(m_db, kWriterWaitMs);
+        throw;
+    }
+    sqlite3_busy_timeout(m_db, kWriterWaitMs);
+    try {
+        runBlockAtomically(steps, lookup);
+        executeRaw(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            executeRaw(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 sqlite3* sqliteHandle(Connection& connection) {

@@ -47,6 +47,7 @@ private:
     int runStatement(const oracle::Statement& st, const Lookup& lookup);
     void runBlock(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup);
     void runBlockAtomically(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup);
+    void runBlockWithWriteLock(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup, int waitMs);
     void callProcedure(const QString& name, const std::vector<Value>& args);
     std::vector<Value> evaluateArguments(const oracle::Statement& st, const Lookup& lookup);
     void setRole(const QString& role, const QString& password);
