@@ -27,3 +27,13 @@ CREATE TABLE ORA_TEMPORARY_TABLE (
     NAME TEXT PRIMARY KEY,
     COLUMNS TEXT NOT NULL
 );
+
+-- Settings of the database as a whole, by Oracle's parameter names. COMMIT_WAIT: WAIT makes every commit
+-- durable on disk before it returns; NOWAIT leaves the writing to the operating system (a program that
+-- dies loses nothing it committed, a power cut may lose the last commits). Read when a connection opens.
+CREATE TABLE ORA_PARAMETER (
+    NAME TEXT PRIMARY KEY,
+    VALUE TEXT NOT NULL,
+    CHECK (upper(NAME) <> 'COMMIT_WAIT' OR upper(VALUE) IN ('WAIT', 'NOWAIT'))
+);
+INSERT INTO ORA_PARAMETER (NAME, VALUE) VALUES ('COMMIT_WAIT', 'WAIT');

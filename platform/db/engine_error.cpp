@@ -23,6 +23,9 @@ QString oracleMessage(int code, const QString& msg) {
     if (msg.startsWith(QLatin1String("NOT NULL constraint failed")))
         return QStringLiteral("ORA-01400: cannot insert NULL into (%1)")
             .arg(after(QStringLiteral("NOT NULL constraint failed:")));
+    if (msg.startsWith(QLatin1String("CHECK constraint failed")))
+        return QStringLiteral("ORA-02290: check constraint (%1) violated")
+            .arg(after(QStringLiteral("CHECK constraint failed:")));
     if (msg.startsWith(QLatin1String("FOREIGN KEY constraint failed")))
         return QStringLiteral("ORA-02291: integrity constraint violated - parent key not found");
     switch (code & 0xff) {

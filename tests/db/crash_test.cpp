@@ -31,10 +31,17 @@ void tell(int fd, int value) {
 
 // The writer: commits batches, telling each one after its commit. With `stopInside` it then opens a
 // transaction big enough to spill into the log, says so and waits there to be killed; otherwise it goes on
-// committing until it is killed.
-[[noreturn]] void writer(const QString& path, int fd, bool stopInside) {
+// committing until it is killed. It ends with 4 when its connection does not sync as `synchronous` says.
+[[noreturn]] void writer(const QString& path, int fd, bool stopInside, int synchronous) {
     try {
         auto c = connect(path);
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(db::sqliteHandle(*c), "PRAGMA synchronous", -1, &raw, nullptr);
+        const bool syncs =
+            raw && sqlite3_step(raw) == SQLITE_ROW && sqlite3_column_int(raw, 0) == synchronous;
+        sqlite3_finalize(raw);
+        if (!syncs)
+            ::_exit(4);
         c->executeRaw(QStringLiteral("PRAGMA cache_size = 20"));
         for (int batch = 1;; ++batch) {
             if (stopInside && batch > 20) {
@@ -61,18 +68,30 @@ struct Kill {
     int reportsBeforeKill; // used when the writer is killed while it goes on committing
 };
 
-class KilledWriter : public DbFixture, public ::testing::WithParamInterface<Kill> {};
+void PrintTo(const Kill& k, std::ostream* os) {
+    *os << k.when;
+}
+
+// With NOWAIT a commit is in the operating system's hands only: a killed program must lose nothing it
+// committed either way (a power cut is another matter).
+class KilledWriter : public DbFixture, public ::testing::WithParamInterface<std::tuple<Kill, const char*>> {
+protected:
+    const Kill& kill() const { return std::get<0>(GetParam()); }
+};
 
 TEST_P(KilledWriter, LosesOnlyItsOpenTransaction) {
     connect(path)->executeRaw(
-        QStringLiteral("CREATE TABLE \"S.BATCH\" (BATCH INTEGER, N INTEGER, PAD TEXT)"));
+        QStringLiteral("CREATE TABLE \"S.BATCH\" (BATCH INTEGER, N INTEGER, PAD TEXT);"
+                       "CREATE TABLE ORA_PARAMETER (NAME TEXT PRIMARY KEY, VALUE TEXT NOT NULL);"
+                       "INSERT INTO ORA_PARAMETER VALUES ('COMMIT_WAIT', '%1')")
+            .arg(QString::fromLatin1(std::get<1>(GetParam()))));
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(fds[0]);
-        writer(path, fds[1], GetParam().stopInside);
+        writer(path, fds[1], kill().stopInside, std::get<1>(GetParam()) == std::string("NOWAIT") ? 1 : 2);
     }
     ::close(fds[1]);
     int lastCommitted = 0;
@@ -82,7 +101,7 @@ TEST_P(KilledWriter, LosesOnlyItsOpenTransaction) {
         if (value < 0)
             break;
         lastCommitted = value;
-        if (!GetParam().stopInside && ++reports == GetParam().reportsBeforeKill)
+        if (!kill().stopInside && ++reports == kill().reportsBeforeKill)
             break;
     }
     ::kill(child, SIGKILL);
@@ -108,7 +127,7 @@ TEST_P(KilledWriter, LosesOnlyItsOpenTransaction) {
         EXPECT_EQ(batches->column(1).asInteger(), kRowsPerBatch) << "batch " << batch;
         ++expected;
     }
-    if (GetParam().stopInside) {
+    if (kill().stopInside) {
         EXPECT_EQ(expected - 1, lastCommitted);
     }
     EXPECT_GE(expected - 1, lastCommitted);
@@ -121,9 +140,11 @@ const Kill kills[] = {
     {"while_committing", false, 30},
 };
 
-INSTANTIATE_TEST_SUITE_P(Writers, KilledWriter, ::testing::ValuesIn(kills),
-                         [](const ::testing::TestParamInfo<Kill>& tested) {
-                             return std::string(tested.param.when);
+INSTANTIATE_TEST_SUITE_P(Writers, KilledWriter,
+                         ::testing::Combine(::testing::ValuesIn(kills), ::testing::Values("WAIT", "NOWAIT")),
+                         [](const auto& tested) {
+                             return std::string(std::get<0>(tested.param).when) + "_commit_" +
+                                    std::get<1>(tested.param);
                          });
 
 } // namespace

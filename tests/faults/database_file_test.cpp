@@ -74,6 +74,8 @@ const Spoiled spoiled[] = {
     {"damaged login index", [](const QString& p) { damageTable(p, "sqlite_autoindex_ORA_USER_1"); },
      "ORA-01578"},
     {"damaged role table", [](const QString& p) { damageTable(p, "ORA_ROLE"); }, "ORA-01578", false},
+    // Never read as "no setting": a damaged one is no reason to change how commits reach the disk.
+    {"damaged parameter table", [](const QString& p) { damageTable(p, "ORA_PARAMETER"); }, "ORA-01578"},
 };
 
 class DamagedFile : public ModuleFaults, public ::testing::WithParamInterface<Spoiled> {};

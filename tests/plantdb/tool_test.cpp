@@ -125,6 +125,25 @@ TEST_F(Tool, SqlAnswersAsOracleDoes) {
     }
 }
 
+// How commits reach the disk is one setting of the plant file, changed with a statement like any other.
+TEST_F(Tool, CommitWaitIsWaitUntilSetAndTakesNoOtherValue) {
+    const QString path = demo();
+    const QString read = QStringLiteral("select value from ora_parameter where name = 'COMMIT_WAIT'");
+    auto value = [&] { return run({QStringLiteral("sql"), path, read}).out.split(u'\n').value(1); };
+    EXPECT_EQ(value(), QStringLiteral("WAIT"));
+    const ToolRun set =
+        run({QStringLiteral("sql"), path,
+             QStringLiteral("update ora_parameter set value = 'NOWAIT' where name = 'COMMIT_WAIT'")});
+    EXPECT_EQ(set.code, 0) << set.err.toStdString();
+    EXPECT_EQ(value(), QStringLiteral("NOWAIT"));
+    const ToolRun nonsense =
+        run({QStringLiteral("sql"), path,
+             QStringLiteral("update ora_parameter set value = 'LATER' where name = 'COMMIT_WAIT'")});
+    EXPECT_EQ(nonsense.code, 1);
+    EXPECT_TRUE(nonsense.err.contains(QLatin1String("ORA-02290"))) << nonsense.err.toStdString();
+    EXPECT_EQ(value(), QStringLiteral("NOWAIT"));
+}
+
 // A file made before dates had a storage of their own keeps them as text: it is refused, with what to do.
 TEST_F(Tool, SqlRefusesAFileOfTheOlderFormat) {
     const QString path = demo();

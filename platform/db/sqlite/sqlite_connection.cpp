@@ -127,6 +127,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(Session& session, const
         c->executeRaw(QStringLiteral(
             "CREATE TEMP TABLE IF NOT EXISTS ORA_PACKAGE_STATE(NAME TEXT PRIMARY KEY, VALUE)"));
         c->checkFormat();
+        c->applyCommitWait();
         createTemporaryTables(raw);
         oracle::registerFunctions(raw, c.get());
         c->refreshCatalog();
@@ -231,6 +232,20 @@ void SqliteConnection::checkFormat() {
                         .arg(m_path)
                         .arg(found)
                         .arg(kFormatVersion));
+}
+
+void SqliteConnection::applyCommitWait() {
+    // The plant's choice of how a commit reaches the disk, as Oracle's COMMIT_WAIT: WAIT (the default)
+    // makes the log durable at every commit; NOWAIT leaves the writing to the operating system, so a
+    // program that dies loses nothing it committed but a power cut may lose the last commits.
+    bool wait = true;
+    if (const LookupPtr parameter =
+            prepareLookup(m_db, "SELECT upper(VALUE) FROM ORA_PARAMETER WHERE upper(NAME) = 'COMMIT_WAIT'")) {
+        if (stepLookup(m_db, parameter.get()))
+            wait = columnText(parameter.get(), 0) != QLatin1String("NOWAIT");
+    }
+    executeRaw(wait ? QStringLiteral("PRAGMA synchronous = FULL")
+                    : QStringLiteral("PRAGMA synchronous = NORMAL"));
 }
 
 void SqliteConnection::checkLogin(const QString& user, const QString& password) {

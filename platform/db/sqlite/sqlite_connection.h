@@ -53,6 +53,7 @@ private:
     void setRole(const QString& role, const QString& password);
     void refreshCatalog();
     void checkFormat();
+    void applyCommitWait();
     void checkLogin(const QString& user, const QString& password);
     [[noreturn]] void fail(const QString& context) const;
 
