@@ -1,10 +1,14 @@
 #include "coordinator.h"
 
+#include "db/database.h"
+#include "db/error.h"
+#include "db/query.h"
 #include "figures.h"
 #include "installation_settings.h"
 #include "plan.h"
 #include "plant_cache.h"
 #include "roles.h"
+#include "throwaway_server.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +17,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
@@ -23,6 +28,18 @@ namespace {
 
 constexpr std::int64_t kPlantBoxes = 1000000;
 constexpr int kReadyTimeoutMs = 600000;
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+// Ctrl-C or a kill ends the run through its clean-up, so that a server it started is stopped.
+void interrupted(int) {
+    g_interrupted = 1;
+}
+
+void throwWhenInterrupted() {
+    if (g_interrupted)
+        throw std::runtime_error("interrupted");
+}
 
 void say(const QString& line) {
     std::fprintf(stderr, "# %s\n", qPrintable(line));
@@ -76,6 +93,26 @@ Sqlite openRaw(const QString& path) {
     return db;
 }
 
+// The writers' boxes the server's plant holds at the end, read through the session layer.
+QSet<QString> boxesHeldOnServer(const Plan& plan) {
+    const InstallationSettings settings = InstallationSettings::load(plan.settings);
+    db::Database database;
+    database.setDatabaseName(QStringLiteral("CONTAGEM"));
+    database.setParams({QStringLiteral("SERVER NAME=") + plan.database,
+                        QStringLiteral("USER NAME=") + settings.userName,
+                        QStringLiteral("PASSWORD=") + settings.password});
+    database.open();
+    db::Query q;
+    q.setDatabaseName(QStringLiteral("CONTAGEM"));
+    q.setSqlText(
+        QStringLiteral("select numero_caixa from korva_pcp.lote_entrada where numero_caixa like '99%'"));
+    q.open();
+    QSet<QString> held;
+    for (; !q.eof(); q.next())
+        held.insert(q.field(0).asText());
+    return held;
+}
+
 // The writers' boxes the file holds at the end.
 QSet<QString> boxesHeld(sqlite3* db) {
     sqlite3_stmt* raw = nullptr;
@@ -122,11 +159,34 @@ Plan preparePlan(const RunOptions& o, const QString& runFolder) {
         Sqlite db(raw, &sqlite3_close_v2);
         if (sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot put the plant copy in write-ahead-log mode");
+        // The run's choice of how commits reach the disk; a plant cached by an older build has no setting.
+        const QByteArray commitWait =
+            "CREATE TABLE IF NOT EXISTS ORA_PARAMETER (NAME TEXT PRIMARY KEY, VALUE TEXT NOT NULL);"
+            "INSERT OR REPLACE INTO ORA_PARAMETER (NAME, VALUE) VALUES ('COMMIT_WAIT', '" +
+            o.commitWait.toLatin1() + "')";
+        if (sqlite3_exec(db.get(), commitWait.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot set the plant copy's COMMIT_WAIT");
     }
     InstallationSettings settings = InstallationSettings::load(plant.settings);
     settings.serverName = plan.database;
     settings.save(plan.settings);
     readThrough(plan.database);
+    return plan;
+}
+
+// The run's plant on a throwaway server: built anew each run, the server goes with the run.
+Plan prepareServerPlan(const RunOptions& o, const ThrowawayServer& server, const QString& runFolder) {
+    say(QStringLiteral("building %1 boxes (seed %2) on %3").arg(kPlantBoxes).arg(o.seed).arg(server.uri()));
+    const ServerPlant plant =
+        buildServerPlant(server, runFolder, kPlantBoxes, o.seed, [](const QString& line) { say(line); });
+    say(QStringLiteral("built %1 in %2 s").arg(plant.database).arg(plant.buildSeconds, 0, 'f', 1));
+    Plan plan;
+    plan.folder = runFolder;
+    plan.database = plant.database;
+    plan.settings = plant.settings;
+    plan.seconds = o.seconds;
+    plan.rate = o.rate;
+    plan.seed = o.seed;
     return plan;
 }
 
@@ -166,9 +226,17 @@ void waitUntilReady(const Plan& plan, const std::vector<Child>& children) {
                     QStringLiteral("the %1 stopped before it was ready").arg(c.who).toStdString());
             if (nowMs() > deadline)
                 throw std::runtime_error(QStringLiteral("the %1 never got ready").arg(c.who).toStdString());
+            throwWhenInterrupted();
             c.process->waitForFinished(20);
         }
     }
+}
+
+void stopAll(std::vector<Child>& children) {
+    for (Child& c : children)
+        c.process->kill();
+    for (Child& c : children)
+        c.process->waitForFinished(5000);
 }
 
 double p(const std::vector<double>& v, double fraction) {
@@ -178,43 +246,55 @@ double p(const std::vector<double>& v, double fraction) {
 } // namespace
 
 int runCoordinator(const RunOptions& o) {
-    if (o.engine != QLatin1String("sqlite")) {
-        std::fprintf(stderr,
-                     "bench-stations: the %s engine is not available yet (no driver for it in this build)\n",
-                     qPrintable(o.engine));
-        return 2;
-    }
+    std::signal(SIGINT, interrupted);
+    std::signal(SIGTERM, interrupted);
+    const bool onServer = o.engine == QLatin1String("postgres");
+    if (!QDir().mkpath(o.folder))
+        throw std::runtime_error(QStringLiteral("cannot make %1").arg(o.folder).toStdString());
     QTemporaryDir runFolder(QDir(o.folder).filePath(QStringLiteral("stations-run-XXXXXX")));
     QTemporaryDir silence;
     if (!runFolder.isValid() || !silence.isValid())
         throw std::runtime_error("cannot make the run's folders");
-    const Plan plan = preparePlan(o, runFolder.path());
-    say(QStringLiteral(
-            "%1 stations, %2 writers at %3 boxes a second each, %4 s under load, %5 s idle; load average %6")
+    std::unique_ptr<ThrowawayServer> server;
+    if (onServer) {
+        say(QStringLiteral("starting a throwaway PostgreSQL server (scripts/pg start)"));
+        server = std::make_unique<ThrowawayServer>();
+    }
+    const Plan plan =
+        server ? prepareServerPlan(o, *server, runFolder.path()) : preparePlan(o, runFolder.path());
+    throwWhenInterrupted();
+    say(QStringLiteral("%1 stations, %2 writers at %3 boxes a second each, %4 s under load, %5 s idle; %7; "
+                       "load average %6")
             .arg(o.stations)
             .arg(o.writers)
             .arg(o.rate)
             .arg(o.seconds)
             .arg(plan.idleSeconds())
-            .arg(loadAverage()));
+            .arg(loadAverage())
+            .arg(onServer ? QStringLiteral("commits as the throwaway server keeps them (without fsync)")
+                          : QStringLiteral("COMMIT_WAIT ") + o.commitWait));
 
     std::vector<Child> children;
-    for (int i = 0; i < o.stations; ++i)
-        children.push_back(start(plan, QStringLiteral("station"), i, silence.path()));
-    for (int i = 0; i < o.writers; ++i)
-        children.push_back(start(plan, QStringLiteral("writer"), i, silence.path()));
-    children.push_back(start(plan, QStringLiteral("accounting"), -1, silence.path()));
     try {
+        for (int i = 0; i < o.stations; ++i)
+            children.push_back(start(plan, QStringLiteral("station"), i, silence.path()));
+        for (int i = 0; i < o.writers; ++i)
+            children.push_back(start(plan, QStringLiteral("writer"), i, silence.path()));
+        children.push_back(start(plan, QStringLiteral("accounting"), -1, silence.path()));
         waitUntilReady(plan, children);
     } catch (...) {
-        for (Child& c : children)
-            c.process->kill();
+        stopAll(children);
         throw;
     }
     plan.writeStart(nowMs() + 500);
     bool childFailed = false;
     for (Child& c : children) {
-        c.process->waitForFinished(-1);
+        while (!c.process->waitForFinished(100) && c.process->state() != QProcess::NotRunning) {
+            if (g_interrupted) {
+                stopAll(children);
+                throwWhenInterrupted();
+            }
+        }
         if (c.process->exitStatus() != QProcess::NormalExit || c.process->exitCode() != 0) {
             say(QStringLiteral("the %1 failed (exit %2)").arg(c.who).arg(c.process->exitCode()));
             childFailed = true;
@@ -224,8 +304,10 @@ int runCoordinator(const RunOptions& o) {
     Figures f;
     for (const Child& c : children)
         readFigures(plan.figures(c.who), c.who, f, !c.who.startsWith(QLatin1String("station")));
-    Sqlite db = openRaw(plan.database);
-    const QSet<QString> held = boxesHeld(db.get());
+    Sqlite db(nullptr, &sqlite3_close_v2);
+    if (!onServer)
+        db = openRaw(plan.database);
+    const QSet<QString> held = onServer ? boxesHeldOnServer(plan) : boxesHeld(db.get());
     const qsizetype lost = (f.committed - held).size();
     const qsizetype unreported = (held - f.committed).size();
 
@@ -251,8 +333,13 @@ int runCoordinator(const RunOptions& o) {
         say(QStringLiteral("failed %1 times: %2").arg((f.writeFailures + f.failures).count(text)).arg(text));
     if (unreported)
         say(QStringLiteral("%1 boxes are in the file that no writer saw committed").arg(unreported));
-    const QString check = integrity(db.get());
-    say(QStringLiteral("the plant copy at the end: %1").arg(check));
+    const QString check = onServer ? QStringLiteral("ok") : integrity(db.get());
+    if (!onServer)
+        say(QStringLiteral("the plant copy at the end: %1").arg(check));
+    if (server) {
+        server->stop();
+        say(QStringLiteral("the throwaway server is stopped"));
+    }
     const bool clean = !childFailed && f.failures.isEmpty() && check == QLatin1String("ok") &&
                        !f.load.empty() && !f.idle.empty();
     return clean ? 0 : 1;

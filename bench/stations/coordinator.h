@@ -9,6 +9,7 @@ struct RunOptions {
     int writers = 2;
     double rate = 20;
     int seconds = 60;
+    QString commitWait = QStringLiteral("WAIT"); // the plant's COMMIT_WAIT for the run (SQLite)
     std::uint64_t seed = 1;
     QString folder; // keeps the generated plant between runs
 };

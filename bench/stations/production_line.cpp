@@ -11,8 +11,10 @@
 
 namespace {
 
+constexpr std::int64_t kIdsPerWriter = 100000000;
+
 // A new box as its production line makes it: the product, stock room, production table and settings of
-// a box the line already made, with its own number and weight, labelled now. The box row is its
+// a box the line already made, with its own id, number and weight, labelled now. The box row is its
 // production operation.
 const QString kNewBox = QStringLiteral(
     "begin\n"
@@ -20,7 +22,7 @@ const QString kNewBox = QStringLiteral(
     "    (id_lote_entrada, numero_caixa, codigo_empresa, sequencial_produto, codigo_almoxarifado,\n"
     "     id_tabela_pcp, id_parametro_lote, id_camara, data_producao, data_etiqueta, data_impressa,\n"
     "     data_validade, quantidade, peso, tara_total, segunda_via, codigo_sif, usuario_criacao, cancelado)\n"
-    "  select (select max(id_lote_entrada) from korva_pcp.lote_entrada) + 1, :numero, codigo_empresa,\n"
+    "  select :id, :numero, codigo_empresa,\n"
     "         sequencial_produto, codigo_almoxarifado, id_tabela_pcp, id_parametro_lote, id_camara,\n"
     "         trunc(sysdate), sysdate, trunc(sysdate), trunc(sysdate) + 60, quantidade, :peso, tara_total, "
     "0,\n"
@@ -58,6 +60,19 @@ std::vector<std::int64_t> modelBoxes(const QString& alias, int writer) {
     return ids;
 }
 
+// Current and reversed boxes take their ids from one sequence; each line numbers its boxes in a range of
+// its own above it, so that lines never take the same id (the plant's statements know no sequences).
+std::int64_t firstBoxId(const QString& alias, int writer) {
+    db::Query q;
+    q.setDatabaseName(alias);
+    q.setSqlText(
+        QStringLiteral("select greatest(nvl((select max(id_lote_entrada) from korva_pcp.lote_entrada), 0),\n"
+                       "                nvl((select max(id_lote_entrada) from "
+                       "korva_pcp.lote_entrada_estorno), 0)) from dual"));
+    q.open();
+    return q.field(0).asInteger() + 1 + std::int64_t(writer) * kIdsPerWriter;
+}
+
 } // namespace
 
 QString writerBoxNumber(int writer, int sequence) {
@@ -72,6 +87,7 @@ int runWriter(const Plan& plan, int index) {
     FiguresFile out(plan.figures(who));
     const auto database = openPlant(plan, alias);
     const std::vector<std::int64_t> models = modelBoxes(alias, index);
+    const std::int64_t firstId = firstBoxId(alias, index);
     db::Query insert;
     insert.setDatabaseName(alias);
     insert.setSqlText(kNewBox);
@@ -84,6 +100,7 @@ int runWriter(const Plan& plan, int index) {
             break;
         sleepUntil(at);
         const QString numero = writerBoxNumber(index, k + 1);
+        insert.setInteger(QStringLiteral("id"), firstId + k);
         insert.setText(QStringLiteral("numero"), numero);
         insert.setFloat(QStringLiteral("peso"), 18.0 + double(k % 90) / 10.0);
         insert.setText(QStringLiteral("usuario"), QStringLiteral("LINHA.%1").arg(index));
@@ -94,7 +111,8 @@ int runWriter(const Plan& plan, int index) {
             out.add(QStringLiteral("write"), clock.elapsed().wall);
             out.add(QStringLiteral("committed"), numero);
         } catch (const db::Error& e) {
-            out.add(QStringLiteral("failure"), e.message());
+            out.add(QStringLiteral("failure"),
+                    e.message() + QStringLiteral(" (after %1 ms)").arg(clock.elapsed().wall, 0, 'f', 1));
         }
     }
     return 0;
@@ -120,7 +138,8 @@ int runAccounting(const Plan& plan) {
             routine.execSql();
             out.add(QStringLiteral("routine"), clock.elapsed().wall);
         } catch (const db::Error& e) {
-            out.add(QStringLiteral("failure"), e.message());
+            out.add(QStringLiteral("failure"),
+                    e.message() + QStringLiteral(" (after %1 ms)").arg(clock.elapsed().wall, 0, 'f', 1));
         }
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "HostSession.h"
 #include "ModuleLibrary.h"
 #include "boxes.h"
+#include "db/query.h"
 #include "figures.h"
 #include "figures_file.h"
 #include "installation_settings.h"
@@ -12,9 +13,10 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 #include <QWidget>
 #include <memory>
-#include <sqlite3.h>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -43,13 +45,44 @@ void sendKey(QWidget* target, QEvent::Type type) {
     QApplication::sendEvent(target, &event);
 }
 
-QStringList boxesToScan(const QString& database, std::uint64_t seed) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(database.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, &sqlite3_close_v2);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("cannot read the plant to pick boxes");
-    return pickBoxNumbers(db.get(), kBoxesPerStation, seed);
+// Random existing boxes, picked as bench-scan picks them, through the host's own connection whatever the
+// engine.
+QStringList boxesToScan(const QString& alias, std::uint64_t seed) {
+    db::Query highest;
+    highest.setDatabaseName(alias);
+    highest.setSqlText(
+        QStringLiteral("select greatest(nvl((select max(id_lote_entrada) from korva_pcp.lote_entrada), 0),\n"
+                       "                nvl((select max(id_lote_entrada) from "
+                       "korva_pcp.lote_entrada_estorno), 0)) from dual"));
+    highest.open();
+    const std::int64_t top = highest.field(0).asInteger();
+    if (top <= 0)
+        throw std::runtime_error("the plant holds no boxes");
+    db::Query byId;
+    byId.setDatabaseName(alias);
+    byId.setSqlText(QStringLiteral(
+        "select numero_caixa from korva_pcp.lote_entrada where id_lote_entrada = :id\n"
+        "union all select numero_caixa from korva_pcp.lote_entrada_estorno where id_lote_entrada = :id"));
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<std::int64_t> ids(1, top);
+    QStringList numbers;
+    QSet<QString> seen;
+    for (std::int64_t tries = 0; numbers.size() < kBoxesPerStation; ++tries) {
+        if (tries > std::int64_t(kBoxesPerStation) * 100)
+            throw std::runtime_error("the plant holds too few different boxes");
+        byId.close();
+        byId.setInteger(QStringLiteral("id"), ids(random));
+        byId.open();
+        if (byId.eof())
+            continue;
+        const QString numero = byId.field(0).asText();
+        if (numero.size() == 11 && !seen.contains(numero)) {
+            seen.insert(numero);
+            numbers << numero;
+        }
+    }
+    byId.close();
+    return numbers;
 }
 
 class Station {
@@ -70,7 +103,7 @@ public:
         m_edit = m_screen->findChild<QLineEdit*>(QStringLiteral("edtCodBar"));
         if (!m_edit || !m_edit->isEnabled())
             throw std::runtime_error("the barcode edit does not take typed codes at this workstation");
-        m_numbers = boxesToScan(plan.database, plan.seed * 1000 + std::uint64_t(index));
+        m_numbers = boxesToScan(QStringLiteral("HOST"), plan.seed * 1000 + std::uint64_t(index));
     }
     ~Station() {
         if (m_module)
