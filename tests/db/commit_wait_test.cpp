@@ -63,6 +63,6 @@ TEST_P(CommitWait, EveryConnectionFollowsThePlantsChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, CommitWait, ::testing::ValuesIn(choices),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& tested) { return std::string(tested.param.what); });
 
 } // namespace

@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadFirst{"RoutineCatalogueReadOnItsFirstCall", "begin s.add_item('new'); end;", false},
                       ReadFirst{"ArgumentRead",
                                 "begin s.add_item((select 'new' from s.item where id = 2)); end;", true}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& tested) { return std::string(tested.param.what); });
 
 TEST_F(Concurrency, TemporaryTableRowsBelongToTheirConnectionAndNeverReachTheFiles) {
     {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../connection.h"
-#include "functions.h"
 #include "../oracle/translator.h"
+#include "functions.h"
 
 #include <QHash>
 #include <QSet>
