@@ -107,6 +107,10 @@ TEST_P(KilledWriter, LosesOnlyItsOpenTransaction) {
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    // What it told between the last read and the kill: a fast writer commits several batches meanwhile.
+    while (value >= 0 && ::read(fds[0], &value, sizeof value) == sizeof value)
+        if (value > 0)
+            lastCommitted = value;
     ::close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << WEXITSTATUS(status);
     ASSERT_GT(lastCommitted, 0);
