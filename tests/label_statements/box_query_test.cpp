@@ -168,9 +168,8 @@ TEST_F(BoxQuery, ListsTheCurrentBoxBeforeTheReversedOneByLabelDate) {
 
 TEST_F(BoxQuery, OrdersByTheLabelDateAsText) {
     // As text, "09/04/2025" comes before "10/03/2025" although it is a later day.
-    exec(QStringLiteral(
-        "UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET DATA_ETIQUETA = CAST('2025-04-09 10:00:00' AS BLOB) "
-        "WHERE ID_LOTE_ENTRADA = 1051"));
+    exec(QStringLiteral("UPDATE KORVA_PCP.LOTE_ENTRADA SET DATA_ETIQUETA = TIMESTAMP '2025-04-09 10:00:00' "
+                        "WHERE ID_LOTE_ENTRADA = 1051"));
     const Result r = box(QStringLiteral("25031001050"));
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r.at(0, "ID_LOTE_ENTRADA").asInteger(), 1050);
@@ -179,9 +178,9 @@ TEST_F(BoxQuery, OrdersByTheLabelDateAsText) {
 
 TEST_F(BoxQuery, PutsABoxWithoutLabelDateFirst) {
     // Descending order puts NULL first, as the plant's database does.
-    exec(QStringLiteral(
-        "UPDATE \"KORVA_PCP.LOTE_ENTRADA_ESTORNO\" SET DATA_ETIQUETA = NULL, ID_TABELA_PCP = NULL "
-        "WHERE ID_LOTE_ENTRADA = 1050"));
+    exec(
+        QStringLiteral("UPDATE KORVA_PCP.LOTE_ENTRADA_ESTORNO SET DATA_ETIQUETA = NULL, ID_TABELA_PCP = NULL "
+                       "WHERE ID_LOTE_ENTRADA = 1050"));
     const Result r = box(QStringLiteral("25031001050"));
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r.at(0, "ID_LOTE_ENTRADA").asInteger(), 1050);
@@ -211,7 +210,7 @@ TEST_F(BoxQuery, ShowsReceptionReturnAndRequisition) {
 }
 
 TEST_F(BoxQuery, CutsTheProductTextAt200Characters) {
-    exec(QStringLiteral("UPDATE \"KORVA_VEN.PRODUTO\" SET DESCRICAO = DESCRICAO || ' ' || DESCRICAO "
+    exec(QStringLiteral("UPDATE KORVA_VEN.PRODUTO SET DESCRICAO = DESCRICAO || ' ' || DESCRICAO "
                         "WHERE SEQUENCIAL_PRODUTO = 10"));
     const Result r = box(QStringLiteral("25031001130"));
     ASSERT_EQ(r.size(), 1);

@@ -80,14 +80,13 @@ TEST_F(Traceability, ReturnsItsFourColumns) {
 
 TEST_F(Traceability, SumsTheWeighingsOfOneReception) {
     // A second quarter of reception 5001 weighed into the same order adds to its line.
-    exec(QStringLiteral(
-        "INSERT INTO \"KORVA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, NUMERO_CAIXA, "
-        "CODIGO_EMPRESA, SEQUENCIAL_PRODUTO, "
-        "CODIGO_ALMOXARIFADO, DATA_ABATE, PESO, ID_ITEM_RECEPCAO_PRODUTO) "
-        "VALUES (1032, '25031001032', 1, 1, 10, CAST('2025-03-07 00:00:00' AS BLOB), 99.0, 5102);"
-        "INSERT INTO \"KORVA_PEC.PESAGEM_DESOSSA\" (ID_PESAGEM_DESOSSA, ID_LOTE_ENTRADA, "
-        "ID_ORDEM_PRODUCAO, PESO) "
-        "VALUES (6004, 1032, 601, 98.7);"));
+    exec(QStringLiteral("INSERT INTO KORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, "
+                        "CODIGO_EMPRESA, SEQUENCIAL_PRODUTO, "
+                        "CODIGO_ALMOXARIFADO, DATA_ABATE, PESO, ID_ITEM_RECEPCAO_PRODUTO) "
+                        "VALUES (1032, '25031001032', 1, 1, 10, TIMESTAMP '2025-03-07 00:00:00', 99.0, 5102);"
+                        "INSERT INTO KORVA_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_LOTE_ENTRADA, "
+                        "ID_ORDEM_PRODUCAO, PESO) "
+                        "VALUES (6004, 1032, 601, 98.7);"));
     const Result r = details(1001, QStringLiteral("2025-03-10"));
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r.at(0, "LOTE_RECEPCAO").asInteger(), 5001);
@@ -95,8 +94,7 @@ TEST_F(Traceability, SumsTheWeighingsOfOneReception) {
 }
 
 TEST_F(Traceability, PutsAQuarterWithoutSlaughterDateLast) {
-    exec(QStringLiteral(
-        "UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET DATA_ABATE = NULL WHERE ID_LOTE_ENTRADA = 1030"));
+    exec(QStringLiteral("UPDATE KORVA_PCP.LOTE_ENTRADA SET DATA_ABATE = NULL WHERE ID_LOTE_ENTRADA = 1030"));
     const Result r = details(1001, QStringLiteral("2025-03-10"));
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r.at(0, "LOTE_RECEPCAO").asInteger(), 5002);

@@ -299,37 +299,36 @@ TEST_F(History, FormatsTheWeightWithTwoDecimals) {
             QRegularExpression(QLatin1String(c.weight)).match(r.text(row, "PESO_OPERACAO")).hasMatch())
             << r.text(row, "PESO_OPERACAO").toStdString();
     }
-    exec(QStringLiteral("UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET PESO = 12.5 WHERE ID_LOTE_ENTRADA = 1040"));
+    exec(QStringLiteral("UPDATE KORVA_PCP.LOTE_ENTRADA SET PESO = 12.5 WHERE ID_LOTE_ENTRADA = 1040"));
     EXPECT_EQ(history(QStringLiteral("25031001040")).text(0, "PESO_OPERACAO"), "12.50 Kg"); // the only entry
-    exec(
-        QStringLiteral("UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET PESO = 9999.994 WHERE ID_LOTE_ENTRADA = 1040"));
+    exec(QStringLiteral("UPDATE KORVA_PCP.LOTE_ENTRADA SET PESO = 9999.994 WHERE ID_LOTE_ENTRADA = 1040"));
     EXPECT_EQ(history(QStringLiteral("25031001040")).text(0, "PESO_OPERACAO"), "9999.99 Kg");
 }
 
 TEST_F(History, MergesIdenticalRowsOnly) {
     // A second invoice of the same order with the same texts gives the same row twice: shown once.
-    exec(QStringLiteral(
-        "INSERT INTO \"KORVA_MAT.NOTA_SAIDA\" (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, "
-        "SEQUENCIAL_PEDIDO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, ID_NOTA_FISCAL, "
-        "CODIGO_EMPRESA) VALUES (9006, 4001, '1', 'NFE', 8001, 1, 3001, 9501, 1)"));
+    exec(
+        QStringLiteral("INSERT INTO KORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, "
+                       "SEQUENCIAL_PEDIDO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, ID_NOTA_FISCAL, "
+                       "CODIGO_EMPRESA) VALUES (9006, 4001, '1', 'NFE', 8001, 1, 3001, 9501, 1)"));
     EXPECT_EQ(operations(QStringLiteral("25031001001")),
               (QStringList{"Faturamento", "Expedição", "Produção"}));
     // Another invoice number makes another row.
     exec(QStringLiteral(
-        "UPDATE \"KORVA_MAT.NOTA_SAIDA\" SET NOTA_SAIDA = 4009 WHERE SEQUENCIAL_NOTA_SAIDA = 9006"));
+        "UPDATE KORVA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4009 WHERE SEQUENCIAL_NOTA_SAIDA = 9006"));
     EXPECT_EQ(operations(QStringLiteral("25031001001")),
               (QStringList{"Faturamento", "Faturamento", "Expedição", "Produção"}));
 }
 
 TEST_F(History, PutsUndatedOperationsFirstWithTheHighestNumbers) {
     // Box 1131 has no label date, so its production has no date; a requisition gives it a dated one.
-    exec(QStringLiteral("INSERT INTO \"KORVA_VEN.REQUISICAO_PRODUTO\" (ID_REQUISICAO_PRODUTO, "
+    exec(QStringLiteral("INSERT INTO KORVA_VEN.REQUISICAO_PRODUTO (ID_REQUISICAO_PRODUTO, "
                         "DATA_MOVIMENTO, CODIGO_EMPRESA) "
-                        "VALUES (7710, CAST('2025-03-20 08:00:00' AS BLOB), 1);"
-                        "INSERT INTO \"KORVA_VEN.REQUISICAO_PRODUTO_ITEM\" (ID_REQUISICAO_PRODUTO_ITEM, "
+                        "VALUES (7710, TIMESTAMP '2025-03-20 08:00:00', 1);"
+                        "INSERT INTO KORVA_VEN.REQUISICAO_PRODUTO_ITEM (ID_REQUISICAO_PRODUTO_ITEM, "
                         "ID_REQUISICAO_PRODUTO, "
                         "USUARIO) VALUES (7711, 7710, 'PEDRO.ALMOX');"
-                        "UPDATE \"KORVA_PCP.LOTE_ENTRADA\" SET ID_REQUISICAO_PRODUTO_ITEM = 7711 WHERE "
+                        "UPDATE KORVA_PCP.LOTE_ENTRADA SET ID_REQUISICAO_PRODUTO_ITEM = 7711 WHERE "
                         "ID_LOTE_ENTRADA = 1131;"));
     const Result r = history(QStringLiteral("25031001131"));
     ASSERT_EQ(r.size(), 2);
@@ -359,7 +358,7 @@ TEST_F(History, ShowsSixOfEightDisqualificationReasonsInOneEntry) {
 
 TEST_F(History, LeavesLinesEmptyBeyondTheReasonsFound) {
     exec(QStringLiteral(
-        "DELETE FROM \"KORVA_PCP.HISTORICO_ANOMALIA_QUARTOS\" WHERE ID_HISTORICO_ANOMALIA_QUARTOS > 8202"));
+        "DELETE FROM KORVA_PCP.HISTORICO_ANOMALIA_QUARTOS WHERE ID_HISTORICO_ANOMALIA_QUARTOS > 8202"));
     const Result r = history(QStringLiteral("25031001021"));
     const int row = r.find("OPERACAO", "Desclassificação Quartos");
     ASSERT_GE(row, 0);

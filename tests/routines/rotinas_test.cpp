@@ -219,7 +219,7 @@ TEST_F(PeripheralSettings, ComparesParityAndFlowInUpperCase) {
                           {" Par", ppEspaco},   {"", ppEspaco}};
     for (const auto& c : parities) {
         SCOPED_TRACE(c.parity);
-        exec(QStringLiteral("UPDATE \"KORVA_PCP.PARAMETRO_BALANCA\" SET PARIDADE_LEITOR = '%1' "
+        exec(QStringLiteral("UPDATE KORVA_PCP.PARAMETRO_BALANCA SET PARIDADE_LEITOR = '%1' "
                             "WHERE ID_PARAMETRO_BALANCA = 1")
                  .arg(QString::fromUtf8(c.parity)));
         EXPECT_EQ(load(1, QStringLiteral("LEITOR01")).ParidadeLeitor, c.expected);
@@ -235,7 +235,7 @@ TEST_F(PeripheralSettings, ComparesParityAndFlowInUpperCase) {
                        {"", cfNenhum}};
     for (const auto& c : flows) {
         SCOPED_TRACE(c.flow);
-        exec(QStringLiteral("UPDATE \"KORVA_PCP.PARAMETRO_BALANCA\" SET CONTROLE_FLUXO_LEITOR = '%1' "
+        exec(QStringLiteral("UPDATE KORVA_PCP.PARAMETRO_BALANCA SET CONTROLE_FLUXO_LEITOR = '%1' "
                             "WHERE ID_PARAMETRO_BALANCA = 1")
                  .arg(QLatin1String(c.flow)));
         EXPECT_EQ(load(1, QStringLiteral("LEITOR01")).ControleFluxoLeitor, c.expected);
@@ -243,9 +243,8 @@ TEST_F(PeripheralSettings, ComparesParityAndFlowInUpperCase) {
 }
 
 TEST_F(PeripheralSettings, UpperCasesPortsAndModelButKeepsTheReaderType) {
-    exec(
-        QStringLiteral("UPDATE \"KORVA_PCP.PARAMETRO_BALANCA\" SET PORTA_LEITOR = 'com3', TIPO_LEITOR = 's', "
-                       "BALANCA = 'balança piso' WHERE ID_PARAMETRO_BALANCA = 1"));
+    exec(QStringLiteral("UPDATE KORVA_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = 'com3', TIPO_LEITOR = 's', "
+                        "BALANCA = 'balança piso' WHERE ID_PARAMETRO_BALANCA = 1"));
     const TParametrizacaoPeriferico p = load(1, QStringLiteral("LEITOR01"));
     EXPECT_EQ(p.PortaComunicacaoLeitor, "COM3");
     EXPECT_EQ(p.TipoLeitor, "s");
@@ -254,7 +253,7 @@ TEST_F(PeripheralSettings, UpperCasesPortsAndModelButKeepsTheReaderType) {
 
 TEST_F(PeripheralSettings, TakesTheFirstRowOfTwoDefaultItems) {
     exec(QStringLiteral(
-        "INSERT INTO \"KORVA_PCP.PARAMETRO_BALANCA_ITEM\" (ID_PARAMETRO_BALANCA_ITEM, "
+        "INSERT INTO KORVA_PCP.PARAMETRO_BALANCA_ITEM (ID_PARAMETRO_BALANCA_ITEM, "
         "ID_PARAMETRO_BALANCA, PADRAO, ID_BALANCA, BITS_SEGUNDOS) VALUES (33, 3, 1, 2, 1200)"));
     const TParametrizacaoPeriferico p = load(1, QStringLiteral("BALANCA01"));
     ASSERT_TRUE(p.Parametrizado);
@@ -266,7 +265,7 @@ TEST_F(PeripheralSettings, TakesTheFirstRowOfTwoDefaultItems) {
 }
 
 TEST_F(PeripheralSettings, PassesDatabaseErrorsOnAndLeavesTheDefaults) {
-    exec(QStringLiteral("DROP TABLE \"KORVA_PCP.BALANCA\""));
+    dropTable(QStringLiteral("KORVA_PCP.BALANCA"));
     TParametrizacaoPeriferico p;
     p.Parametrizado = true;
     EXPECT_THROW(CarregarParametrizacaoPeriferico(1, QStringLiteral("BALANCA01"), p), db::Error);

@@ -32,14 +32,16 @@ int Result::find(const QString& column, const QString& value) const {
 void PlantDatabase::SetUp() {
     const testsupport::PlantTemplate& plant = testsupport::plantTemplate(m_boxes);
     ASSERT_TRUE(m_dir.isValid());
-    m_database = testsupport::connectPlant(testsupport::copyPlant(plant, m_dir.path()), plant.settings,
-                                           QStringLiteral("Data_Base"));
+    m_plant = std::make_unique<testsupport::PlantCopy>(plant, m_dir.path());
+    m_database =
+        testsupport::connectPlant(m_plant->serverName(), plant.settings, QStringLiteral("Data_Base"));
     // What the module's own login runs first: the session's date format.
     m_database->connection()->execute(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"), {});
 }
 
 void PlantDatabase::TearDown() {
-    m_database.reset();
+    m_database.reset(); // before its database goes
+    m_plant.reset();
 }
 
 Result PlantDatabase::run(const QString& oracleText, const Params& params) {
@@ -63,8 +65,15 @@ Result PlantDatabase::run(const QString& oracleText, const Params& params) {
     return r;
 }
 
-void PlantDatabase::exec(const QString& sqliteText) {
-    m_database->connection()->executeRaw(sqliteText);
+void PlantDatabase::exec(const QString& oracleText) {
+    // the rows of a case hold no ';' in their texts
+    for (const QString& statement : oracleText.split(u';', Qt::SkipEmptyParts))
+        if (!statement.trimmed().isEmpty())
+            m_database->connection()->execute(statement, {});
+}
+
+void PlantDatabase::dropTable(const QString& table) {
+    m_plant->dropTable(table);
 }
 
 db::Value text(const QString& v) {

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/value.h"
+#include "plant_template.h"
 #include "qt_printers.h"
 
 #include <QString>
@@ -26,9 +27,9 @@ struct Result {
 
 using Params = std::vector<std::pair<QString, db::Value>>;
 
-// A fresh copy of a development plant database for each test, open under the module's alias Data_Base
-// with the session settings of a self-made login. `boxes` 0: the demo plant; otherwise that many generated
-// boxes (for plans that look like a plant's).
+// A fresh copy of a development plant database for each test on the run's engine, open under the module's
+// alias Data_Base with the session settings of a self-made login. `boxes` 0: the demo plant; otherwise that
+// many generated boxes (for plans that look like a plant's).
 class PlantDatabase : public ::testing::Test {
 protected:
     explicit PlantDatabase(std::int64_t boxes = 0) : m_boxes(boxes) {}
@@ -36,12 +37,15 @@ protected:
     void TearDown() override;
 
     Result run(const QString& oracleText, const Params& params = {});
-    void exec(const QString& sqliteText); // raw SQLite, to add the rows a case needs
+    // The rows a case needs, through the session layer; statements separated by ';'.
+    void exec(const QString& oracleText);
+    void dropTable(const QString& table); // the plant's name of it: "KORVA_PCP.BALANCA"
     db::Database& database() { return *m_database; }
 
 private:
     std::int64_t m_boxes;
     QTemporaryDir m_dir;
+    std::unique_ptr<testsupport::PlantCopy> m_plant;
     std::unique_ptr<db::Database> m_database;
 };
 
