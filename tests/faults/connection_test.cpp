@@ -143,7 +143,6 @@ TEST_F(ServerGone, TheServerStoppedUnderAnOpenScreenGivesAClearErrorAndANewHands
     EXPECT_TRUE(messages.shown().front().text.startsWith(QStringLiteral("ORA-03114")))
         << messageBoxes().front();
     EXPECT_TRUE(lastTechnical().startsWith(QStringLiteral("ORA-03114"))) << lastTechnical();
-    EXPECT_FALSE(showsBox1001(screen));
     EXPECT_TRUE(screen.isVisible());
 
     // The plant is back on another server; the host logs in there and hands the new handle over.

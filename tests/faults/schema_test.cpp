@@ -6,6 +6,7 @@
 namespace {
 
 struct Missing {
+    const char* name; // of the case
     const char* what;
     const char* table; // what a database administrator dropped, nullptr: nothing
     const char* routine;
@@ -15,11 +16,13 @@ struct Missing {
 };
 
 const Missing missing[] = {
-    {"the box table", "KORVA_PCP.LOTE_ENTRADA", nullptr, false, "ORA-00942", true},
-    {"the barcode layout table", "KORVA_PCP.PARAMETRO_CODIGO_BARRAS", nullptr, false, "ORA-00942", true},
-    {"the current company routine", nullptr, "KORVA.PKG_KORVA.GET_EMPRESA", true, "ORA-06550", true},
-    {"the box table and the error catalogue's routine", "KORVA_PCP.LOTE_ENTRADA",
-     "KORVA.PKG_ERRO.MENSAGEM_ERRO", false, "ORA-00942", false},
+    {"box_table", "the box table", "KORVA_PCP.LOTE_ENTRADA", nullptr, false, "ORA-00942", true},
+    {"layout_table", "the barcode layout table", "KORVA_PCP.PARAMETRO_CODIGO_BARRAS", nullptr, false,
+     "ORA-00942", true},
+    {"company_routine", "the current company routine", nullptr, "KORVA.PKG_KORVA.GET_EMPRESA", true,
+     "ORA-06550", true},
+    {"box_table_and_catalogue_routine", "the box table and the error catalogue's routine",
+     "KORVA_PCP.LOTE_ENTRADA", "KORVA.PKG_ERRO.MENSAGEM_ERRO", false, "ORA-00942", false},
 };
 
 class MissingObject : public ModuleFaults, public ::testing::WithParamInterface<Missing> {};
@@ -60,7 +63,7 @@ TEST_P(MissingObject, ShowsAClearMessageAndTheScreenGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Objects, MissingObject, ::testing::ValuesIn(missing),
                          [](const ::testing::TestParamInfo<Missing>& tested) {
-                             return "case" + std::to_string(tested.index);
+                             return std::string(tested.param.name);
                          });
 
 } // namespace

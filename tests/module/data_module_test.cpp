@@ -5,6 +5,7 @@
 #include "db/query.h"
 #include "host_fixture.h"
 #include "i18n/languagedispatcher.h"
+#include "pg_test_server.h"
 
 namespace {
 int sessionRows(const QString& alias) {
@@ -81,7 +82,12 @@ TEST_F(DataModuleTest, LanguageFallsBackToPortuguese) {
 TEST_F(DataModuleTest, FailingSessionQueryKeepsTheEarlierList) {
     writeSessionRows({{"LANGUAGE", "2"}});
     dm->Handshake(host->handle());
-    hostExec(QStringLiteral("DROP TABLE \"KORVA.KORVA_SESSION\""));
+    // On a server each session has its own copy of the table, made from the plant's definition whenever it
+    // is missing: the definition goes first there.
+    if (testsupport::onPostgres())
+        pgtest::adminExec(dbPath, QStringLiteral("DELETE FROM public.ora_temporary_table "
+                                                 "WHERE upper(name) = 'KORVA.KORVA_SESSION'"));
+    hostExec(QStringLiteral("DROP TABLE KORVA.KORVA_SESSION"));
     EXPECT_TRUE(errorOf([&] { dm->Handshake(host->handle()); }).startsWith(QStringLiteral("ORA-00942")));
     EXPECT_TRUE(dm->Database1->attached());
     EXPECT_EQ(dm->Database1->params(), QStringList{QStringLiteral("LANGUAGE=2")});
@@ -117,7 +123,12 @@ TEST_F(DataModuleTest, LoginByItselfRunsTheAfterConnectSteps) {
     EXPECT_TRUE(connection->enabledRoles().contains(QStringLiteral("KORVA_USER")));
     db::Query nls;
     nls.setDatabaseName(QStringLiteral("Data_Base"));
-    nls.setSqlText(QStringLiteral("select value from ora_package_state where name = 'NLS_DATE_FORMAT'"));
+    // Package variables are the driver's: rows of ORA_PACKAGE_STATE in a file, the session's settings on a
+    // server.
+    nls.setSqlText(
+        testsupport::onPostgres()
+            ? QStringLiteral("select current_setting('oracle_compat.nls_date_format', 'true') from dual")
+            : QStringLiteral("select value from ora_package_state where name = 'NLS_DATE_FORMAT'"));
     nls.open();
     EXPECT_FALSE(nls.field(0).isNull());
 }
