@@ -11,8 +11,14 @@
 
 void PlantScreen::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
-    const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
-    m_plant = std::make_unique<testsupport::PlantCopy>(plant, m_dir.path());
+    usarPlanta(testsupport::plantTemplate());
+}
+
+void PlantScreen::usarPlanta(const testsupport::PlantTemplate& plant) {
+    m_tela.reset();
+    m_database.reset();
+    m_plant.reset();
+    m_plant = std::make_unique<testsupport::PlantCopy>(plant, m_dir.filePath(QString::number(++m_copias)));
     m_database =
         testsupport::connectPlant(m_plant->serverName(), plant.settings, QStringLiteral("Data_Base"));
     m_database->setDriverName(QStringLiteral("ORACLE"));

@@ -65,6 +65,8 @@ protected:
     // The rows a case needs, through the session layer; statements separated by ';'.
     void exec(const QString& oracleText);
     void dropTable(const QString& table); // the plant's name of it: "KORVA_PCP.LOTE_ENTRADA"
+    // The screen closed and Data_Base opened on a fresh copy of another plant, as in SetUp.
+    void usarPlanta(const testsupport::PlantTemplate& plant);
     void definirEmpresa(int empresa);
 
     // Shows the screen as workstation `estacao` of company `empresa`, active, as the module opens it.
@@ -97,6 +99,7 @@ private:
     ui::MessageRecorder m_mensagens;
     sound::Recorder m_sons;
     QTemporaryDir m_dir;
+    int m_copias = 0;
     std::unique_ptr<testsupport::PlantCopy> m_plant;
     std::unique_ptr<db::Database> m_database;
     std::unique_ptr<TelaConsulta> m_tela;

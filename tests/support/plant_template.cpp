@@ -52,17 +52,17 @@ struct Built {
 };
 
 // Building a plant takes a while; one build of each kind serves the whole test program.
-const PlantTemplate& build(std::int64_t boxes, const InstallationSettings& secrets) {
-    using Key = std::tuple<std::int64_t, QString, QString, QString>;
+const PlantTemplate& build(Engine on, std::int64_t boxes, const InstallationSettings& secrets) {
+    using Key = std::tuple<Engine, std::int64_t, QString, QString, QString>;
     static std::map<Key, std::unique_ptr<Built>> built;
-    auto& kept = built[Key(boxes, secrets.userName, secrets.password, secrets.rolePassword)];
+    auto& kept = built[Key(on, boxes, secrets.userName, secrets.password, secrets.rolePassword)];
     if (!kept) {
         auto b = std::make_unique<Built>();
         b->plant.settings = secrets;
         plantdb::BuildOptions options;
         options.content = boxes == 0 ? plantdb::Content::Demo : plantdb::Content::Generated;
         options.boxes = boxes;
-        if (onPostgres()) {
+        if (on == Engine::Postgres) {
             // the builder creates the database as plant-db does, with the plant's time zone; a failed build
             // drops it again
             const QString name = databaseName(QStringLiteral("template"));
@@ -143,13 +143,17 @@ void sqliteExec(const QString& file, const QString& sql) {
 } // namespace
 
 const PlantTemplate& plantTemplate(std::int64_t boxes) {
+    return plantTemplate(engine(), boxes);
+}
+
+const PlantTemplate& plantTemplate(Engine on, std::int64_t boxes) {
     // One set of fresh secrets per program, so that every kind is found again by them.
     static const InstallationSettings secrets = freshSecrets();
-    return build(boxes, secrets);
+    return build(on, boxes, secrets);
 }
 
 const PlantTemplate& plantTemplate(const InstallationSettings& secrets) {
-    return build(0, secrets);
+    return build(engine(), 0, secrets);
 }
 
 Engine engine() {

@@ -33,6 +33,8 @@ struct PlantTemplate {
 // logins are the server's: the login's name is then the program's own, so that programs running at once
 // never change each other's passwords).
 const PlantTemplate& plantTemplate(std::int64_t boxes = 0);
+// The same on the engine named, whichever the run's is (to compare the engines).
+const PlantTemplate& plantTemplate(Engine on, std::int64_t boxes = 0);
 // The demo plant built with these secrets.
 const PlantTemplate& plantTemplate(const InstallationSettings& secrets);
 
