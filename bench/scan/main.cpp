@@ -1,18 +1,25 @@
 // bench-scan: the label query screen offscreen on generated plants of several sizes. For each size it
-// prints the time from a typed code to the filled screen, beside the same statements run by raw SQLite:
+// prints the time from a typed code to the filled screen, beside the same statements run by the bare engine
+// (raw SQLite, or bare libpq prepared statements) and through the session layer alone:
 //
-//   boxes=N median_ms=X p99_ms=Y raw_median_ms=Z ratio=R prepares=P
+//   boxes=N median_ms=X p99_ms=Y raw_median_ms=Z ratio=R prepares=P layer_median_ms=L layer_ratio=Q
 //
-//   bench-scan [--sizes 10000,100000,1000000] [--lookups 200] [--seed 1] [--dir FOLDER]
+//   bench-scan [--engine sqlite|postgres] [--sizes 10000,100000,1000000] [--lookups 200] [--seed 1]
+//              [--dir FOLDER]
 //
-// Plants are built once in FOLDER (default: bench-scan in the temporary folder) and found there by later
-// runs. Notes on each run (load, what the screen ran, boxes shown) go to the error output.
+// Plant files are built once in FOLDER (default: bench-scan in the temporary folder) and found there by
+// later runs; on PostgreSQL the plant is built anew on a throwaway server of the run (scripts/pg), which is
+// stopped at the end. Notes on each run (load, what the screen ran, boxes shown) go to the error output.
 
 #include "boxes.h"
 #include "figures.h"
+#include "installation_settings.h"
+#include "layer_statements.h"
+#include "pg_raw_statements.h"
 #include "plant_cache.h"
 #include "raw_statements.h"
 #include "screen_bench.h"
+#include "throwaway_server.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,6 +28,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <libpq-fe.h>
+#include <optional>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -33,6 +43,7 @@ struct Options {
     int lookups = 200;
     std::uint64_t seed = 1;
     QString folder;
+    QString engine = QStringLiteral("sqlite");
 };
 
 void say(const QString& line) {
@@ -65,6 +76,9 @@ Options parse(const QCommandLineParser& parser) {
     if (!ok)
         throw std::invalid_argument("--seed takes a whole number, 0 or more");
     o.folder = parser.value(QStringLiteral("dir"));
+    o.engine = parser.value(QStringLiteral("engine"));
+    if (o.engine != QLatin1String("sqlite") && o.engine != QLatin1String("postgres"))
+        throw std::invalid_argument("--engine takes sqlite or postgres");
     return o;
 }
 
@@ -111,13 +125,15 @@ bool compareStatements(const QHash<QString, int>& screenRan, const QHash<QString
 struct Run {
     std::vector<double> wall, cpu, handled; // the screen's
     std::vector<double> rawWall, rawCpu;
+    std::vector<double> layerWall; // the same statements through the session layer alone
     std::uint64_t prepares = 0;
     std::uint64_t translations = 0;
     int sounds = 0;
     int wrongBox = 0; // lookups that left another box on screen than the one typed
 };
 
-Run measure(ScreenBench& screen, RawStatements& raw, const QStringList& numbers) {
+template <typename Raw>
+Run measure(ScreenBench& screen, Raw& raw, LayerStatements& layer, const QStringList& numbers) {
     Run run;
     auto timeScreen = [&](const QString& code) {
         const ScreenBench::Timing t = screen.lookup(code);
@@ -130,19 +146,28 @@ Run measure(ScreenBench& screen, RawStatements& raw, const QStringList& numbers)
         run.rawWall.push_back(t.wall);
         run.rawCpu.push_back(t.cpu);
     };
+    auto timeLayer = [&](const QString& code, const QString& numero) {
+        run.layerWall.push_back(layer.lookup(code, numero).wall);
+    };
     const int soundsBefore = screen.soundsPlayed();
     const std::uint64_t preparesBefore = screen.prepareCount();
     const std::uint64_t translationsBefore = screen.translateCount();
     for (qsizetype i = 0; i < numbers.size(); ++i) {
         const QString& numero = numbers.at(i);
         const QString code = standardLabel(numero);
-        // Alternate which side goes first, so neither always finds the pages the other just read.
-        if (i % 2 == 0) {
+        // Turn about which side goes first, so none always finds the pages another just read.
+        if (i % 3 == 0) {
             timeScreen(code);
             timeRaw(code, numero);
+            timeLayer(code, numero);
+        } else if (i % 3 == 1) {
+            timeRaw(code, numero);
+            timeLayer(code, numero);
+            timeScreen(code);
         } else {
-            timeRaw(code, numero);
+            timeLayer(code, numero);
             timeScreen(code);
+            timeRaw(code, numero);
         }
         if (screen.boxShown() != numero)
             ++run.wrongBox;
@@ -156,9 +181,11 @@ Run measure(ScreenBench& screen, RawStatements& raw, const QStringList& numbers)
 void report(std::int64_t boxes, const Run& run) {
     const double med = median(run.wall);
     const double rawMed = median(run.rawWall);
-    std::printf("boxes=%lld median_ms=%.3f p99_ms=%.3f raw_median_ms=%.3f ratio=%.2f prepares=%llu\n",
+    const double layerMed = median(run.layerWall);
+    std::printf("boxes=%lld median_ms=%.3f p99_ms=%.3f raw_median_ms=%.3f ratio=%.2f prepares=%llu "
+                "layer_median_ms=%.3f layer_ratio=%.2f\n",
                 static_cast<long long>(boxes), med, percentile(run.wall, 0.99), rawMed, med / rawMed,
-                static_cast<unsigned long long>(run.prepares));
+                static_cast<unsigned long long>(run.prepares), layerMed, layerMed / rawMed);
     std::fflush(stdout);
     const double handled = median(run.handled);
     say(QStringLiteral("Enter handled (decoding, queries, box data set) median %1 ms, then layout and paint "
@@ -191,17 +218,20 @@ bool runSize(std::int64_t boxes, const Options& o) {
         pickBoxNumbers(raw.handle(), kWarmUp + o.lookups, o.seed + std::uint64_t(boxes));
     ScreenBench screen(plant.settings);
     raw.setPackageState(screen.packageState());
+    LayerStatements layer(plant.settings);
 
     say(QStringLiteral("warming up with %1 lookups").arg(kWarmUp));
     for (int i = 0; i < kWarmUp - 1; ++i) {
         screen.lookup(standardLabel(numbers.at(i)));
         raw.lookup(standardLabel(numbers.at(i)), numbers.at(i));
+        layer.lookup(standardLabel(numbers.at(i)), numbers.at(i));
     }
     const QString last = numbers.at(kWarmUp - 1);
     const bool comparable = compareStatements(screen.tracedLookup(standardLabel(last)),
                                               raw.tracedLookup(standardLabel(last), last), raw.statements());
-    say(QStringLiteral("measuring %1 lookups, the screen and raw SQLite in turn").arg(o.lookups));
-    const Run run = measure(screen, raw, numbers.mid(kWarmUp));
+    say(QStringLiteral("measuring %1 lookups, the screen, raw SQLite and the session layer in turn")
+            .arg(o.lookups));
+    const Run run = measure(screen, raw, layer, numbers.mid(kWarmUp));
     report(boxes, run);
 
     // A box that is found plays its sound and raises no message: any message shown is a fault of the bench.
@@ -213,6 +243,101 @@ bool runSize(std::int64_t boxes, const Options& o) {
                 .arg(QString::number(alerts.count(text)), text,
                      text == kNotFound ? QStringLiteral(" (a box the bench picked was not found)")
                                        : QString()));
+    if (run.wrongBox)
+        say(QStringLiteral("%1 lookups left another box on screen than the one typed").arg(run.wrongBox));
+    return comparable && alerts.isEmpty() && run.wrongBox == 0;
+}
+
+// The same box numbers as pickBoxNumbers draws, read from the server.
+QStringList pickServerBoxNumbers(PGconn* c, int count, std::uint64_t seed) {
+    auto one = [&](const char* sql, const QByteArray& arg) -> std::optional<QString> {
+        const char* params[] = {arg.constData()};
+        std::unique_ptr<PGresult, void (*)(PGresult*)> r(PQexecParams(c, sql, arg.isNull() ? 0 : 1, nullptr,
+                                                                      arg.isNull() ? nullptr : params,
+                                                                      nullptr, nullptr, 0),
+                                                         &PQclear);
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+            throw std::runtime_error(std::string("cannot pick boxes: ") + PQerrorMessage(c));
+        if (PQntuples(r.get()) == 0 || PQgetisnull(r.get(), 0, 0))
+            return std::nullopt;
+        return QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+    };
+    const std::int64_t highest =
+        one("SELECT greatest((SELECT max(id_lote_entrada) FROM korva_pcp.lote_entrada), "
+            "(SELECT max(id_lote_entrada) FROM korva_pcp.lote_entrada_estorno))",
+            QByteArray())
+            .value_or(QStringLiteral("0"))
+            .toLongLong();
+    if (highest <= 0)
+        throw std::runtime_error("the plant holds no boxes");
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<std::int64_t> ids(1, highest);
+    QStringList numbers;
+    QSet<QString> seen;
+    for (std::int64_t tries = 0; numbers.size() < count; ++tries) {
+        if (tries > std::int64_t(count) * 100)
+            throw std::runtime_error("the plant holds too few different boxes for the lookups asked");
+        const auto numero = one("SELECT numero_caixa FROM korva_pcp.lote_entrada WHERE id_lote_entrada = $1 "
+                                "UNION ALL SELECT numero_caixa FROM korva_pcp.lote_entrada_estorno "
+                                "WHERE id_lote_entrada = $1 LIMIT 1",
+                                QByteArray::number(qlonglong(ids(random))));
+        if (numero && numero->size() == 11 && !seen.contains(*numero)) {
+            seen.insert(*numero);
+            numbers << *numero;
+        }
+    }
+    return numbers;
+}
+
+// What one typed code made the screen prepare on the server, beside the raw run's statements: false when
+// a raw statement is not among them, for the ratio then compares unlike work.
+bool compareServerStatements(const QStringList& screenPrepared, const QList<QPair<QString, QString>>& raw) {
+    QStringList missing;
+    for (const auto& [name, text] : raw)
+        if (!screenPrepared.contains(text))
+            missing << name;
+    say(QStringLiteral("the screen's connection holds %1 prepared statements; raw runs %2 of them")
+            .arg(screenPrepared.size())
+            .arg(raw.size() - missing.size()));
+    if (!missing.isEmpty())
+        say(QStringLiteral("the screen never prepared raw's %1: the ratio compares unlike work")
+                .arg(missing.join(QStringLiteral(", "))));
+    return missing.isEmpty();
+}
+
+// One plant size on the run's server, built anew.
+bool runServerSize(const ThrowawayServer& server, std::int64_t boxes, const Options& o) {
+    say(QStringLiteral("%1 boxes on PostgreSQL, seed %2, load average %3")
+            .arg(boxes)
+            .arg(o.seed)
+            .arg(loadAverage()));
+    const QString folder = QDir(o.folder).filePath(QStringLiteral("postgres-%1").arg(boxes));
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(QStringLiteral("Cannot create %1").arg(folder).toStdString());
+    const ServerPlant plant =
+        buildServerPlant(server, folder, boxes, o.seed, [](const QString& line) { say(line); });
+    say(QStringLiteral("built %1 in %2 s").arg(plant.database).arg(plant.buildSeconds, 0, 'f', 1));
+    const InstallationSettings settings = InstallationSettings::load(plant.settings);
+    PgRawStatements raw(plant.database, settings.userName, settings.password);
+    raw.setCompany(1);
+    const QStringList numbers =
+        pickServerBoxNumbers(raw.handle(), kWarmUp + o.lookups, o.seed + std::uint64_t(boxes));
+    ScreenBench screen(plant.settings);
+    LayerStatements layer(plant.settings);
+    say(QStringLiteral("warming up with %1 lookups").arg(kWarmUp));
+    for (int i = 0; i < kWarmUp; ++i) {
+        screen.lookup(standardLabel(numbers.at(i)));
+        raw.lookup(standardLabel(numbers.at(i)), numbers.at(i));
+        layer.lookup(standardLabel(numbers.at(i)), numbers.at(i));
+    }
+    const bool comparable = compareServerStatements(screen.preparedOnServer(), raw.statements());
+    say(QStringLiteral("measuring %1 lookups, the screen, bare libpq and the session layer in turn")
+            .arg(o.lookups));
+    const Run run = measure(screen, raw, layer, numbers.mid(kWarmUp));
+    report(boxes, run);
+    const QStringList alerts = screen.alertTexts();
+    for (const QString& text : alerts)
+        say(QStringLiteral("shown: \"%1\"").arg(text));
     if (run.wrongBox)
         say(QStringLiteral("%1 lookups left another box on screen than the one typed").arg(run.wrongBox));
     return comparable && alerts.isEmpty() && run.wrongBox == 0;
@@ -232,6 +357,8 @@ int main(int argc, char** argv) {
                       QStringLiteral("n"), QStringLiteral("200")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("Generator seed; also picks the boxes."),
                       QStringLiteral("s"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("engine"), QStringLiteral("Database engine: sqlite or postgres."),
+                      QStringLiteral("engine"), QStringLiteral("sqlite")});
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Folder that keeps the plants between runs."),
                       QStringLiteral("folder"),
                       QDir(QDir::tempPath()).filePath(QStringLiteral("bench-scan"))});
@@ -271,9 +398,14 @@ int main(int argc, char** argv) {
     if (options.lookups < 200)
         say(QStringLiteral("fewer than 200 lookups: figures for a try, not for a report"));
     bool allWell = true;
+    std::unique_ptr<ThrowawayServer> server;
+    if (options.engine == QLatin1String("postgres")) {
+        say(QStringLiteral("starting a throwaway PostgreSQL server (scripts/pg)"));
+        server = std::make_unique<ThrowawayServer>();
+    }
     for (std::int64_t boxes : std::as_const(options.sizes)) {
         try {
-            allWell = runSize(boxes, options) && allWell;
+            allWell = (server ? runServerSize(*server, boxes, options) : runSize(boxes, options)) && allWell;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "bench-scan: %lld boxes: %s\n", static_cast<long long>(boxes), e.what());
             allWell = false;

@@ -1,7 +1,7 @@
 #include "plant_cache.h"
 
-#include "installation_settings.h"
 #include "generator.h"
+#include "installation_settings.h"
 #include "plantdb.h"
 
 #include <QDir>

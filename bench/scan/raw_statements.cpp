@@ -1,8 +1,8 @@
 #include "raw_statements.h"
 
 #include "db/error.h"
-#include "db/sqlite/functions.h"
 #include "db/oracle/translator.h"
+#include "db/sqlite/functions.h"
 #include "db/stored_date.h"
 #include "labelsql.h"
 #include "statement_trace.h"

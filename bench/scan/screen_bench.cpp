@@ -3,8 +3,8 @@
 #include "U_ConsultaEtiqueta.h"
 #include "U_Datamodule_Library.h"
 #include "db/connection.h"
-#include "db/sqlite/functions.h"
 #include "db/query.h"
+#include "db/sqlite/functions.h"
 #include "db/sqlite/sqlite_connection.h"
 #include "statement_trace.h"
 
@@ -106,6 +106,17 @@ std::uint64_t ScreenBench::prepareCount() const {
 
 std::uint64_t ScreenBench::translateCount() const {
     return m_data->Database1->connection()->translateCount();
+}
+
+QStringList ScreenBench::preparedOnServer() const {
+    db::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setSqlText(QStringLiteral("select statement from pg_catalog.pg_prepared_statements"));
+    q.open();
+    QStringList texts;
+    for (; !q.eof(); q.next())
+        texts << q.field(0).asText();
+    return texts;
 }
 
 QList<QPair<QString, db::Value>> ScreenBench::packageState() const {

@@ -45,6 +45,8 @@ public:
     int soundsPlayed() const { return int(m_sounds.played().size()); }
     std::uint64_t prepareCount() const;
     std::uint64_t translateCount() const;
+    // The statements prepared on the shared connection of a PostgreSQL plant, by their text.
+    QStringList preparedOnServer() const;
     // The package variables of the shared connection's session (company, date format).
     QList<QPair<QString, db::Value>> packageState() const;
 
