@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "error.h"
+#include "oracle/translator.h"
 #include "postgres/postgres_connection.h"
 #include "sqlite/sqlite_connection.h"
 
@@ -25,6 +26,36 @@ std::shared_ptr<Connection> Connection::open(Session& session, const QString& se
 
 std::shared_ptr<Connection> Connection::adopt(Session& session, pg_conn* connection) {
     return PostgresConnection::adopt(session, connection);
+}
+
+int Connection::execute(const QString& oracleText, const ParamList& params) {
+    checkOpen();
+    // A copy: running the statement may drop the engine's cached translations.
+    const oracle::Translation tr = translation(oracleText);
+    switch (tr.kind) {
+    case oracle::Translation::Kind::Select: {
+        auto cursor = prepareSelect(oracleText, params);
+        while (cursor->step()) {
+        }
+        return 0;
+    }
+    case oracle::Translation::Kind::Dml:
+        return runStatement(tr.statement, params);
+    case oracle::Translation::Kind::Other: {
+        const int n = runStatement(tr.statement, params);
+        refreshCatalog();
+        return n;
+    }
+    case oracle::Translation::Kind::SetRole:
+        // The statement's text holds the password: it is not kept for the connection's life.
+        forgetTranslation(oracleText);
+        setRole(tr.role, tr.password);
+        return 0;
+    case oracle::Translation::Kind::Block:
+        runBlock(tr, params);
+        return 0;
+    }
+    return 0;
 }
 
 Value boundValue(const ParamList& params, const QString& name) {

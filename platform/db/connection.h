@@ -14,6 +14,11 @@ struct pg_conn;
 
 namespace db {
 
+namespace oracle {
+struct Statement;
+struct Translation;
+} // namespace oracle
+
 class Session;
 
 // One open connection to a plant database, whatever engine holds it: its statement cache and the
@@ -42,8 +47,8 @@ public:
     virtual void close() = 0; // an adopted connection is let go, not closed
 
     // Runs any statement: a select (rows discarded), DML, an anonymous block, SET ROLE or DDL.
-    // Returns the number of rows changed by DML.
-    virtual int execute(const QString& oracleText, const ParamList& params) = 0;
+    // Returns the number of rows changed by DML. The same on every engine; the steps are the engine's.
+    int execute(const QString& oracleText, const ParamList& params);
     // A select with its parameters bound, ready to step.
     virtual CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) = 0;
     // The engine's own text, no translation: for schema scripts and tools.
@@ -66,6 +71,18 @@ public:
 
 protected:
     Connection(Session& session, QString path);
+
+    // The steps of execute().
+    virtual void checkOpen() const = 0; // throws when the connection is closed or lost
+    virtual const oracle::Translation& translation(const QString& oracleText) = 0;
+    // DML, DDL or one step of a block: the number of rows changed.
+    virtual int runStatement(const oracle::Statement& statement, const ParamList& params) = 0;
+    // An anonymous block, atomic as Oracle runs one.
+    virtual void runBlock(const oracle::Translation& block, const ParamList& params) = 0;
+    virtual void setRole(const QString& role, const QString& password) = 0;
+    virtual void forgetTranslation(const QString& oracleText) = 0;
+    // After DDL: translations depend on the schemas and routines there are.
+    virtual void refreshCatalog() = 0;
 
     Session* m_session;
     QString m_path;

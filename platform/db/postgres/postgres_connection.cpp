@@ -219,7 +219,7 @@ CursorPtr PostgresConnection::prepareSelect(const QString& oracleText, const Par
     return m_pg->select(tr.statement.sql, arguments(tr.statement, params), &tr.statement);
 }
 
-int PostgresConnection::run(const oracle::Statement& st, const ParamList& params) {
+int PostgresConnection::runStatement(const oracle::Statement& st, const ParamList& params) {
     if (st.sql.trimmed().isEmpty())
         return 0;
     if (isTransactionControl(st.sql) && st.params.isEmpty()) {
@@ -236,7 +236,7 @@ void PostgresConnection::runBlock(const oracle::Translation& tr, const ParamList
     m_pg->executeRaw(nested ? QStringLiteral("SAVEPOINT platformdb_block") : QStringLiteral("BEGIN"));
     try {
         for (const oracle::BlockStep& step : tr.steps)
-            run(step.statement, params);
+            runStatement(step.statement, params);
     } catch (...) {
         if (m_pg->isOpen()) {
             const char* undo =
@@ -264,35 +264,6 @@ void PostgresConnection::setRole(const QString& role, const QString& password) {
     quoted.replace(u'"', QStringLiteral("\"\""));
     m_pg->execute(QStringLiteral("SET ROLE \"") + quoted + u'"', {});
     m_roles.insert(role.toUpper());
-}
-
-int PostgresConnection::execute(const QString& oracleText, const ParamList& params) {
-    checkOpen();
-    const oracle::Translation tr = translation(oracleText);
-    switch (tr.kind) {
-    case oracle::Translation::Kind::Select: {
-        auto cursor = m_pg->select(tr.statement.sql, arguments(tr.statement, params));
-        while (cursor->step()) {
-        }
-        return 0;
-    }
-    case oracle::Translation::Kind::Dml:
-        return run(tr.statement, params);
-    case oracle::Translation::Kind::Other: {
-        const int n = run(tr.statement, params);
-        refreshCatalog();
-        return n;
-    }
-    case oracle::Translation::Kind::SetRole:
-        // The statement's text holds the password: it is not kept for the connection's life.
-        m_cache.remove(oracleText);
-        setRole(tr.role, tr.password);
-        return 0;
-    case oracle::Translation::Kind::Block:
-        runBlock(tr, params);
-        return 0;
-    }
-    return 0;
 }
 
 } // namespace db

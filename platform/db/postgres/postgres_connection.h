@@ -25,7 +25,6 @@ public:
 
     bool isOpen() const override;
     void close() override;
-    int execute(const QString& oracleText, const ParamList& params) override;
     CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) override;
     void executeRaw(const QString& sql) override;
     std::uint64_t prepareCount() const override;
@@ -36,15 +35,18 @@ private:
     PostgresConnection(Session& session, QString path, std::unique_ptr<postgres::PgConnection> pg);
     static std::shared_ptr<PostgresConnection> start(std::shared_ptr<PostgresConnection> c);
 
-    const oracle::Translation& translation(const QString& text);
+    // the steps of execute()
+    void checkOpen() const override;
+    const oracle::Translation& translation(const QString& text) override;
+    int runStatement(const oracle::Statement& st, const ParamList& params) override;
+    void runBlock(const oracle::Translation& tr, const ParamList& params) override;
+    void setRole(const QString& role, const QString& password) override;
+    void forgetTranslation(const QString& oracleText) override { m_cache.remove(oracleText); }
+    void refreshCatalog() override;
+
     std::vector<Value> arguments(const oracle::Statement& st, const ParamList& params) const;
-    int run(const oracle::Statement& st, const ParamList& params);
-    void runBlock(const oracle::Translation& tr, const ParamList& params);
-    void setRole(const QString& role, const QString& password);
     void installCompatibility();
-    void refreshCatalog();
     QSet<QString> temporaryTables();
-    void checkOpen() const;
 
     std::unique_ptr<postgres::PgConnection> m_pg;
     QHash<QString, oracle::Translation> m_cache;

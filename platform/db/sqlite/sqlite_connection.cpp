@@ -555,48 +555,30 @@ void SqliteConnection::setRole(const QString& role, const QString& password) {
     m_roles.insert(role.toUpper());
 }
 
-int SqliteConnection::execute(const QString& oracleText, const ParamList& params) {
+void SqliteConnection::checkOpen() const {
     if (!m_db)
         throw Error(notConnected());
-    const oracle::Translation tr = translation(oracleText);
+}
+
+int SqliteConnection::runStatement(const oracle::Statement& st, const ParamList& params) {
+    return runStatement(st, paramLookup(params));
+}
+
+void SqliteConnection::runBlock(const oracle::Translation& block, const ParamList& params) {
     const auto lookup = paramLookup(params);
-    switch (tr.kind) {
-    case oracle::Translation::Kind::Select: {
-        auto cursor = prepareSelect(oracleText, params);
-        while (cursor->step()) {
-        }
-        return 0;
+    // A block that read before it wrote fails at once when another writer committed in between or
+    // holds the write lock just then, which Oracle never does: when the block is the whole transaction
+    // it runs again holding the write lock from its start, waited for as long as any writer waits.
+    const bool wholeTransaction = sqlite3_get_autocommit(m_db) != 0;
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        runBlockAtomically(block.steps, lookup);
+    } catch (const WriteConflict&) {
+        if (!wholeTransaction || waited.elapsed() >= kWriterWaitMs)
+            throw;
+        runBlockWithWriteLock(block.steps, lookup, kWriterWaitMs - int(waited.elapsed()));
     }
-    case oracle::Translation::Kind::Dml:
-        return runStatement(tr.statement, lookup);
-    case oracle::Translation::Kind::Other: {
-        const int n = runStatement(tr.statement, lookup);
-        refreshCatalog();
-        return n;
-    }
-    case oracle::Translation::Kind::SetRole:
-        // The statement's text holds the password: it is not kept for the connection's life.
-        m_cache.remove(oracleText);
-        setRole(tr.role, tr.password);
-        return 0;
-    case oracle::Translation::Kind::Block: {
-        // A block that read before it wrote fails at once when another writer committed in between or
-        // holds the write lock just then, which Oracle never does: when the block is the whole transaction
-        // it runs again holding the write lock from its start, waited for as long as any writer waits.
-        const bool wholeTransaction = sqlite3_get_autocommit(m_db) != 0;
-        QElapsedTimer waited;
-        waited.start();
-        try {
-            runBlockAtomically(tr.steps, lookup);
-        } catch (const WriteConflict&) {
-            if (!wholeTransaction || waited.elapsed() >= kWriterWaitMs)
-                throw;
-            runBlockWithWriteLock(tr.steps, lookup, kWriterWaitMs - int(waited.elapsed()));
-        }
-        return 0;
-    }
-    }
-    return 0;
 }
 
 void SqliteConnection::runBlockAtomically(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup) {

@@ -26,7 +26,6 @@ public:
 
     bool isOpen() const override { return m_db != nullptr; }
     void close() override;
-    int execute(const QString& oracleText, const ParamList& params) override;
     CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) override;
     void executeRaw(const QString& sqliteText) override;
     std::uint64_t prepareCount() const override { return m_prepareCount; }
@@ -39,7 +38,15 @@ private:
     SqliteConnection(Session& session, QString path);
     using Lookup = std::function<Value(const QString&)>;
 
-    const oracle::Translation& translation(const QString& text);
+    // the steps of execute()
+    void checkOpen() const override;
+    const oracle::Translation& translation(const QString& text) override;
+    int runStatement(const oracle::Statement& st, const ParamList& params) override;
+    void runBlock(const oracle::Translation& block, const ParamList& params) override;
+    void setRole(const QString& role, const QString& password) override;
+    void forgetTranslation(const QString& oracleText) override { m_cache.remove(oracleText); }
+    void refreshCatalog() override;
+
     CacheEntry& entry(const QString& text);
     sqlite3_stmt* prepareRaw(const QString& sqlite);
     void bind(sqlite3_stmt* stmt, const oracle::Statement& st, const Lookup& lookup);
@@ -50,8 +57,6 @@ private:
     void runBlockWithWriteLock(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup, int waitMs);
     void callProcedure(const QString& name, const std::vector<Value>& args);
     std::vector<Value> evaluateArguments(const oracle::Statement& st, const Lookup& lookup);
-    void setRole(const QString& role, const QString& password);
-    void refreshCatalog();
     void checkFormat();
     void applyCommitWait();
     void checkLogin(const QString& user, const QString& password);
