@@ -3,16 +3,17 @@
 #include <stdexcept>
 
 namespace {
-const QStringList kSteps = {QStringLiteral("type"),  QStringLiteral("key"),    QStringLiteral("scan"),
-                            QStringLiteral("click"), QStringLiteral("raise"),  QStringLiteral("lookup"),
-                            QStringLiteral("listen"), QStringLiteral("state"), QStringLiteral("screenshot"),
+const QStringList kSteps = {QStringLiteral("type"),     QStringLiteral("key"),   QStringLiteral("scan"),
+                            QStringLiteral("click"),    QStringLiteral("raise"), QStringLiteral("lookup"),
+                            QStringLiteral("listen"),   QStringLiteral("state"), QStringLiteral("screenshot"),
                             QStringLiteral("save-log"), QStringLiteral("recall")};
 
 int toInt(const QString& option, const QString& value) {
     bool ok = false;
     const int v = value.toInt(&ok);
     if (!ok)
-        throw std::invalid_argument(QStringLiteral("%1 needs a whole number, not '%2'").arg(option, value).toStdString());
+        throw std::invalid_argument(
+            QStringLiteral("%1 needs a whole number, not '%2'").arg(option, value).toStdString());
     return v;
 }
 
@@ -28,7 +29,8 @@ QString HostOptions::usage() {
         "Loads the label-query module, hands it the plant database and opens the label query.\n\n"
         "Options:\n"
         "  --lib PATH          the module library (default: libconsultaetiqueta.so beside this program)\n"
-        "  --db FILE           the plant database (default: the demo database, made when missing)\n"
+        "  --db FILE|URI       the plant database: a file, or a server's postgresql:// URI (default: the\n"
+        "                      demo database, made when missing)\n"
         "  --company N         the session's company (default 1)\n"
         "  --station NAME      the workstation name the module sees (sets ClientName)\n"
         "  --language N        the UI language written to the session table (1 to 3, default 1)\n"
@@ -84,19 +86,23 @@ HostOptions HostOptions::parse(const QStringList& arguments) {
         else if (a.startsWith(QLatin1String("--")) && kSteps.contains(a.mid(2)))
             o.steps.push_back({a.mid(2), value()});
         else
-            throw std::invalid_argument(QStringLiteral("unknown option '%1' (see --help)").arg(a).toStdString());
+            throw std::invalid_argument(
+                QStringLiteral("unknown option '%1' (see --help)").arg(a).toStdString());
     }
     for (ScriptStep& s : o.steps) {
         if (s.kind == QLatin1String("type") || s.kind == QLatin1String("scan"))
             s.value = unescape(s.value);
         if (s.kind == QLatin1String("key") &&
-            !QStringList{"F6", "F7", "F8", "F9", "F10", "Esc", "Enter"}.contains(s.value, Qt::CaseInsensitive))
-            throw std::invalid_argument(QStringLiteral("--key takes F6, F7, F8, F9, F10, Esc or Enter, not '%1'")
-                                            .arg(s.value)
-                                            .toStdString());
+            !QStringList{"F6", "F7", "F8", "F9", "F10", "Esc", "Enter"}.contains(s.value,
+                                                                                 Qt::CaseInsensitive))
+            throw std::invalid_argument(
+                QStringLiteral("--key takes F6, F7, F8, F9, F10, Esc or Enter, not '%1'")
+                    .arg(s.value)
+                    .toStdString());
         if (s.kind == QLatin1String("click") &&
             !QStringList{"details", "address"}.contains(s.value, Qt::CaseInsensitive))
-            throw std::invalid_argument(QStringLiteral("--click takes details or address, not '%1'").arg(s.value).toStdString());
+            throw std::invalid_argument(
+                QStringLiteral("--click takes details or address, not '%1'").arg(s.value).toStdString());
         if (s.kind == QLatin1String("listen"))
             toInt(QStringLiteral("--listen"), s.value);
     }
