@@ -20,7 +20,7 @@ const Missing missing[] = {
     {"layout_table", "the barcode layout table", "KORVA_PCP.PARAMETRO_CODIGO_BARRAS", nullptr, false,
      "ORA-00942", true},
     {"company_routine", "the current company routine", nullptr, "KORVA.PKG_KORVA.GET_EMPRESA", true,
-     "ORA-06550", true},
+     "ORA-00904", true},
     {"box_table_and_catalogue_routine", "the box table and the error catalogue's routine",
      "KORVA_PCP.LOTE_ENTRADA", "KORVA.PKG_ERRO.MENSAGEM_ERRO", false, "ORA-00942", false},
 };

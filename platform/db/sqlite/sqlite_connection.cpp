@@ -447,27 +447,41 @@ std::vector<Value> SqliteConnection::evaluateArguments(const oracle::Statement& 
     return out;
 }
 
-const SqliteConnection::Routine& SqliteConnection::routine(const QString& name) {
+const SqliteConnection::Routine* SqliteConnection::findRoutine(const QString& name) {
     const QString key = name.toUpper();
     auto it = m_routines.find(key);
     if (it != m_routines.end())
-        return *it;
+        return &*it;
+    const LookupPtr st =
+        prepareLookup(m_db, "SELECT KIND, PARAMS, BODY FROM ORA_ROUTINE WHERE upper(NAME) = ?1");
+    if (!st)
+        return nullptr;
+    bindText(st.get(), key);
+    if (!stepLookup(m_db, st.get()))
+        return nullptr;
     Routine r;
-    bool found = false;
-    if (const LookupPtr st =
-            prepareLookup(m_db, "SELECT KIND, PARAMS, BODY FROM ORA_ROUTINE WHERE upper(NAME) = ?1")) {
-        bindText(st.get(), key);
-        if (stepLookup(m_db, st.get())) {
-            found = true;
-            r.kind = columnText(st.get(), 0).toUpper();
-            for (const QString& p : columnText(st.get(), 1).split(u',', Qt::SkipEmptyParts))
-                r.params << p.trimmed().toUpper();
-            r.body = columnText(st.get(), 2);
-        }
-    }
-    if (!found)
-        throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(key));
-    return *m_routines.insert(key, r);
+    r.kind = columnText(st.get(), 0).toUpper();
+    for (const QString& p : columnText(st.get(), 1).split(u',', Qt::SkipEmptyParts))
+        r.params << p.trimmed().toUpper();
+    r.body = columnText(st.get(), 2);
+    return &*m_routines.insert(key, r);
+}
+
+const SqliteConnection::Routine& SqliteConnection::routine(const QString& name) {
+    if (const Routine* r = findRoutine(name))
+        return *r;
+    throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(name.toUpper()));
+}
+
+// A routine that a SQL statement names and the database lacks is an unknown identifier to Oracle's SQL
+// engine, not a PL/SQL error: the server driver says the same.
+const SqliteConnection::Routine& SqliteConnection::routineInSql(const QString& name) {
+    if (const Routine* r = findRoutine(name))
+        return *r;
+    QStringList quoted;
+    for (const QString& part : name.toUpper().split(u'.'))
+        quoted << u'"' + part + u'"';
+    throw Error(QStringLiteral("ORA-00904: %1: invalid identifier").arg(quoted.join(u'.')));
 }
 
 namespace {
@@ -510,7 +524,7 @@ void SqliteConnection::callProcedure(const QString& name, const std::vector<Valu
 Value SqliteConnection::callFunction(const QString& routineName, const std::vector<Value>& args) {
     if (!m_db)
         throw Error(notConnected());
-    const Routine r = routine(routineName);
+    const Routine r = routineInSql(routineName);
     if (r.kind != QLatin1String("FUNCTION"))
         throw Error(QStringLiteral("ORA-06550: PLS-00222: no function with name '%1' exists in this scope")
                         .arg(routineName));

@@ -73,7 +73,9 @@ private:
         QStringList params;
         QString body;
     };
+    const Routine* findRoutine(const QString& name);
     const Routine& routine(const QString& name);
+    const Routine& routineInSql(const QString& name);
 
     QString m_user; // as Oracle keeps an unquoted login name: upper case
     sqlite3* m_db = nullptr;
