@@ -66,23 +66,29 @@ CREATE OR REPLACE FUNCTION oracle_compat.txt(d timestamp) RETURNS text LANGUAGE 
 $$ SELECT pg_catalog.to_char(d, oracle_compat.date_mask(oracle_compat.nls_date_format())) $$;
 
 -- TO_CHAR: dates and numbers with Oracle's masks; a number too wide for its mask is all '#', one more
--- than the mask's width.
+-- than the mask's width. A one-expression SQL function is inlined into the statement only when it is
+-- declared no less volatile than its body (PostgreSQL's to_char is STABLE): one that is not inlined
+-- is planned afresh on every run of the statement, tens of microseconds a call site. What cannot be
+-- one expression is PL/pgSQL, whose plans last the session.
 CREATE OR REPLACE FUNCTION oracle_compat.to_char(d timestamp) RETURNS text LANGUAGE sql STABLE AS
 $$ SELECT oracle_compat.txt(d) $$;
 CREATE OR REPLACE FUNCTION oracle_compat.to_char(n numeric) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT oracle_compat.txt(n) $$;
 CREATE OR REPLACE FUNCTION oracle_compat.to_char(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT t $$;
-CREATE OR REPLACE FUNCTION oracle_compat.to_char(d timestamp, mask text) RETURNS text LANGUAGE sql IMMUTABLE AS
+CREATE OR REPLACE FUNCTION oracle_compat.to_char(d timestamp, mask text) RETURNS text LANGUAGE sql STABLE AS
 $$ SELECT nullif(pg_catalog.to_char(d, oracle_compat.date_mask(mask)), '') $$;
-CREATE OR REPLACE FUNCTION oracle_compat.to_char(n numeric, mask text) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN position('#' IN r) > 0
-               THEN repeat('#', length(regexp_replace(mask, '[Ff][Mm]', '', 'g')) + 1) ELSE nullif(r, '') END
-   FROM (SELECT pg_catalog.to_char(n, mask) AS r) f $$;
-CREATE OR REPLACE FUNCTION oracle_compat.to_char(t text, mask text) RETURNS text LANGUAGE sql IMMUTABLE AS
+CREATE OR REPLACE FUNCTION oracle_compat.to_char(n numeric, mask text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE r text := pg_catalog.to_char(n, mask);
+BEGIN
+  IF position('#' IN r) > 0 THEN RETURN repeat('#', length(regexp_replace(mask, '[Ff][Mm]', '', 'g')) + 1); END IF;
+  RETURN nullif(r, '');
+END $$;
+CREATE OR REPLACE FUNCTION oracle_compat.to_char(t text, mask text) RETURNS text LANGUAGE sql STABLE AS
 $$ SELECT oracle_compat.to_char(trim(t)::numeric, mask) $$;
 
--- || and CONCAT: NULL is empty text, an empty result is NULL.
-CREATE OR REPLACE FUNCTION oracle_compat.concat(VARIADIC parts text[]) RETURNS text LANGUAGE sql IMMUTABLE AS
+-- || and CONCAT: NULL is empty text, an empty result is NULL. STABLE as array_to_string is, so that it
+-- is inlined.
+CREATE OR REPLACE FUNCTION oracle_compat.concat(VARIADIC parts text[]) RETURNS text LANGUAGE sql STABLE AS
 $$ SELECT nullif(array_to_string(parts, ''), '') $$;
 
 -- Date arithmetic in days, to the second; numbers as decimals; real division.
@@ -165,18 +171,20 @@ $$ SELECT d $$;
 CREATE OR REPLACE FUNCTION oracle_compat.to_number(t text) RETURNS numeric LANGUAGE sql IMMUTABLE AS
 $$ SELECT trim(t)::numeric $$;
 CREATE OR REPLACE FUNCTION oracle_compat.to_number(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT n $$;
-CREATE OR REPLACE FUNCTION oracle_compat.to_number(t text, mask text) RETURNS numeric LANGUAGE sql IMMUTABLE AS
+CREATE OR REPLACE FUNCTION oracle_compat.to_number(t text, mask text) RETURNS numeric LANGUAGE sql STABLE AS
 $$ SELECT trim_scale(pg_catalog.to_number(t, mask)) $$;
 
 -- Text functions with Oracle's positions; an empty result is NULL.
 CREATE OR REPLACE FUNCTION oracle_compat.substr(s text, pos numeric, len numeric DEFAULT NULL) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-SELECT CASE WHEN len IS NOT NULL AND len < 1 THEN NULL
-            ELSE nullif(CASE WHEN len IS NULL
-                             THEN pg_catalog.substr(s, (CASE WHEN pos = 0 THEN 1 WHEN pos < 0 THEN length(s) + pos::int + 1 ELSE pos::int END))
-                             ELSE pg_catalog.substr(s, (CASE WHEN pos = 0 THEN 1 WHEN pos < 0 THEN length(s) + pos::int + 1 ELSE pos::int END), len::int) END, '')
-       END
- WHERE pos IS NOT NULL AND (pos >= 0 OR -pos <= length(s)) $$;
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE start int;
+BEGIN
+  IF pos IS NULL OR NOT coalesce(pos >= 0 OR -pos <= length(s), false) THEN RETURN NULL; END IF;
+  IF len IS NOT NULL AND len < 1 THEN RETURN NULL; END IF;
+  start := CASE WHEN pos = 0 THEN 1 WHEN pos < 0 THEN length(s) + pos::int + 1 ELSE pos::int END;
+  IF len IS NULL THEN RETURN nullif(pg_catalog.substr(s, start), ''); END IF;
+  RETURN nullif(pg_catalog.substr(s, start, len::int), '');
+END $$;
 CREATE OR REPLACE FUNCTION oracle_compat.substr(n numeric, pos numeric, len numeric DEFAULT NULL) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT oracle_compat.substr(oracle_compat.txt(n), pos, len) $$;
 CREATE OR REPLACE FUNCTION oracle_compat.instr(s text, sub text, start numeric DEFAULT 1, nth numeric DEFAULT 1)
@@ -215,4 +223,4 @@ CREATE OR REPLACE FUNCTION oracle_compat.mod(a numeric, b numeric) RETURNS numer
 $$ SELECT CASE WHEN b = 0 THEN a ELSE pg_catalog.mod(a, b) END $$;
 
 -- Last: the version the driver looks for.
-CREATE OR REPLACE FUNCTION oracle_compat.version() RETURNS int LANGUAGE sql IMMUTABLE AS $$ SELECT 1 $$;
+CREATE OR REPLACE FUNCTION oracle_compat.version() RETURNS int LANGUAGE sql IMMUTABLE AS $$ SELECT 2 $$;
