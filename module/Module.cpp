@@ -12,6 +12,7 @@
 #include "TF_ConsultaEtiqueta.h"
 #include "U_Erro.h"
 #include "db/value.h"
+#include "sound/player.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 
@@ -116,6 +117,7 @@ void libExit() {
     ui::setExceptionHandler({}); // the platform's display again, before the error dialog goes
     release(F_Erro);
     release(DataModule_Library);
+    sound::settleLoading(); // the host's process may end right after this call
     g_state = State::Released;
 }
 

@@ -3,13 +3,19 @@
 #include "sound/recorder.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
+#include <atomic>
 
 namespace sound {
 
 namespace {
+
+// Whether this process ever asked Qt to load a sound: only then is there a loader to settle.
+std::atomic_bool g_loaderUsed = false;
 
 void systemBeep() noexcept {
     try {
@@ -34,6 +40,7 @@ void Player::setFileName(const QString& path) {
 void Player::open() {
     if (m_effect)
         return;
+    g_loaderUsed = true;
     m_effect = std::make_unique<QSoundEffect>();
     connect(m_effect.get(), &QSoundEffect::statusChanged, this, &Player::onStatusChanged);
     m_effect->setSource(QUrl::fromLocalFile(m_fileName));
@@ -74,6 +81,21 @@ void Player::onStatusChanged() {
         m_waitingToPlay = false;
     if (m_effect->status() == QSoundEffect::Error && std::exchange(m_waitingToPlay, false))
         systemBeep();
+}
+
+void settleLoading() {
+    if (!g_loaderUsed || !QCoreApplication::instance())
+        return;
+    QSoundEffect probe;
+    QEventLoop settled;
+    QObject::connect(&probe, &QSoundEffect::statusChanged, &settled, [&] {
+        if (probe.status() != QSoundEffect::Loading)
+            settled.quit();
+    });
+    QTimer::singleShot(2000, &settled, &QEventLoop::quit);
+    probe.setSource(QUrl::fromLocalFile(QStringLiteral("/nonexistent/settle.wav")));
+    if (probe.status() == QSoundEffect::Loading)
+        settled.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void beep() noexcept {

@@ -1,5 +1,7 @@
 // The main of the test programs that need an application object (widgets, fonts, an event loop):
 // offscreen unless a platform is named.
+#include "sound/player.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    sound::settleLoading();
+    return status;
 }
