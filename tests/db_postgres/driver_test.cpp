@@ -172,6 +172,27 @@ TEST_F(PgDriver, AnAdoptedConnectionIsLetGoOpenWithoutOurStatements) {
     EXPECT_THROW(PgConnection::adopt(nullptr), db::Error);
 }
 
+TEST_F(PgDriver, OwnConnectionsPlanOnceForEveryValueAdoptedOnesAsTheHostSetThem) {
+    const QString lookup = QStringLiteral("SELECT count(*) FROM pg_class WHERE relname = $1");
+    const char* plans = "SELECT sum(generic_plans)::int, sum(custom_plans)::int FROM pg_prepared_statements "
+                        "WHERE statement LIKE 'SELECT count(*) FROM pg_class%'";
+    for (const char* name : {"pg_class", "pg_proc"})
+        m_conn->select(lookup, {Value::text(QString::fromLatin1(name))})->step();
+    auto own = m_conn->select(QString::fromLatin1(plans), {});
+    ASSERT_TRUE(own->step());
+    EXPECT_EQ(own->column(0), Value::integer(2));
+    EXPECT_EQ(own->column(1), Value::integer(0));
+
+    HostConn host = hostConnection();
+    auto adopted = PgConnection::adopt(host.get());
+    for (const char* name : {"pg_class", "pg_proc"})
+        adopted->select(lookup, {Value::text(QString::fromLatin1(name))})->step();
+    auto theirs = adopted->select(QString::fromLatin1(plans), {});
+    ASSERT_TRUE(theirs->step());
+    EXPECT_EQ(theirs->column(0), Value::integer(0));
+    EXPECT_EQ(theirs->column(1), Value::integer(2));
+}
+
 TEST_F(PgDriver, LoginsAreCheckedByTheServer) {
     pgtest::adminExec(m_db->uri(), QStringLiteral("DROP ROLE IF EXISTS driver_login"));
     pgtest::adminExec(m_db->uri(), QStringLiteral("CREATE ROLE driver_login LOGIN PASSWORD 'certa'"));

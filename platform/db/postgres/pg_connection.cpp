@@ -114,6 +114,11 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString& uri, const QStri
     }
     std::unique_ptr<PgConnection> c(new PgConnection(conn, false));
     c->checkEncoding();
+    // The module runs its statements again and again with other values for the same keys: each is
+    // planned once for any value, not anew for each of its first runs (tens of milliseconds apiece for
+    // the label screen's history). Only on connections of our own; a server without the setting plans
+    // as before.
+    PQclear(PQexec(conn, "SET plan_cache_mode = force_generic_plan"));
     return c;
 }
 
