@@ -1,5 +1,7 @@
 #include "engines.h"
 
+#include "pg_test_server.h"
+
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <charconv>
@@ -38,19 +40,8 @@ QString pgValue(const PGresult* r, int row, int col) {
     }
 }
 
-using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
-
-Result exec(PGconn* c, const QString& sql, const QStringList& params) {
-    std::vector<QByteArray> values;
-    for (const QString& p : params)
-        values.push_back(p.toUtf8());
-    std::vector<const char*> pointers;
-    for (const QByteArray& v : values)
-        pointers.push_back(v.constData());
-    return Result(PQexecParams(c, sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
-                               nullptr, nullptr, 0),
-                  &PQclear);
-}
+using pgtest::exec;
+using pgtest::Result;
 
 bool ok(const PGresult* r) {
     const auto s = PQresultStatus(r);

@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace pgtest {
 
@@ -66,6 +67,18 @@ ScratchDatabase::~ScratchDatabase() {
     } catch (...) {
         // The server goes with the run; a database left on it goes too.
     }
+}
+
+Result exec(PGconn* c, const QString& sql, const QStringList& params) {
+    std::vector<QByteArray> values;
+    for (const QString& p : params)
+        values.push_back(p.toUtf8());
+    std::vector<const char*> pointers;
+    for (const QByteArray& v : values)
+        pointers.push_back(v.constData());
+    return Result(PQexecParams(c, sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
+                               nullptr, nullptr, 0),
+                  &PQclear);
 }
 
 } // namespace pgtest

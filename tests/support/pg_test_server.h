@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <libpq-fe.h>
+#include <memory>
 
 // The throwaway server that the test run started (tests labelled `postgres`), and scratch databases on it.
 namespace pgtest {
@@ -29,5 +32,10 @@ private:
 
 // Runs one statement as the server's superuser; throws with the server's message on failure.
 void adminExec(const QString& uri, const QString& sql);
+
+using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+// One statement with text parameters on a connection of the test's; the result whatever its status.
+Result exec(PGconn* c, const QString& sql, const QStringList& params = {});
 
 } // namespace pgtest

@@ -89,18 +89,10 @@ InstallationSettings freshSecrets() {
 }
 
 using PgConn = std::unique_ptr<PGconn, void (*)(PGconn*)>;
-using PgResult = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+using PgResult = pgtest::Result;
 
 PgResult pgExec(PGconn* c, const QString& sql, const QStringList& params = {}) {
-    std::vector<QByteArray> values;
-    for (const QString& p : params)
-        values.push_back(p.toUtf8());
-    std::vector<const char*> pointers;
-    for (const QByteArray& v : values)
-        pointers.push_back(v.constData());
-    PgResult r(PQexecParams(c, sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
-                            nullptr, nullptr, 0),
-               &PQclear);
+    PgResult r = pgtest::exec(c, sql, params);
     const auto status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throw std::runtime_error(sql.toStdString() + ": " + PQresultErrorMessage(r.get()));
