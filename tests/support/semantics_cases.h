@@ -67,6 +67,8 @@ inline constexpr Case kResults[] = {
     {"select substr('abc', 2, 0) from dual", "null"},
     {"select substr('abc', -5) from dual", "null"},
     {"select substr('abc', null) from dual", "null"},
+    {"select substr('abc', 1, null) from dual", "null"},
+    {"select substr(12345.5, 3) from dual", "'345.5'"},
     {"select substr(null, 2, 1) || 'x' from dual", "'x'"},
     {"select substr(12345.5, 2, 3) from dual", "'234'"},
     {"select instr('banana', 'an') from dual", "i:2"},

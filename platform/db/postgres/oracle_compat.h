@@ -9,6 +9,6 @@ namespace db::postgres {
 // on a database that lacks them or holds an older version; whoever builds a plant database may run it
 // first, so that logins without the right to create need none.
 QString oracleCompatScript();
-constexpr int kOracleCompatVersion = 2;
+constexpr int kOracleCompatVersion = 3;
 
 } // namespace db::postgres

@@ -174,19 +174,28 @@ CREATE OR REPLACE FUNCTION oracle_compat.to_number(n numeric) RETURNS numeric LA
 CREATE OR REPLACE FUNCTION oracle_compat.to_number(t text, mask text) RETURNS numeric LANGUAGE sql STABLE AS
 $$ SELECT trim_scale(pg_catalog.to_number(t, mask)) $$;
 
--- Text functions with Oracle's positions; an empty result is NULL.
-CREATE OR REPLACE FUNCTION oracle_compat.substr(s text, pos numeric, len numeric DEFAULT NULL) RETURNS text
+-- Text functions with Oracle's positions; an empty result is NULL, and so is an explicit NULL length, so
+-- the two-argument form is a function of its own (version 2 had one with a default length: dropped).
+DROP FUNCTION IF EXISTS oracle_compat.substr(text, numeric, numeric);
+DROP FUNCTION IF EXISTS oracle_compat.substr(numeric, numeric, numeric);
+CREATE FUNCTION oracle_compat.substr(s text, pos numeric, len numeric) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE start int;
 BEGIN
-  IF pos IS NULL OR NOT coalesce(pos >= 0 OR -pos <= length(s), false) THEN RETURN NULL; END IF;
-  IF len IS NOT NULL AND len < 1 THEN RETURN NULL; END IF;
+  IF pos IS NULL OR len IS NULL OR NOT coalesce(pos >= 0 OR -pos <= length(s), false) THEN RETURN NULL; END IF;
+  IF len < 1 THEN RETURN NULL; END IF;
   start := CASE WHEN pos = 0 THEN 1 WHEN pos < 0 THEN length(s) + pos::int + 1 ELSE pos::int END;
-  IF len IS NULL THEN RETURN nullif(pg_catalog.substr(s, start), ''); END IF;
   RETURN nullif(pg_catalog.substr(s, start, len::int), '');
 END $$;
-CREATE OR REPLACE FUNCTION oracle_compat.substr(n numeric, pos numeric, len numeric DEFAULT NULL) RETURNS text
+CREATE OR REPLACE FUNCTION oracle_compat.substr(s text, pos numeric) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RETURN oracle_compat.substr(s, pos, length(s) + 1);
+END $$;
+CREATE FUNCTION oracle_compat.substr(n numeric, pos numeric, len numeric) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT oracle_compat.substr(oracle_compat.txt(n), pos, len) $$;
+CREATE OR REPLACE FUNCTION oracle_compat.substr(n numeric, pos numeric) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT oracle_compat.substr(oracle_compat.txt(n), pos) $$;
 CREATE OR REPLACE FUNCTION oracle_compat.instr(s text, sub text, start numeric DEFAULT 1, nth numeric DEFAULT 1)
 RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE i int; found int := 0; n int := length(s); m int := length(sub);
@@ -223,4 +232,4 @@ CREATE OR REPLACE FUNCTION oracle_compat.mod(a numeric, b numeric) RETURNS numer
 $$ SELECT CASE WHEN b = 0 THEN a ELSE pg_catalog.mod(a, b) END $$;
 
 -- Last: the version the driver looks for.
-CREATE OR REPLACE FUNCTION oracle_compat.version() RETURNS int LANGUAGE sql IMMUTABLE AS $$ SELECT 2 $$;
+CREATE OR REPLACE FUNCTION oracle_compat.version() RETURNS int LANGUAGE sql IMMUTABLE AS $$ SELECT 3 $$;
