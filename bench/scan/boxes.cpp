@@ -29,14 +29,10 @@ std::int64_t highestBoxId(sqlite3* db) {
 
 } // namespace
 
-QStringList pickBoxNumbers(sqlite3* db, int count, std::uint64_t seed) {
-    const std::int64_t highest = highestBoxId(db);
+QStringList drawBoxNumbers(std::int64_t highest, int count, std::uint64_t seed,
+                           const std::function<std::optional<QString>(std::int64_t id)>& numberOf) {
     if (highest <= 0)
         throw std::runtime_error("the plant holds no boxes");
-    Statement byId =
-        prepare(db, "SELECT NUMERO_CAIXA FROM \"KORVA_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA = ?1 "
-                    "UNION ALL SELECT NUMERO_CAIXA FROM \"KORVA_PCP.LOTE_ENTRADA_ESTORNO\" "
-                    "WHERE ID_LOTE_ENTRADA = ?1 LIMIT 1");
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<std::int64_t> ids(1, highest);
     QStringList numbers;
@@ -44,18 +40,27 @@ QStringList pickBoxNumbers(sqlite3* db, int count, std::uint64_t seed) {
     for (std::int64_t tries = 0; numbers.size() < count; ++tries) {
         if (tries > std::int64_t(count) * 100)
             throw std::runtime_error("the plant holds too few different boxes for the lookups asked");
-        sqlite3_bind_int64(byId.get(), 1, ids(random));
-        if (sqlite3_step(byId.get()) == SQLITE_ROW) {
-            const QString numero =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(byId.get(), 0)));
-            if (numero.size() == 11 && !seen.contains(numero)) {
-                seen.insert(numero);
-                numbers << numero;
-            }
+        const std::optional<QString> numero = numberOf(ids(random));
+        if (numero && numero->size() == 11 && !seen.contains(*numero)) {
+            seen.insert(*numero);
+            numbers << *numero;
         }
-        sqlite3_reset(byId.get());
     }
     return numbers;
+}
+
+QStringList pickBoxNumbers(sqlite3* db, int count, std::uint64_t seed) {
+    Statement byId =
+        prepare(db, "SELECT NUMERO_CAIXA FROM \"KORVA_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA = ?1 "
+                    "UNION ALL SELECT NUMERO_CAIXA FROM \"KORVA_PCP.LOTE_ENTRADA_ESTORNO\" "
+                    "WHERE ID_LOTE_ENTRADA = ?1 LIMIT 1");
+    return drawBoxNumbers(highestBoxId(db), count, seed, [&](std::int64_t id) -> std::optional<QString> {
+        sqlite3_reset(byId.get());
+        sqlite3_bind_int64(byId.get(), 1, id);
+        if (sqlite3_step(byId.get()) != SQLITE_ROW)
+            return std::nullopt;
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(byId.get(), 0)));
+    });
 }
 
 QString standardLabel(const QString& numero) {

@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <libpq-fe.h>
 #include <optional>
-#include <random>
 #include <stdexcept>
 
 namespace {
@@ -268,25 +267,12 @@ QStringList pickServerBoxNumbers(PGconn* c, int count, std::uint64_t seed) {
             QByteArray())
             .value_or(QStringLiteral("0"))
             .toLongLong();
-    if (highest <= 0)
-        throw std::runtime_error("the plant holds no boxes");
-    std::mt19937_64 random(seed);
-    std::uniform_int_distribution<std::int64_t> ids(1, highest);
-    QStringList numbers;
-    QSet<QString> seen;
-    for (std::int64_t tries = 0; numbers.size() < count; ++tries) {
-        if (tries > std::int64_t(count) * 100)
-            throw std::runtime_error("the plant holds too few different boxes for the lookups asked");
-        const auto numero = one("SELECT numero_caixa FROM korva_pcp.lote_entrada WHERE id_lote_entrada = $1 "
-                                "UNION ALL SELECT numero_caixa FROM korva_pcp.lote_entrada_estorno "
-                                "WHERE id_lote_entrada = $1 LIMIT 1",
-                                QByteArray::number(qlonglong(ids(random))));
-        if (numero && numero->size() == 11 && !seen.contains(*numero)) {
-            seen.insert(*numero);
-            numbers << *numero;
-        }
-    }
-    return numbers;
+    return drawBoxNumbers(highest, count, seed, [&](std::int64_t id) {
+        return one("SELECT numero_caixa FROM korva_pcp.lote_entrada WHERE id_lote_entrada = $1 "
+                   "UNION ALL SELECT numero_caixa FROM korva_pcp.lote_entrada_estorno "
+                   "WHERE id_lote_entrada = $1 LIMIT 1",
+                   QByteArray::number(qlonglong(id)));
+    });
 }
 
 // What one typed code made the screen prepare on the server, beside the raw run's statements: false when

@@ -13,10 +13,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSet>
 #include <QWidget>
 #include <memory>
-#include <random>
 #include <stdexcept>
 
 namespace {
@@ -55,32 +53,20 @@ QStringList boxesToScan(const QString& alias, std::uint64_t seed) {
                        "                nvl((select max(id_lote_entrada) from "
                        "korva_pcp.lote_entrada_estorno), 0)) from dual"));
     highest.open();
-    const std::int64_t top = highest.field(0).asInteger();
-    if (top <= 0)
-        throw std::runtime_error("the plant holds no boxes");
     db::Query byId;
     byId.setDatabaseName(alias);
     byId.setSqlText(QStringLiteral(
         "select numero_caixa from korva_pcp.lote_entrada where id_lote_entrada = :id\n"
         "union all select numero_caixa from korva_pcp.lote_entrada_estorno where id_lote_entrada = :id"));
-    std::mt19937_64 random(seed);
-    std::uniform_int_distribution<std::int64_t> ids(1, top);
-    QStringList numbers;
-    QSet<QString> seen;
-    for (std::int64_t tries = 0; numbers.size() < kBoxesPerStation; ++tries) {
-        if (tries > std::int64_t(kBoxesPerStation) * 100)
-            throw std::runtime_error("the plant holds too few different boxes");
-        byId.close();
-        byId.setInteger(QStringLiteral("id"), ids(random));
-        byId.open();
-        if (byId.eof())
-            continue;
-        const QString numero = byId.field(0).asText();
-        if (numero.size() == 11 && !seen.contains(numero)) {
-            seen.insert(numero);
-            numbers << numero;
-        }
-    }
+    const QStringList numbers = drawBoxNumbers(
+        highest.field(0).asInteger(), kBoxesPerStation, seed, [&](std::int64_t id) -> std::optional<QString> {
+            byId.close();
+            byId.setInteger(QStringLiteral("id"), id);
+            byId.open();
+            if (byId.eof())
+                return std::nullopt;
+            return byId.field(0).asText();
+        });
     byId.close();
     return numbers;
 }
