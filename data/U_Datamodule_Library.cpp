@@ -1,18 +1,16 @@
 #include "U_Datamodule_Library.h"
 
 #include "U_KORVA.h"
-#include "installation_settings.h"
-
 #include "db/error.h"
 #include "db/query.h"
 #include "i18n/languagedispatcher.h"
 #include "i18n/localizer.h"
+#include "installation_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-
 #include <memory>
 
 namespace {
@@ -35,7 +33,8 @@ TDataModule_Library::TDataModule_Library(QObject* parent, const QString& hostDir
 
     siLangDispatcher_Main = new i18n::LanguageDispatcher(this);
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
-    siLangDispatcher_Main->setLanguages({QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")});
+    siLangDispatcher_Main->setLanguages(
+        {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")});
     cxLocalizer = new i18n::Localizer(this);
     cxLocalizer->setObjectName(QStringLiteral("cxLocalizer"));
     DataModuleCreate(hostDir);
@@ -78,8 +77,7 @@ void TDataModule_Library::DataModuleCreate(const QString& hostDir) {
 }
 
 void TDataModule_Library::Database1AfterConnect() {
-    const QString rolePassword =
-        InstallationSettings::load(InstallationSettings::defaultPath()).rolePassword;
+    const QString rolePassword = InstallationSettings::load(InstallationSettings::defaultPath()).rolePassword;
     // The password becomes part of the statement text, so only the characters a role password has
     // may reach it.
     static const QRegularExpression safe(QStringLiteral("^[A-Z0-9]+$"));

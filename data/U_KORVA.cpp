@@ -3,7 +3,6 @@
 #include "db/query.h"
 
 #include <QSysInfo>
-
 #include <memory>
 
 namespace {
@@ -44,7 +43,8 @@ QString chooseStationName(const QString& clientName, const QString& computer) {
 QString NomeEmpresa(double empresa) {
     if (empresa <= 0)
         return QStringLiteral("<Todas>");
-    auto q = makeQuery(QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    auto q = makeQuery(
+        QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
     q->setFloat(QStringLiteral("empresa"), empresa);
     q->open();
     return korva::upperAscii(q->field(QStringLiteral("NOME")).asText());
@@ -67,7 +67,8 @@ QString NomeEstacao() {
 }
 
 QString LerParametrosSessao() {
-    auto q = makeQuery(QStringLiteral("select * from korva.korva_session where name like '*BDE*%' order by n_value"));
+    auto q = makeQuery(
+        QStringLiteral("select * from korva.korva_session where name like '*BDE*%' order by n_value"));
     q->open();
     QStringList lines;
     while (!q->eof()) {

@@ -1,8 +1,7 @@
 #include "HostSession.h"
 
-#include "installation_settings.h"
-
 #include "db/query.h"
+#include "installation_settings.h"
 
 #include <memory>
 
@@ -17,7 +16,8 @@ std::unique_ptr<db::Query> hostQuery(const QString& sql) {
 
 HostSession::HostSession(const QString& path, const InstallationSettings& settings) {
     m_database.setDatabaseName(QStringLiteral("HOST"));
-    m_database.setParams({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=") + settings.userName,
+    m_database.setParams({QStringLiteral("SERVER NAME=") + path,
+                          QStringLiteral("USER NAME=") + settings.userName,
                           QStringLiteral("PASSWORD=") + settings.password});
     m_database.open();
 }
@@ -38,8 +38,8 @@ void HostSession::writeSessionRows(const InstallationSettings& settings, int lan
         {QStringLiteral("LANGUAGE"), QString::number(language)},
         {QStringLiteral("DEFAULT COMPANY"), QString::number(company)},
     };
-    auto insert = hostQuery(
-        QStringLiteral("insert into korva.korva_session (name, c_value, n_value) values (:name, :value, :n)"));
+    auto insert = hostQuery(QStringLiteral(
+        "insert into korva.korva_session (name, c_value, n_value) values (:name, :value, :n)"));
     int n = 0;
     for (const auto& [name, value] : rows) {
         insert->setText(QStringLiteral("name"), QStringLiteral("*BDE*") + name);

@@ -1,13 +1,11 @@
 #include "ModuleLibrary.h"
 
 #include <dlfcn.h>
-
 #include <stdexcept>
 #include <string>
 
 namespace {
-template <class F>
-F symbol(void* handle, const char* name) {
+template <class F> F symbol(void* handle, const char* name) {
     void* s = dlsym(handle, name);
     if (!s)
         throw std::runtime_error(std::string("the module has no export ") + name);

@@ -143,9 +143,9 @@ void ScriptRunner::type(const QString& text) {
 }
 
 void ScriptRunner::key(const QString& name) {
-    static const QHash<QString, Qt::Key> keys = {{"f6", Qt::Key_F6},      {"f7", Qt::Key_F7}, {"f8", Qt::Key_F8},
-                                                 {"f9", Qt::Key_F9},      {"f10", Qt::Key_F10},
-                                                 {"esc", Qt::Key_Escape}, {"enter", Qt::Key_Return}};
+    static const QHash<QString, Qt::Key> keys = {
+        {"f6", Qt::Key_F6},   {"f7", Qt::Key_F7},      {"f8", Qt::Key_F8},       {"f9", Qt::Key_F9},
+        {"f10", Qt::Key_F10}, {"esc", Qt::Key_Escape}, {"enter", Qt::Key_Return}};
     if (name.compare(QLatin1String("F6"), Qt::CaseInsensitive) == 0)
         recordLogWindow();
     if (name.compare(QLatin1String("f7"), Qt::CaseInsensitive) == 0)

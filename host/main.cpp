@@ -6,11 +6,9 @@
 #include "HostSession.h"
 #include "ModuleLibrary.h"
 #include "ScriptRunner.h"
-
+#include "db/error.h"
 #include "installation_settings.h"
 #include "plantdb.h"
-
-#include "db/error.h"
 #include "report.h"
 #include "sound/recorder.h"
 #include "ui/messages.h"
@@ -19,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -68,9 +65,10 @@ int run(const HostOptions& o) {
     rows.serverName = database;
     session.writeSessionRows(rows, o.language, o.company);
 
-    const QString library = o.library.isEmpty()
-                                ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libconsultaetiqueta.so"))
-                                : o.library;
+    const QString library =
+        o.library.isEmpty()
+            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libconsultaetiqueta.so"))
+            : o.library;
     // Scripted runs answer every box instead of a person; the recorders live in the shared platform
     // libraries, so they see the module's boxes and sounds too.
     std::optional<ui::MessageRecorder> messages;
@@ -98,7 +96,8 @@ int run(const HostOptions& o) {
             QObject::connect(&poll, &QTimer::timeout, [] {
                 bool visible = false;
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    visible = visible || (w->objectName() == QLatin1String("F_ConsultaEtiqueta") && w->isVisible());
+                    visible =
+                        visible || (w->objectName() == QLatin1String("F_ConsultaEtiqueta") && w->isVisible());
                 if (!visible)
                     QCoreApplication::quit();
             });
@@ -132,10 +131,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!headless::choosePlatform(options.scripted())) {
-        std::fputs("etiqueta-host: no display to show the label query on (DISPLAY and WAYLAND_DISPLAY are not "
-                   "set); give script steps to run without one (see --help), or choose a platform with "
-                   "QT_QPA_PLATFORM\n",
-                   stderr);
+        std::fputs(
+            "etiqueta-host: no display to show the label query on (DISPLAY and WAYLAND_DISPLAY are not "
+            "set); give script steps to run without one (see --help), or choose a platform with "
+            "QT_QPA_PLATFORM\n",
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);

@@ -1,16 +1,15 @@
 #include "Module.h"
 
-#include "FormatSettings.h"
-#include "ModuleApplication.h"
-#include "U_Datamodule_Library.h"
-#include "U_KORVA.h"
-
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal2.h"
 #include "C_PesquisaGlobal5.h"
 #include "C_PesquisaGlobal5Report.h"
+#include "FormatSettings.h"
+#include "ModuleApplication.h"
 #include "TF_ConsultaEtiqueta.h"
+#include "U_Datamodule_Library.h"
 #include "U_Erro.h"
+#include "U_KORVA.h"
 #include "db/value.h"
 #include "sound/player.h"
 #include "ui/guard.h"
@@ -18,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
 #include <cmath>
 #include <memory>
 
@@ -36,8 +34,7 @@ namespace {
 std::unique_ptr<ModuleApplication> g_application;
 State g_state = State::Unloaded;
 
-template <class T>
-void release(QPointer<T>& variable) {
+template <class T> void release(QPointer<T>& variable) {
     T* object = variable.data();
     variable.clear();
     delete object;
@@ -91,7 +88,8 @@ void dbSync(db::Handle handle) {
 
 void exibirConsultaEtiqueta(bool modal) {
     if (g_state == State::Unloaded || g_state == State::Released)
-        throw std::logic_error("Ex_F_ConsultaEtiqueta called outside the module's life (before load or after LibExit)");
+        throw std::logic_error(
+            "Ex_F_ConsultaEtiqueta called outside the module's life (before load or after LibExit)");
     auto* screen = new TF_ConsultaEtiqueta(g_application->window());
     F_ConsultaEtiqueta = screen;
     const double server = DataHoraServidor();
@@ -102,7 +100,8 @@ void exibirConsultaEtiqueta(bool modal) {
     }
     const std::unique_ptr<TF_ConsultaEtiqueta> owned(screen);
     if (clocksTooFarApart(server, local))
-        ui::Messages::warning(screen, QStringLiteral("Aviso"), QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        ui::Messages::warning(screen, QStringLiteral("Aviso"),
+                              QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     else
         screen->exec();
 }

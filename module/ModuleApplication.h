@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 

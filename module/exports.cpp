@@ -2,7 +2,6 @@
 #include "Module.h"
 
 #include <QApplication>
-
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -26,7 +25,8 @@ __attribute__((constructor)) void onLoad() {
         if (!QCoreApplication::instance())
             g_ownApplication = std::make_unique<QApplication>(g_argc, g_argv);
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            std::fprintf(stderr, "consultaetiqueta: the host runs a non-GUI Qt application; no screens can be made\n");
+            std::fprintf(
+                stderr, "consultaetiqueta: the host runs a non-GUI Qt application; no screens can be made\n");
             return;
         }
         module::start();

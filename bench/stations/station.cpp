@@ -58,15 +58,15 @@ QStringList boxesToScan(const QString& alias, std::uint64_t seed) {
     byId.setSqlText(QStringLiteral(
         "select numero_caixa from korva_pcp.lote_entrada where id_lote_entrada = :id\n"
         "union all select numero_caixa from korva_pcp.lote_entrada_estorno where id_lote_entrada = :id"));
-    const QStringList numbers = drawBoxNumbers(
-        highest.field(0).asInteger(), kBoxesPerStation, seed, [&](std::int64_t id) -> std::optional<QString> {
-            byId.close();
-            byId.setInteger(QStringLiteral("id"), id);
-            byId.open();
-            if (byId.eof())
-                return std::nullopt;
-            return byId.field(0).asText();
-        });
+    const QStringList numbers = drawBoxNumbers(highest.field(0).asInteger(), kBoxesPerStation, seed,
+                                               [&](std::int64_t id) -> std::optional<QString> {
+                                                   byId.close();
+                                                   byId.setInteger(QStringLiteral("id"), id);
+                                                   byId.open();
+                                                   if (byId.eof())
+                                                       return std::nullopt;
+                                                   return byId.field(0).asText();
+                                               });
     byId.close();
     return numbers;
 }

@@ -128,7 +128,7 @@ class RowSource;
 struct Section {
     Band opening{};
     Band detail{};
-    RowSource* rows = nullptr; // none: the opening alone
+    RowSource* rows = nullptr;  // none: the opening alone
     bool newPage = false;       // begins on a page of its own
     bool repeatOpening = false; // the opening again at the top of each page its rows continue on
 };

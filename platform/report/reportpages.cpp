@@ -72,7 +72,8 @@ private:
             BandPieces row = layoutBand(section.detail, section.rows);
             if (first) {
                 // The opening never stands alone at the foot of a page.
-                if (opening.height + row.height > m_detailBottom - m_y + epsilon && m_y > m_detailTop + epsilon)
+                if (opening.height + row.height > m_detailBottom - m_y + epsilon &&
+                    m_y > m_detailTop + epsilon)
                     startPage();
                 placeDetail(std::move(opening));
                 if (section.repeatOpening)
@@ -227,7 +228,8 @@ private:
 std::vector<Page> paginate(const Layout& layout, QSizeF paperMm, RowSource& rows, QDate printDate,
                            const QPaintDevice& device) {
     validate(layout, paperMm);
-    return Paginator(layout, paperMm, printDate, device).run({Section{.detail = layout.detail, .rows = &rows}});
+    return Paginator(layout, paperMm, printDate, device)
+        .run({Section{.detail = layout.detail, .rows = &rows}});
 }
 
 std::vector<Page> paginate(const Layout& layout, QSizeF paperMm, const std::vector<Section>& sections,

@@ -99,8 +99,8 @@ TF_ConsultaEtiqueta::~TF_ConsultaEtiqueta() {
     m_ui->lblEndereco->removeEventFilter(this);
     for (QObject* origem : std::initializer_list<QObject*>{
              m_loteEntrada, m_parametroCodigoBarras, m_operacoes, m_ui->ctrlgrdOperacao->selectionModel(),
-             m_ui->cbCodBarManual, m_ui->btnLocalizar, m_ui->B_DetalhesEtiqueta, m_ui->btnRastreabilidade, m_comPort2,
-             &ComDataPacket2()})
+             m_ui->cbCodBarManual, m_ui->btnLocalizar, m_ui->B_DetalhesEtiqueta, m_ui->btnRastreabilidade,
+             m_comPort2, &ComDataPacket2()})
         disconnect(origem, nullptr, this, nullptr);
 }
 

@@ -1,12 +1,12 @@
-#include "fixture.h"
-
 #include "db/error.h"
+#include "fixture.h"
 
 using db::Query;
 using db::Value;
 
 TEST_F(DbFixture, NavigationOverFetchedRows) {
-    std::unique_ptr<Query> q(makeQuery(QStringLiteral("select id, name from s.item where id <= 3 order by id")));
+    std::unique_ptr<Query> q(
+        makeQuery(QStringLiteral("select id, name from s.item where id <= 3 order by id")));
     q->open();
     EXPECT_TRUE(q->bof());
     EXPECT_FALSE(q->eof());
@@ -54,8 +54,8 @@ TEST_F(DbFixture, RowsComeOnDemand) {
 }
 
 TEST_F(DbFixture, OneNameIsOneValueAndTypedBinding) {
-    std::unique_ptr<Query> q(makeQuery(
-        QStringLiteral("select count(*) n from s.item where id = :id or (id = :id + 1 and name = :name) or d = :d")));
+    std::unique_ptr<Query> q(makeQuery(QStringLiteral(
+        "select count(*) n from s.item where id = :id or (id = :id + 1 and name = :name) or d = :d")));
     EXPECT_EQ(q->params().count(), 3);
     q->setInteger(QStringLiteral("ID"), 10);
     q->setText(QStringLiteral("name"), QStringLiteral("item 11"));
@@ -82,7 +82,8 @@ TEST_F(DbFixture, DatesReadAsDateTimes) {
 }
 
 TEST_F(DbFixture, CachedUpdatesStayInMemory) {
-    std::unique_ptr<Query> q(makeQuery(QStringLiteral("select id, name from s.item where id <= 2 order by id")));
+    std::unique_ptr<Query> q(
+        makeQuery(QStringLiteral("select id, name from s.item where id <= 2 order by id")));
     q->open();
     EXPECT_THROW(q->edit(), db::Error); // read-only unless cached updates are on
     q->close();

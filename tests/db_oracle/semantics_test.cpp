@@ -1,8 +1,8 @@
 // Oracle statements translated and run on SQLite with the driver's functions, without the session layer.
 
 #include "db/error.h"
-#include "db/sqlite/functions.h"
 #include "db/oracle/translator.h"
+#include "db/sqlite/functions.h"
 #include "db/stored_date.h"
 #include "semantics_cases.h"
 

@@ -2,8 +2,8 @@
 // take is a db::Error; anything else that escapes is a finding. What it writes is prepared (never run)
 // on an in-memory database with the plant's tables, so that translator output SQLite chokes on shows up.
 #include "db/error.h"
-#include "db/sqlite/functions.h"
 #include "db/oracle/translator.h"
+#include "db/sqlite/functions.h"
 #include "fuzz_support.h"
 
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "raw_file.h"
 
-
 #include <QCryptographicHash>
 #include <QUrl>
 #include <sqlite3.h>
@@ -25,8 +24,7 @@ RawFile::RawFile(const QString& path) : m_db(nullptr, &sqlite3_close) {
     // Immutable: a reader of a closed file in write-ahead-log mode would otherwise leave its -wal and
     // -shm files behind, which the tests count as the builder's.
     const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
-    const int rc =
-        sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     m_db.reset(db);
     if (rc != SQLITE_OK)
         throw std::runtime_error("cannot open " + path.toStdString());
