@@ -10,10 +10,9 @@ namespace plantdb::pg {
 
 namespace {
 
-// The plant names its DATE columns DATA or DATA_...; the file keeps them as TEXT holding stored dates.
-bool isDateColumn(const QString& name, const QString& fileType) {
-    return fileType == QLatin1String("TEXT") &&
-           (name == QLatin1String("DATA") || name.startsWith(QLatin1String("DATA_")));
+// The file declares its date columns DATE and holds stored dates in them.
+bool isDateColumn(const QString& fileType) {
+    return fileType == QLatin1String("DATE");
 }
 
 QString serverType(const Table& t, const QString& column, const QString& fileType, bool date) {
@@ -124,7 +123,7 @@ Schema readSchema(SqliteFile& file) {
             const QString fileName = columns.columnText(0);
             c.name = identifier(fileName.toLower());
             const QString type = columns.columnText(1);
-            c.date = isDateColumn(fileName.toUpper(), type);
+            c.date = isDateColumn(type);
             c.type = serverType(t, fileName, type, c.date);
             c.notNull = columns.columnInteger(2) != 0;
             c.defaultValue = checkedDefault(t, fileName, columns.columnText(3));

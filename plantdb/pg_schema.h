@@ -10,8 +10,8 @@ class SqliteFile;
 
 // The plant's tables as they are on PostgreSQL, read from the catalogue of a file built by the same
 // scripts, so that both engines hold one schema. "KORVA_PCP.LOTE_ENTRADA" becomes korva_pcp.lote_entrada
-// (a name without a schema goes to public); INTEGER and REAL become numeric, TEXT becomes varchar, and
-// the TEXT columns that hold dates (DATA, DATA_...) become timestamp(0).
+// (a name without a schema goes to public); INTEGER and REAL become numeric, TEXT becomes varchar and DATE
+// becomes timestamp(0).
 namespace pg {
 
 struct Column {

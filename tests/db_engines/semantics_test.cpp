@@ -27,6 +27,40 @@ const QSet<QString>& notYetOnPostgres() {
     return cases;
 }
 
+// Writes into a DATE column where the server differs, by statement and its text parameter.
+const QSet<QString>& dateWritesNotYetOnPostgres() {
+    static const QSet<QString> cases = {
+        // The server reads a text literal by its own DateStyle (month first, any year), not by the
+        // session's date format.
+        QStringLiteral("insert into korva.datas (id, dia) values (9, '09/03/2025')"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, '09/03/25')"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, '9/3/99')"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, '2025-03-09')"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, '2025-03-09 00:00:00')"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, '09/13/2025')"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, '09/03/2025 10:20')"),
+        QStringLiteral("insert into korva.datas values (9, 'x', '10/03/2025')"),
+        QStringLiteral("update korva.datas set dia = '10/03/2025' where id = 1"),
+        QStringLiteral("begin insert into korva.datas (id, dia) values (9, '09/03/2025'); end;"),
+        // A text value or parameter where a date belongs is a type error on the server: refused, but
+        // not converted, and with another code.
+        QStringLiteral("insert into korva.datas (id, dia) select 9, '09/03/2025' from dual"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, :t) :t=09/03/2025"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, :t) :t=2025-03-09 10:20:30"),
+        QStringLiteral("update korva.datas set dia = :t where id = 2 :t=11/03/25"),
+        QStringLiteral("update korva.datas set dia = texto where id = 1"),
+        QStringLiteral("update korva.datas set dia = decode(id, 1, '11/03/2025', 'x') where id in (1, 2)"),
+        // A text that is no date is refused, with the code of the server's own reading of it.
+        QStringLiteral("insert into korva.datas (id, dia) values (9, '32/01/2024')"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, 'amanhã')"),
+        QStringLiteral("update korva.datas set dia = 'x' where id = 1"),
+        QStringLiteral(
+            "begin update korva.datas set dia = sysdate where id = 1; insert into korva.datas (id, dia) "
+            "values (9, 'x'); end;"),
+    };
+    return cases;
+}
+
 class Semantics : public EngineTest {
 protected:
     void SetUp() override {
@@ -35,7 +69,7 @@ protected:
             return;
         connection()->setFixedSysdate(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
         // A text column holding date-shaped text beside a date column.
-        raw(QStringLiteral("CREATE TABLE \"KORVA.DATAS\"(ID INTEGER, TEXTO TEXT, DIA TEXT);"
+        raw(QStringLiteral("CREATE TABLE \"KORVA.DATAS\"(ID INTEGER, TEXTO TEXT, DIA DATE);"
                            "INSERT INTO \"KORVA.DATAS\" VALUES"
                            " (1, '2025-03-09', CAST('2025-03-09 00:00:00' AS BLOB)),"
                            " (2, '2025-03-09 10:20:30', CAST('2025-03-10 10:20:30' AS BLOB)),"
@@ -137,6 +171,48 @@ TEST_P(Semantics, ErrorsAsOracleRaisesThem) {
                 << "now as Oracle on PostgreSQL: " << c.oracle;
         else
             EXPECT_TRUE(got.startsWith(QLatin1String(c.expected))) << c.oracle << " -> " << got.toStdString();
+    }
+}
+
+// Every write ends with dates only in the date column: a text converted by the session's date format, or
+// the statement refused with nothing of it kept.
+TEST_P(Semantics, WritesIntoADateColumnKeepDatesOnly) {
+    const auto restore = [this] {
+        for (const char* oracle :
+             {"delete from korva.datas where id = 9",
+              "update korva.datas set dia = date '2025-03-09' where id = 1",
+              "update korva.datas set dia = timestamp '2025-03-10 10:20:30' where id = 2"}) {
+            db::Query q;
+            q.setDatabaseName(QStringLiteral("Engine_Base"));
+            q.setSqlText(QString::fromUtf8(oracle));
+            q.execSql();
+        }
+    };
+    for (const semantics::WriteCase& c : semantics::kDateWrites) {
+        const QString key =
+            c.text ? QString::fromUtf8(c.oracle) + QStringLiteral(" :t=") + QString::fromUtf8(c.text)
+                   : QString::fromUtf8(c.oracle);
+        QString outcome = QStringLiteral("ok");
+        try {
+            db::Query q;
+            q.setDatabaseName(QStringLiteral("Engine_Base"));
+            q.setSqlText(QString::fromUtf8(c.oracle));
+            if (c.text)
+                q.setText(QStringLiteral("T"), QString::fromUtf8(c.text));
+            q.execSql();
+        } catch (const db::Error& e) {
+            outcome = e.message();
+        }
+        const QString stored =
+            rows(QStringLiteral("select dia from korva.datas where id in (1, 2, 9) order by id"));
+        const bool asOracle =
+            outcome.startsWith(QLatin1String(c.outcome)) && stored == QLatin1String(c.stored);
+        if (onPostgres() && dateWritesNotYetOnPostgres().contains(key))
+            EXPECT_FALSE(asOracle) << "now as Oracle on PostgreSQL: " << key.toStdString();
+        else
+            EXPECT_TRUE(asOracle) << key.toStdString() << " -> " << outcome.toStdString() << "; stored "
+                                  << stored.toStdString();
+        restore();
     }
 }
 

@@ -57,7 +57,7 @@ protected:
         ASSERT_EQ(sqlite3_exec(raw, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr), SQLITE_OK);
         // A text column holding date-shaped text beside a date column, in the driver's stored form.
         ASSERT_EQ(sqlite3_exec(raw,
-                               "CREATE TABLE \"KORVA.DATAS\"(ID INTEGER, TEXTO TEXT, DIA TEXT);"
+                               "CREATE TABLE \"KORVA.DATAS\"(ID INTEGER, TEXTO TEXT, DIA DATE);"
                                "INSERT INTO \"KORVA.DATAS\" VALUES"
                                " (1, '2025-03-09', CAST('2025-03-09 00:00:00' AS BLOB)),"
                                " (2, '2025-03-09 10:20:30', CAST('2025-03-10 10:20:30' AS BLOB)),"

@@ -22,7 +22,7 @@ TEST(PgMapping, SqlStatesBecomeTheOracleCodesThatTheCatalogueLooksUp) {
         {"42P01", "ORA-00942"}, {"28P01", "ORA-01017"}, {"42501", "ORA-01031"}, {"23502", "ORA-01400"},
         {"22P02", "ORA-01722"}, {"08006", "ORA-03114"}, {"08003", "ORA-03114"}, {"57P01", "ORA-03114"},
         {"25006", "ORA-16000"}, {"XX001", "ORA-01578"}, {"22012", "ORA-01476"}, {"40P01", "ORA-00060"},
-        {"23503", "ORA-02291"}, {"XX000", "ORA-00604"}, {"", "ORA-00604"},
+        {"23503", "ORA-02291"}, {"42804", "ORA-00932"}, {"XX000", "ORA-00604"}, {"", "ORA-00604"},
     };
     for (const auto& c : cases) {
         const QString msg = pg::oracleMessage(QLatin1String(c.state), QStringLiteral("server says so"));
@@ -49,7 +49,7 @@ TEST(PgMapping, BoundValuesAreTypedTextNumericOrTimestampAndEmptyTextIsNull) {
         const char* text;
     } cases[] = {
         {Value::text(QStringLiteral("fígado")), pg::oid::kText, false, "fígado"},
-        {Value::text(QString()), pg::oid::kText, true, ""},
+        {Value::text(QString()), 0, true, ""},
         {Value::integer(-42), pg::oid::kNumeric, false, "-42"},
         {Value::floating(0.1), pg::oid::kNumeric, false, "0.1"},
         {Value::floating(1e-7), pg::oid::kNumeric, false, "1e-07"},

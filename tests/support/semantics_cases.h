@@ -249,4 +249,69 @@ inline constexpr Case kErrors[] = {
     {"select add_months(texto, 1) from korva.datas where id = 1", "ORA-00932"},
 };
 
+// Writing into a DATE column: Oracle reads a text by the session's date format (here DD/MM/RR) or fails,
+// refuses a number, and a failing statement or block leaves every row as it was. `stored` is DIA of rows
+// 1, 2 and 9 afterwards; before, 1 and 2 hold 2025-03-09 and 2025-03-10 10:20:30 and 9 is not there.
+struct WriteCase {
+    const char* oracle;
+    const char* text;    // bound as :T when not null
+    const char* outcome; // "ok", or the start of the error
+    const char* stored;
+};
+
+#define SEMANTICS_ROWS_1_2 "d:2025-03-09 00:00:00 | d:2025-03-10 10:20:30"
+
+inline constexpr WriteCase kDateWrites[] = {
+    {"insert into korva.datas (id, dia) values (9, '09/03/2025')", nullptr, "ok",
+     SEMANTICS_ROWS_1_2 " | d:2025-03-09 00:00:00"},
+    {"insert into korva.datas (id, dia) values (9, '09/03/25')", nullptr, "ok",
+     SEMANTICS_ROWS_1_2 " | d:2025-03-09 00:00:00"},
+    {"insert into korva.datas (id, dia) values (9, '9/3/99')", nullptr, "ok",
+     SEMANTICS_ROWS_1_2 " | d:1999-03-09 00:00:00"},
+    {"insert into korva.datas (id, dia) values (9, '2025-03-09')", nullptr, "ORA-01843", SEMANTICS_ROWS_1_2},
+    {"insert into korva.datas (id, dia) values (9, '2025-03-09 00:00:00')", nullptr, "ORA-01843",
+     SEMANTICS_ROWS_1_2},
+    {"insert into korva.datas (id, dia) values (9, '32/01/2024')", nullptr, "ORA-01847", SEMANTICS_ROWS_1_2},
+    {"insert into korva.datas (id, dia) values (9, '09/13/2025')", nullptr, "ORA-01843", SEMANTICS_ROWS_1_2},
+    {"insert into korva.datas (id, dia) values (9, 'amanhã')", nullptr, "ORA-01858", SEMANTICS_ROWS_1_2},
+    {"insert into korva.datas (id, dia) values (9, '09/03/2025 10:20')", nullptr, "ORA-01830",
+     SEMANTICS_ROWS_1_2},
+    {"insert into korva.datas (id, dia) values (9, 45725)", nullptr, "ORA-00932", SEMANTICS_ROWS_1_2},
+    {"insert into korva.datas (id, dia) values (9, 1.5)", nullptr, "ORA-00932", SEMANTICS_ROWS_1_2},
+    {"insert into korva.datas values (9, 'x', '10/03/2025')", nullptr, "ok",
+     SEMANTICS_ROWS_1_2 " | d:2025-03-10 00:00:00"},
+    {"insert into korva.datas (id, dia) select 9, '09/03/2025' from dual", nullptr, "ok",
+     SEMANTICS_ROWS_1_2 " | d:2025-03-09 00:00:00"},
+    {"insert into korva.datas (id, dia) values (9, :t)", "09/03/2025", "ok",
+     SEMANTICS_ROWS_1_2 " | d:2025-03-09 00:00:00"},
+    {"insert into korva.datas (id, dia) values (9, :t)", "2025-03-09 10:20:30", "ORA-01843",
+     SEMANTICS_ROWS_1_2},
+    {"insert into korva.datas (id, dia) values (9, :t)", "", "ok", SEMANTICS_ROWS_1_2 " | null"},
+    // What is a date already goes in as it is.
+    {"insert into korva.datas (id, dia) values (9, date '2025-03-09')", nullptr, "ok",
+     SEMANTICS_ROWS_1_2 " | d:2025-03-09 00:00:00"},
+    {"insert into korva.datas (id, dia) values (9, to_date('09/03/2025 10:20', 'DD/MM/YYYY HH24:MI'))",
+     nullptr, "ok", SEMANTICS_ROWS_1_2 " | d:2025-03-09 10:20:00"},
+    {"insert into korva.datas (id, dia) values (9, null)", nullptr, "ok", SEMANTICS_ROWS_1_2 " | null"},
+    {"update korva.datas set dia = dia + 1 where id = 1", nullptr, "ok",
+     "d:2025-03-10 00:00:00 | d:2025-03-10 10:20:30"},
+    {"update korva.datas set dia = '10/03/2025' where id = 1", nullptr, "ok",
+     "d:2025-03-10 00:00:00 | d:2025-03-10 10:20:30"},
+    {"update korva.datas set dia = :t where id = 2", "11/03/25", "ok",
+     "d:2025-03-09 00:00:00 | d:2025-03-11 00:00:00"},
+    {"update korva.datas set dia = 'x' where id = 1", nullptr, "ORA-01858", SEMANTICS_ROWS_1_2},
+    {"update korva.datas set dia = texto where id = 1", nullptr, "ORA-01843", SEMANTICS_ROWS_1_2},
+    {"update korva.datas set texto = 'y', dia = 7 where id = 1", nullptr, "ORA-00932", SEMANTICS_ROWS_1_2},
+    // The second row's text is no date: the first row's change goes too.
+    {"update korva.datas set dia = decode(id, 1, '11/03/2025', 'x') where id in (1, 2)", nullptr, "ORA-01858",
+     SEMANTICS_ROWS_1_2},
+    {"begin insert into korva.datas (id, dia) values (9, '09/03/2025'); end;", nullptr, "ok",
+     SEMANTICS_ROWS_1_2 " | d:2025-03-09 00:00:00"},
+    {"begin update korva.datas set dia = sysdate where id = 1; insert into korva.datas (id, dia) values (9, "
+     "'x'); end;",
+     nullptr, "ORA-01858", SEMANTICS_ROWS_1_2},
+};
+
+#undef SEMANTICS_ROWS_1_2
+
 } // namespace semantics

@@ -21,6 +21,7 @@ constexpr std::array kMappings{
     Mapping{"42883", "ORA-00904: invalid identifier"},
     Mapping{"42P01", "ORA-00942: table or view does not exist"},
     Mapping{"3F000", "ORA-00942: table or view does not exist"},
+    Mapping{"42804", "ORA-00932: inconsistent datatypes"},
     Mapping{"42P07", "ORA-00955: name is already used by an existing object"},
     Mapping{"57014", "ORA-01013: user requested cancel of current operation"},
     Mapping{"28P01", "ORA-01017: invalid username/password; logon denied"},

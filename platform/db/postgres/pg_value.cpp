@@ -102,10 +102,12 @@ BoundValue bindValue(const Value& v, bool clientIsUtf8) {
     case Value::Type::Null:
         return b;
     case Value::Type::Text: {
+        // Oracle keeps no empty text: it is a NULL, which takes the type of whatever it meets (a DATE
+        // column too).
         const QString t = v.asText();
-        b.type = oid::kText;
         if (t.isEmpty())
             return b;
+        b.type = oid::kText;
         b.text = encodeText(t, clientIsUtf8);
         break;
     }

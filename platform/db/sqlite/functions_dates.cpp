@@ -1,4 +1,4 @@
-// The date functions: EXTRACT, TO_CHAR, TO_DATE, ADD_MONTHS and LAST_DAY.
+// The date functions: EXTRACT, TO_CHAR, TO_DATE, ADD_MONTHS and LAST_DAY, and what a DATE column takes.
 #include "functions_internal.h"
 
 namespace db::oracle::sqlfn {
@@ -47,6 +47,17 @@ void toDate(Call& c) {
     const QString mask = c.count() == 2 ? c.text(1) : c.nlsDateFormat();
     // A date is first made text with the session's format, as Oracle does.
     c.resultDate(parseDate(c.text(v), mask, c.now()));
+}
+
+// A value written into a DATE column, as Oracle converts it: a text by the session's date format, a
+// number not at all.
+void dateColumnValue(Call& c) {
+    const Arg v = c.arg(0);
+    if (v.isNull() || v.isDate())
+        return c.resultArg(v);
+    if (v.isNumber())
+        fail(QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+    c.resultDate(parseDate(v.text, c.nlsDateFormat(), c.now()));
 }
 
 void addMonthsFn(Call& c) {

@@ -225,6 +225,7 @@ void callRoutine(Call& c);
 void extract(Call& c);
 void toChar(Call& c);
 void toDate(Call& c);
+void dateColumnValue(Call& c);
 void toNumber(Call& c);
 void trunc(Call& c);
 void round(Call& c);

@@ -72,6 +72,7 @@ void registerFunctions(sqlite3* db, FunctionHost* host) {
         {"ORA_EXTRACT", 2, 2, true, &trampoline<extract>},
         {"TO_CHAR", 1, 2, false, &trampoline<toChar>},
         {"TO_DATE", 1, 2, false, &trampoline<toDate>},
+        {"ORA_DATE_COLUMN_VALUE", 1, 1, false, &trampoline<dateColumnValue>},
         {"TO_NUMBER", 1, 2, true, &trampoline<toNumber>},
         {"TRUNC", 1, 2, true, &trampoline<trunc>},
         {"ROUND", 1, 2, true, &trampoline<round>},

@@ -5,6 +5,7 @@
 #include "../plant_file.h"
 #include "../session.h"
 #include "../stored_date.h"
+#include "date_columns.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -214,6 +215,7 @@ void SqliteConnection::refreshCatalog() {
     }
     m_schemas = std::move(schemas);
     m_routineNames = std::move(routineNames);
+    guardDateColumns(m_db);
 }
 
 void SqliteConnection::checkFormat() {
