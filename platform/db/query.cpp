@@ -39,7 +39,12 @@ Database& Query::database() const {
 void Query::setSql(const QStringList& lines) {
     close();
     m_sql = lines;
-    m_params.reset(oracle::parameterNames(sqlText()));
+    m_sqlText.clear();
+    for (const QString& l : m_sql) {
+        m_sqlText += l;
+        m_sqlText += u'\n';
+    }
+    m_params.reset(oracle::parameterNames(m_sqlText));
 }
 
 void Query::setSqlText(const QString& text) {
@@ -54,15 +59,6 @@ void Query::addSql(const QString& line) {
 
 void Query::clearSql() {
     setSql({});
-}
-
-QString Query::sqlText() const {
-    QString s;
-    for (const QString& l : m_sql) {
-        s += l;
-        s += u'\n';
-    }
-    return s;
 }
 
 void Query::setText(const QString& name, const QString& v) {
@@ -302,9 +298,12 @@ int Query::recordCount() {
 }
 
 int Query::fieldIndex(const QString& name) const {
-    for (int i = 0; i < m_fieldNames.size(); ++i)
-        if (m_fieldNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
+    // The case-blind comparison folds one character for one: names of other lengths never match.
+    for (int i = 0; i < m_fieldNames.size(); ++i) {
+        const QString& field = m_fieldNames.at(i);
+        if (field.size() == name.size() && field.compare(name, Qt::CaseInsensitive) == 0)
             return i;
+    }
     return -1;
 }
 

@@ -36,7 +36,7 @@ public:
     void setSqlText(const QString& text); // one item; may hold line breaks
     void addSql(const QString& line);
     void clearSql();
-    QString sqlText() const; // lines joined, each followed by a line break
+    const QString& sqlText() const { return m_sqlText; } // lines joined, each followed by a line break
 
     ParamList& params() { return m_params; }
     const ParamList& params() const { return m_params; }
@@ -102,6 +102,7 @@ private:
     Session* m_session;
     QString m_alias; // none until the owner names the database
     QStringList m_sql;
+    QString m_sqlText; // joined once: the connection's caches look it up at every open
     ParamList m_params;
     QPointer<Database> m_database;
     std::shared_ptr<Connection> m_connection;

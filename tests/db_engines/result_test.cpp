@@ -45,6 +45,29 @@ TEST_P(Results, ColumnsAreNamedAsOracleNamesThem) {
         EXPECT_EQ(names(c.oracle), c.expected) << c.oracle.toStdString();
 }
 
+// A statement run again keeps its columns' names, whatever the values bound.
+TEST_P(Results, ColumnsKeepTheirNamesRunAfterRun) {
+    raw(QStringLiteral("CREATE TABLE T_NOMES (A INTEGER, B TEXT)"),
+        QStringLiteral("CREATE TABLE t_nomes (a numeric, b varchar)"));
+    const QString sql = QStringLiteral("select t.*, :v \"Valor\", b || 'x' from t_nomes t");
+    const QStringList before{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Valor"),
+                             QStringLiteral("B||'X'")};
+    db::Query q;
+    q.setDatabaseName(QStringLiteral("Engine_Base"));
+    q.setSqlText(sql);
+    const db::Value values[] = {db::Value::integer(1), db::Value::text(QStringLiteral("um")),
+                                db::Value::integer(2), db::Value::floating(0.5)};
+    for (const db::Value& v : values) {
+        q.close();
+        q.paramByName(QStringLiteral("v")).value = v;
+        q.paramByName(QStringLiteral("v")).bound = true;
+        q.open();
+        EXPECT_EQ(q.fieldNames(), before) << describe(v).toStdString();
+        EXPECT_EQ(q.fieldIndex(QStringLiteral("valor")), 2);
+        EXPECT_EQ(q.fieldIndex(QStringLiteral("VALORES")), -1);
+    }
+}
+
 // Oracle's global temporary tables: the definition is the database's, the rows each connection's own.
 TEST_P(Results, TemporaryTablesHoldEachConnectionsOwnRows) {
     raw(QStringLiteral("CREATE TABLE ORA_TEMPORARY_TABLE (NAME TEXT PRIMARY KEY, COLUMNS TEXT NOT NULL);"

@@ -50,17 +50,32 @@ QString loginFailure(PGconn* conn) {
     return QStringLiteral("ORA-12541: TNS:no listener (%1)").arg(msg);
 }
 
+// Whether the result's columns are the ones `known` was worked out from.
+bool sameColumns(const PGresult* result, const PgConnection::ColumnNames& known) {
+    const int n = PQnfields(result);
+    if (std::size_t(n) != known.reported.size())
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (known.reported[std::size_t(i)] != PQfname(result, i))
+            return false;
+    return true;
+}
+
+QStringList columnNames(const PGresult* result, const oracle::Statement* translated) {
+    const int n = PQnfields(result);
+    QStringList names;
+    names.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString server = QString::fromUtf8(PQfname(result, i));
+        names << (translated ? oracle::columnName(*translated, i, n, server) : server.toUpper());
+    }
+    return names;
+}
+
 class PgCursor final : public Cursor {
 public:
-    PgCursor(PGresult* result, bool utf8, const oracle::Statement* translated)
-        : m_result(result), m_utf8(utf8), m_rows(PQntuples(result)) {
-        const int n = PQnfields(result);
-        m_names.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            const QString server = QString::fromUtf8(PQfname(result, i));
-            m_names << (translated ? oracle::columnName(*translated, i, n, server) : server.toUpper());
-        }
-    }
+    PgCursor(PGresult* result, bool utf8, QStringList names)
+        : m_result(result), m_utf8(utf8), m_rows(PQntuples(result)), m_names(std::move(names)) {}
     ~PgCursor() override { PQclear(m_result); }
     PgCursor(const PgCursor&) = delete;
     PgCursor& operator=(const PgCursor&) = delete;
@@ -168,8 +183,9 @@ void PgConnection::close() {
         // The host's connection outlives us: take back only our statements, and only when that cannot
         // disturb a transaction of the host's.
         if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
-            for (const QByteArray& name : std::as_const(m_prepared))
-                PQclear(PQexec(m_conn, ("DEALLOCATE " + name).constData()));
+            for (const std::vector<Prepared>& forText : std::as_const(m_prepared))
+                for (const Prepared& p : forText)
+                    PQclear(PQexec(m_conn, ("DEALLOCATE " + p.name).constData()));
         }
     } else {
         PQfinish(m_conn);
@@ -291,10 +307,12 @@ bool PgConnection::prepareUntyped(const QByteArray& name, const QByteArray& text
     return true;
 }
 
-QByteArray PgConnection::prepare(const QString& key, const QString& sql, const std::vector<unsigned>& types) {
-    if (auto it = m_prepared.constFind(key); it != m_prepared.cend())
-        return *it;
-    const QByteArray name = m_prefix + QByteArray::number(m_prepared.size() + 1);
+QByteArray PgConnection::prepare(const QString& sql, const std::vector<unsigned>& types) {
+    std::vector<Prepared>& forText = m_prepared[sql];
+    for (const Prepared& p : forText)
+        if (p.types == types)
+            return p.name;
+    const QByteArray name = m_prefix + QByteArray::number(qulonglong(m_prepareCount + 1));
     const QByteArray text = m_utf8 ? sql.toUtf8() : sql.toLatin1();
     const bool untyped =
         std::any_of(types.begin(), types.end(), [](unsigned t) { return t == 0 || t == oid::kText; });
@@ -308,7 +326,7 @@ QByteArray PgConnection::prepare(const QString& key, const QString& sql, const s
         prepareAs(name, text, typed, false);
     }
     ++m_prepareCount;
-    m_prepared.insert(key, name);
+    forText.push_back({types, name});
     return name;
 }
 
@@ -317,14 +335,11 @@ PgConnection::ResultPtr PgConnection::runPrepared(const QString& sql, const std:
     bound.reserve(args.size());
     std::vector<unsigned> types;
     types.reserve(args.size());
-    QString key;
     for (const Value& v : args) {
         bound.push_back(bindValue(v, m_utf8));
         types.push_back(bound.back().type);
-        key += QString::number(types.back()) + u',';
     }
-    key += u'\x1f' + sql;
-    const QByteArray name = prepare(key, sql, types);
+    const QByteArray name = prepare(sql, types);
     std::vector<const char*> values;
     values.reserve(bound.size());
     for (const BoundValue& b : bound)
@@ -357,11 +372,23 @@ PgConnection::ResultPtr PgConnection::run(const QString& sql, const std::vector<
 }
 
 CursorPtr PgConnection::select(const QString& sql, const std::vector<Value>& args,
-                               const oracle::Statement* translated) {
+                               const oracle::Statement* translated, ColumnNames* known) {
     ResultPtr r = run(sql, args);
+    QStringList names;
+    if (known && sameColumns(r->result, *known)) {
+        names = known->names;
+    } else {
+        names = columnNames(r->result, translated);
+        if (known) {
+            known->reported.clear();
+            for (int i = 0; i < PQnfields(r->result); ++i)
+                known->reported.emplace_back(PQfname(r->result, i));
+            known->names = names;
+        }
+    }
     PGresult* result = r->result;
     r->result = nullptr;
-    return std::make_unique<PgCursor>(result, m_utf8, translated);
+    return std::make_unique<PgCursor>(result, m_utf8, std::move(names));
 }
 
 int PgConnection::execute(const QString& sql, const std::vector<Value>& args) {

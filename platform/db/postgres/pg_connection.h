@@ -38,10 +38,18 @@ public:
     void close();               // lets go of an adopted connection, closes its own
     pg_conn* raw() const { return m_conn; }
 
+    // The names a translated select's columns go by, kept with its translation: worked out from the
+    // server's names at its first run, and again only when the server reports other names.
+    struct ColumnNames {
+        std::vector<QByteArray> reported;
+        QStringList names;
+    };
+
     // A select: all rows arrive at once, the cursor keeps nothing of the connection busy. Its columns are
-    // named as `translated` names them (oracle::columnName), else as the server does, upper-cased.
+    // named as `translated` names them (oracle::columnName), kept in `known`, else as the server does,
+    // upper-cased.
     CursorPtr select(const QString& sql, const std::vector<Value>& args,
-                     const oracle::Statement* translated = nullptr);
+                     const oracle::Statement* translated = nullptr, ColumnNames* known = nullptr);
     // Any other statement; returns the number of rows it changed.
     int execute(const QString& sql, const std::vector<Value>& args);
     // Text run as it is (several statements allowed, no parameters): for schema scripts, tools and
@@ -58,7 +66,7 @@ private:
     void checkEncoding();
     ResultPtr run(const QString& sql, const std::vector<Value>& args);
     ResultPtr runPrepared(const QString& sql, const std::vector<Value>& args);
-    QByteArray prepare(const QString& key, const QString& sql, const std::vector<unsigned>& types);
+    QByteArray prepare(const QString& sql, const std::vector<unsigned>& types);
     bool prepareAs(const QByteArray& name, const QByteArray& text, const std::vector<unsigned>& types,
                    bool mayBeUndecided);
     bool prepareUntyped(const QByteArray& name, const QByteArray& text, std::vector<unsigned>& types);
@@ -70,7 +78,13 @@ private:
     bool m_utf8 = true;
     mutable bool m_lost = false; // the server went away; the connection is of no more use
     QByteArray m_prefix;
-    QHash<QString, QByteArray> m_prepared; // types and text -> statement name
+    struct Prepared {
+        std::vector<unsigned> types; // of the values bound, as the statement was asked for
+        QByteArray name;
+    };
+    // By text, one per set of bound types. Looked up at every run: keyed by the text itself, whose data
+    // the caller's translation shares, so that a hit compares no characters.
+    QHash<QString, std::vector<Prepared>> m_prepared;
     std::uint64_t m_prepareCount = 0;
 };
 

@@ -189,8 +189,12 @@ QSet<QString> PostgresConnection::temporaryTables() {
 }
 
 const oracle::Translation& PostgresConnection::translation(const QString& text) {
-    auto it = m_cache.constFind(text);
-    if (it != m_cache.cend())
+    return entry(text).translation;
+}
+
+PostgresConnection::CacheEntry& PostgresConnection::entry(const QString& text) {
+    auto it = m_cache.find(text);
+    if (it != m_cache.end())
         return *it;
     oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
                             [this](const QString& r) { return m_routineNames.contains(r); },
@@ -198,7 +202,7 @@ const oracle::Translation& PostgresConnection::translation(const QString& text) 
     oracle::Translation tr = oracle::translate(
         text, catalog, oracle::Target{oracle::Engine::Postgres, sysdateLiteral(m_fixedSysdate)});
     ++m_translateCount;
-    return *m_cache.insert(text, std::move(tr));
+    return *m_cache.insert(text, CacheEntry{std::move(tr), {}});
 }
 
 std::vector<Value> PostgresConnection::arguments(const oracle::Statement& st, const ParamList& params) const {
@@ -211,12 +215,13 @@ std::vector<Value> PostgresConnection::arguments(const oracle::Statement& st, co
 
 CursorPtr PostgresConnection::prepareSelect(const QString& oracleText, const ParamList& params) {
     checkOpen();
-    const oracle::Translation& tr = translation(oracleText);
+    CacheEntry& e = entry(oracleText);
+    const oracle::Translation& tr = e.translation;
     if (tr.kind != oracle::Translation::Kind::Select)
         throw Error(QStringLiteral(
             "ORA-24374: define not done before fetch or execute and fetch (the statement returns no rows)"));
     // Oracle's names: the server folds aliases to lower case and cuts them at 63 bytes.
-    return m_pg->select(tr.statement.sql, arguments(tr.statement, params), &tr.statement);
+    return m_pg->select(tr.statement.sql, arguments(tr.statement, params), &tr.statement, &e.columns);
 }
 
 int PostgresConnection::runStatement(const oracle::Statement& st, const ParamList& params) {

@@ -2,16 +2,13 @@
 
 #include "../connection.h"
 #include "../oracle/translator.h"
+#include "pg_connection.h"
 
 #include <QHash>
 #include <QSet>
 #include <memory>
 
 namespace db {
-
-namespace postgres {
-class PgConnection;
-}
 
 // A connection to a plant database on a PostgreSQL server: Oracle statements translated for the server,
 // the plant's stored routines run by the server itself (PL/pgSQL), package state kept by the server's
@@ -48,8 +45,15 @@ private:
     void installCompatibility();
     QSet<QString> temporaryTables();
 
+    // What is kept of one statement text.
+    struct CacheEntry {
+        oracle::Translation translation;
+        postgres::PgConnection::ColumnNames columns; // a select's
+    };
+    CacheEntry& entry(const QString& oracleText);
+
     std::unique_ptr<postgres::PgConnection> m_pg;
-    QHash<QString, oracle::Translation> m_cache;
+    QHash<QString, CacheEntry> m_cache;
     QSet<QString> m_schemas;
     QSet<QString> m_routineNames;
     QSet<QString> m_temporaryTables;
