@@ -1,6 +1,7 @@
 #include "U_Datamodule_Library.h"
 
 #include "U_KORVA.h"
+#include "connection_alias.h"
 #include "db/error.h"
 #include "db/query.h"
 #include "i18n/languagedispatcher.h"
@@ -16,7 +17,7 @@
 namespace {
 std::unique_ptr<db::Query> makeQuery(const QString& sql) {
     auto q = std::make_unique<db::Query>();
-    q->setDatabaseName(QStringLiteral("Data_Base"));
+    q->setDatabaseName(kSharedConnectionAlias);
     q->setSqlText(sql);
     return q;
 }
@@ -26,7 +27,7 @@ TDataModule_Library::TDataModule_Library(QObject* parent, const QString& hostDir
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1 = new db::Database(this);
     Database1->setObjectName(QStringLiteral("Database1"));
-    Database1->setDatabaseName(QStringLiteral("Data_Base"));
+    Database1->setDatabaseName(kSharedConnectionAlias);
     Database1->setDriverName(QStringLiteral("ORACLE"));
     Database1->setParams(installationDefaults());
     Database1->setAfterConnect([this] { Database1AfterConnect(); });

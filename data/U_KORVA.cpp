@@ -1,16 +1,15 @@
 #include "U_KORVA.h"
 
+#include "connection_alias.h"
 #include "db/query.h"
 
 #include <QSysInfo>
 #include <memory>
 
 namespace {
-constexpr auto kAlias = "Data_Base";
-
 std::unique_ptr<db::Query> makeQuery(const QString& sql) {
     auto q = std::make_unique<db::Query>();
-    q->setDatabaseName(QString::fromLatin1(kAlias));
+    q->setDatabaseName(kSharedConnectionAlias);
     q->setSqlText(sql);
     return q;
 }

@@ -1,5 +1,6 @@
 #include "Rotinas.h"
 
+#include "connection_alias.h"
 #include "db/query.h"
 
 #include <initializer_list>
@@ -248,7 +249,7 @@ void CarregarParametrizacaoPeriferico(std::int32_t codEmpresa, const QString& es
                                       std::int32_t itemBalanca, TParametrizacaoPeriferico& parametrizacao) {
     parametrizacao = TParametrizacaoPeriferico{};
     db::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(kSharedConnectionAlias);
     for (const QString& linha : ConsultaParametrizacaoPeriferico(itemBalanca))
         q.addSql(linha);
     q.setText(QStringLiteral("NOME_ESTACAO"), estacao);

@@ -12,8 +12,8 @@ struct DialogRun {
 
 QStringList benchDialogNames();
 
-// Runs the named dialog on `sql` (a select in the shape that dialog expects) with the connection
-// "Data_Base" open.
+// Runs the named dialog on `sql` (a select in the shape that dialog expects) with the module's shared
+// connection (kSharedConnectionAlias) open.
 DialogRun runDialog(const QString& name, const QString& sql);
 
 // The statement each dialog is measured on, over `base` (the million-row select), and a one-row

@@ -6,6 +6,7 @@
 // Without --db it builds a generated plant database of N boxes (1 000 000) in a temporary folder. Each
 // dialog runs in a child process of its own, so that one's peak memory is not another's.
 
+#include "connection_alias.h"
 #include "db/database.h"
 #include "dialogs.h"
 #include "installation_settings.h"
@@ -69,7 +70,7 @@ RawFigures rawFigures(const QString& path) {
 int runChild(const QString& name, const QString& path, const QString& settingsPath, long long rows) {
     const InstallationSettings settings = InstallationSettings::load(settingsPath);
     db::Database database;
-    database.setDatabaseName(QStringLiteral("Data_Base"));
+    database.setDatabaseName(kSharedConnectionAlias);
     database.setParams({QStringLiteral("SERVER NAME=") + path,
                         QStringLiteral("USER NAME=") + settings.userName,
                         QStringLiteral("PASSWORD=") + settings.password});

@@ -12,6 +12,7 @@
 #include "RecallFiles.h"
 #include "RecallGather.h"
 #include "U_Datamodule_Library.h"
+#include "connection_alias.h"
 #include "db/query.h"
 #include "memory.h"
 #include "plant_cache.h"
@@ -39,7 +40,7 @@ struct Lot {
 // The lot with the most boxes among the production orders of the plant's last months.
 Lot largestLot() {
     db::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(kSharedConnectionAlias);
     q.setSqlText(
         QStringLiteral("select id_tabela_pcp, sequencial_produto, count(*) caixas, min(id_lote_entrada) caixa"
                        "  from korva_pcp.lote_entrada"

@@ -2,6 +2,7 @@
 
 #include "U_ConsultaEtiqueta.h"
 #include "U_Datamodule_Library.h"
+#include "connection_alias.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "db/sqlite/functions.h"
@@ -110,7 +111,7 @@ std::uint64_t ScreenBench::translateCount() const {
 
 QStringList ScreenBench::preparedOnServer() const {
     db::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(kSharedConnectionAlias);
     q.setSqlText(QStringLiteral("select statement from pg_catalog.pg_prepared_statements"));
     q.open();
     QStringList texts;

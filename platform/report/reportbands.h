@@ -10,7 +10,7 @@
 // left and top edges of its band. The structs are aggregates, so layouts read well with designated
 // initializers:
 //
-//   header.items.push_back(report::Label{.text = "Empresa:", .box = {.left = 0.8, .top = 20.6},
+//   header.items.push_back(report::Label{.text = "Printed:", .box = {.left = 0.8, .top = 20.6},
 //                                        .font = {.pointSize = 9, .italic = true}});
 namespace report {
 

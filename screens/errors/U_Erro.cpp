@@ -2,6 +2,7 @@
 
 #include "ErroTexto.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "connection_alias.h"
 #include "db/error.h"
 #include "db/query.h"
 #include "report.h"
@@ -47,7 +48,7 @@ QString textoDe(const std::exception& erro) {
 
 void executarBloco(const QString& linha) {
     db::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setDatabaseName(kSharedConnectionAlias);
     query.clearSql();
     query.addSql(linha);
     query.execSql();
@@ -188,7 +189,7 @@ void TF_Erro::exibirMensagem(const QString& mensagem) {
 QString TF_Erro::mensagemDoCatalogo(const QString& mensagem) {
     try {
         db::Query query(this);
-        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setDatabaseName(kSharedConnectionAlias);
         query.setSqlText(sqlMensagem);
         query.setText(QStringLiteral("1"), mensagem);
         query.open();

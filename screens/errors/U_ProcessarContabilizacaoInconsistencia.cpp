@@ -5,6 +5,7 @@
 #include "QueryRowSource.h"
 #include "RelatorioInconsistencia.h"
 #include "U_KORVA.h"
+#include "connection_alias.h"
 #include "db/query.h"
 #include "ui/guard.h"
 #include "ui/query_model.h"
@@ -61,7 +62,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     addToolBarButton(m_ui->B_Imprime);
 
     m_query = new db::Query(this);
-    m_query->setDatabaseName(QStringLiteral("Data_Base"));
+    m_query->setDatabaseName(kSharedConnectionAlias);
     m_query->setObjectName(QStringLiteral("Q_Inconsistencia"));
     m_query->setSql(sqlInconsistencia);
     m_model = new ui::QueryModel(m_query, this);

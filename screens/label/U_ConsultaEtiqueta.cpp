@@ -6,6 +6,7 @@
 #include "SonsEstacao.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "U_KORVA.h"
+#include "connection_alias.h"
 #include "db/query.h"
 #include "labelsql.h"
 #include "serial/framedreader.h"
@@ -62,15 +63,15 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     pintarEdit(QPalette::Window);
 
     m_loteEntrada = new db::Query(this);
-    m_loteEntrada->setDatabaseName(QStringLiteral("Data_Base"));
+    m_loteEntrada->setDatabaseName(kSharedConnectionAlias);
     m_loteEntrada->setObjectName(QStringLiteral("Q_LoteEntrada"));
     m_loteEntrada->setSqlText(labelsql::boxQuery());
     m_parametroCodigoBarras = new db::Query(this);
-    m_parametroCodigoBarras->setDatabaseName(QStringLiteral("Data_Base"));
+    m_parametroCodigoBarras->setDatabaseName(kSharedConnectionAlias);
     m_parametroCodigoBarras->setObjectName(QStringLiteral("Q_ParametoCodigoBarras"));
     m_parametroCodigoBarras->setSqlText(labelsql::layoutQuery());
     m_operacoes = new db::Query(this);
-    m_operacoes->setDatabaseName(QStringLiteral("Data_Base"));
+    m_operacoes->setDatabaseName(kSharedConnectionAlias);
     m_operacoes->setObjectName(QStringLiteral("Q_Operacoes"));
     m_operacoes->setSqlText(labelsql::history());
     m_dsOperacoes = new ui::QueryModel(m_operacoes, this);
@@ -327,7 +328,7 @@ void TF_ConsultaEtiqueta::abrirParametroCodigoBarras(const QString& coluna, doub
 
 double TF_ConsultaEtiqueta::imprimeEmpresa() const {
     db::Query consulta;
-    consulta.setDatabaseName(QStringLiteral("Data_Base"));
+    consulta.setDatabaseName(kSharedConnectionAlias);
     consulta.setSql(labelsql::labelNumberSettingLines());
     consulta.setFloat(QStringLiteral("codigo_empresa"), EmpresaAtual().toDouble());
     consulta.open();

@@ -2,6 +2,7 @@
 
 #include "GradeDetalhes.h"
 #include "NumeroBrasil.h"
+#include "connection_alias.h"
 #include "db/query.h"
 #include "labelsql.h"
 #include "ui/messages.h"
@@ -42,7 +43,7 @@ TF_ConsultaEtiquetaDetalhe::TF_ConsultaEtiquetaDetalhe(QWidget* owner)
 
     m_query = new db::Query(this);
     m_query->setObjectName(QStringLiteral("Q_LoteEntradaDetalhe"));
-    m_query->setDatabaseName(QStringLiteral("Data_Base"));
+    m_query->setDatabaseName(kSharedConnectionAlias);
     m_query->setSqlText(labelsql::traceability());
     connect(m_query, &db::Query::afterOpen, this, &TF_ConsultaEtiquetaDetalhe::Q_LoteEntradaDetalheAfterOpen);
 

@@ -12,4 +12,4 @@ add_library(screens_label_details STATIC
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaEnderecamento.ui)
 target_include_directories(screens_label_details PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(screens_label_details PUBLIC
-  screens_base platformui platformdb label_statements Qt6::Widgets)
+  connection_alias screens_base platformui platformdb label_statements Qt6::Widgets)

@@ -3,6 +3,7 @@
 #include "LookupGrid.h"
 #include "OrdenacaoSql.h"
 #include "PesquisaComum.h"
+#include "connection_alias.h"
 #include "db/query.h"
 #include "ui/guard.h"
 #include "ui/keypreview.h"
@@ -59,7 +60,7 @@ void OrdenarPelaColuna(QTableView& grid, int column) {
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TF_PesquisaGlobal>()), m_query(new db::Query(this)) {
     m_ui->setupUi(this);
-    m_query->setDatabaseName(QStringLiteral("Data_Base"));
+    m_query->setDatabaseName(kSharedConnectionAlias);
     m_model = new ui::QueryModel(m_query, this);
     auto* rows = new lookup::ListRows(this);
     rows->setSourceModel(m_model);

@@ -2,6 +2,7 @@
 
 #include "CoresAtivo.h"
 #include "LookupGrid.h"
+#include "connection_alias.h"
 #include "db/query.h"
 #include "ui/guard.h"
 #include "ui/keypreview.h"
@@ -29,7 +30,7 @@ int maxColumns(bool multi) {
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TF_PesquisaGlobal5Report>()), m_query(new db::Query(this)) {
     m_ui->setupUi(this);
-    m_query->setDatabaseName(QStringLiteral("Data_Base"));
+    m_query->setDatabaseName(kSharedConnectionAlias);
     // Ticks are edits of the result kept in memory; none ever reaches the database.
     m_query->setCachedUpdates(true);
     m_model = new ui::QueryModel(m_query, this);

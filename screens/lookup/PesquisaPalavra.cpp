@@ -1,6 +1,7 @@
 #include "PesquisaPalavra.h"
 
 #include "LookupGrid.h"
+#include "connection_alias.h"
 #include "db/query.h"
 #include "ui/guard.h"
 #include "ui/keypreview.h"
@@ -23,7 +24,7 @@
 namespace lookup {
 
 WordSearchDialog::WordSearchDialog(QWidget* parent) : QDialog(parent), m_query(new db::Query(this)) {
-    m_query->setDatabaseName(QStringLiteral("Data_Base"));
+    m_query->setDatabaseName(kSharedConnectionAlias);
     m_model = new ui::QueryModel(m_query, this);
 }
 

@@ -13,9 +13,9 @@ enum class Engine { Sqlite, Postgres };
 
 // What the translator needs to know of the database it writes for.
 struct Catalog {
-    std::function<bool(const QString& upperName)> isSchema;  // "KORVA_PCP"
-    std::function<bool(const QString& upperName)> isRoutine; // "KORVA.PKG_KORVA.SET_EMPRESA"
-    // A global temporary table, whose rows are the connection's own: "KORVA.KORVA_SESSION"
+    std::function<bool(const QString& upperName)> isSchema;  // "SALES"
+    std::function<bool(const QString& upperName)> isRoutine; // "SALES.PKG_ORDERS.SET_REGION"
+    // A global temporary table, whose rows are the connection's own: "SALES.SESSION_ROWS"
     std::function<bool(const QString& upperName)> isTemporaryTable = {};
 };
 
@@ -69,7 +69,7 @@ Translation translate(const QString& oracleText, const Catalog& catalog, const T
 // its case; read by the same lexer as translate(), but never failing: text it cannot read ends the list.
 QStringList parameterNames(const QString& oracleText);
 
-// "KORVA_PCP.LOTE_ENTRADA" -> the SQLite table name that holds it (PostgreSQL: korva_pcp.lote_entrada).
+// "SALES.ORDER_LINE" -> the SQLite table name that holds it (PostgreSQL: sales.order_line).
 QString tableName(const QString& schema, const QString& object);
 
 } // namespace db::oracle

@@ -1,6 +1,7 @@
 #include "RecallGather.h"
 
 #include "U_KORVA.h"
+#include "connection_alias.h"
 #include "db/query.h"
 #include "recallsql.h"
 
@@ -51,7 +52,7 @@ struct LotKey {
 
 LotKey lotKey(double idLoteEntrada) {
     db::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(kSharedConnectionAlias);
     q.setSqlText(recallsql::lotKey());
     q.setFloat(QStringLiteral("id_lote_entrada"), idLoteEntrada);
     q.open();
@@ -73,7 +74,7 @@ void bindLot(db::Query& q, const LotKey& key) {
 
 QString sessionUser() {
     db::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(kSharedConnectionAlias);
     q.setSqlText(QStringLiteral("select user from dual"));
     q.open();
     return q.field(0).asText();
@@ -81,7 +82,7 @@ QString sessionUser() {
 
 Header header(const LotKey& key) {
     db::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(kSharedConnectionAlias);
     q.setSqlText(recallsql::lotHeader());
     bindLot(q, key);
     q.open();
@@ -226,7 +227,7 @@ Pack gather(double idLoteEntrada, Progress& progress, int upTo) {
     advance(progress, QStringLiteral("Origem do lote"), at(50));
     {
         db::Query q;
-        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setDatabaseName(kSharedConnectionAlias);
         q.setSqlText(recallsql::lotOrigins());
         bindLot(q, key);
         q.setFloat(QStringLiteral("id_lote_entrada"), idLoteEntrada);
@@ -237,7 +238,7 @@ Pack gather(double idLoteEntrada, Progress& progress, int upTo) {
     }
     {
         db::Query q;
-        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setDatabaseName(kSharedConnectionAlias);
         q.setSqlText(recallsql::lotBoxes());
         bindLot(q, key);
         advance(progress, QStringLiteral("Caixas do lote"), at(200));
@@ -247,7 +248,7 @@ Pack gather(double idLoteEntrada, Progress& progress, int upTo) {
     }
     {
         db::Query q;
-        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setDatabaseName(kSharedConnectionAlias);
         q.setSqlText(recallsql::lotDeliveries());
         bindLot(q, key);
         advance(progress, QStringLiteral("Expedições e faturamento"), at(650));
