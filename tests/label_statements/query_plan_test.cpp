@@ -38,11 +38,12 @@ protected:
         return lines;
     }
 
-    // Every SCAN in the plan must be of a subquery the plan builds itself, never of a table.
-    static QStringList tableScans(const QStringList& plan) {
+    // Every SCAN in the plan must be of a subquery the plan builds itself, never of a table. The plan names
+    // a scan of a WITH query's rows by the alias it is read under: `withReads` are those aliases.
+    static QStringList tableScans(const QStringList& plan, const QSet<QString>& withReads = {}) {
         static const QRegularExpression made(QStringLiteral("^(?:CO-ROUTINE|MATERIALIZE) (.+)$"));
         static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)"));
-        QSet<QString> subqueries;
+        QSet<QString> subqueries = withReads;
         for (const QString& line : plan)
             if (const auto m = made.match(line); m.hasMatch())
                 subqueries.insert(m.captured(1));
@@ -52,6 +53,23 @@ protected:
                                                  !m.captured(1).startsWith(QLatin1String("(subquery")))
                 scans << line;
         return scans;
+    }
+
+    // The aliases under which the statement reads its WITH queries and never a table.
+    static QSet<QString> withReads(const QString& oracleText) {
+        static const QRegularExpression defined(QStringLiteral("(?:\\bWITH|,)\\s*(\\w+)\\s+AS\\s*\\("),
+                                                QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression read(QStringLiteral("\\b(?:FROM|JOIN)\\s+([\\w.]+)\\s+(\\w+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        QSet<QString> queries, ofQueries, ofTables;
+        for (auto it = defined.globalMatch(oracleText); it.hasNext();)
+            queries.insert(it.next().captured(1).toUpper());
+        for (auto it = read.globalMatch(oracleText); it.hasNext();) {
+            const auto m = it.next();
+            (queries.contains(m.captured(1).toUpper()) ? ofQueries : ofTables)
+                .insert(m.captured(2).toUpper());
+        }
+        return ofQueries - ofTables;
     }
 
 private:
@@ -83,12 +101,14 @@ TEST_F(QueryPlan, BoxQuerySearchesBothBoxTablesByNumber) {
     EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_ESTORNO_NUMERO")), 1);
 }
 
-TEST_F(QueryPlan, HistorySearchesEveryBranchByNumber) {
+TEST_F(QueryPlan, HistorySearchesTheBoxByNumberOnce) {
     const QStringList p = plan(labelsql::history());
-    EXPECT_EQ(tableScans(p), QStringList()) << p.join(u'\n').toStdString();
-    // Fifteen branches read current boxes, three reversed ones.
-    EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_NUMERO_CAIXA")), 15);
-    EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_ESTORNO_NUMERO")), 3);
+    const QSet<QString> reads = withReads(labelsql::history());
+    EXPECT_EQ(reads, (QSet<QString>{QStringLiteral("L"), QStringLiteral("LE"), QStringLiteral("X")}));
+    EXPECT_EQ(tableScans(p, reads), QStringList()) << p.join(u'\n').toStdString();
+    // The branches read the box's rows that were searched once in each box table.
+    EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_NUMERO_CAIXA")), 1);
+    EXPECT_EQ(uses(p, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_ESTORNO_NUMERO")), 1);
 }
 
 TEST_F(QueryPlan, LayoutQuerySearchesByLength) {
