@@ -57,10 +57,10 @@ QString QueryModel::displayText(int row, int column) const {
     if (!m_query || row < 0 || row >= m_rows || column < 0 || column >= m_query->fieldCount())
         return {};
     const db::Value& v = m_query->value(row, column);
+    if (m_formatters.isEmpty() || v.isNull())
+        return v.asText();
     const auto f = m_formatters.constFind(m_query->fieldNames().at(column).toUpper());
-    if (f != m_formatters.constEnd() && !v.isNull())
-        return (*f)(v);
-    return v.asText();
+    return f != m_formatters.constEnd() ? (*f)(v) : v.asText();
 }
 
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
@@ -84,8 +84,8 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !m_query || section < 0 ||
         section >= m_query->fieldCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    const QString name = m_query->fieldNames().at(section);
-    return m_captions.value(name.toUpper(), name);
+    const QString& name = m_query->fieldNames().at(section);
+    return m_captions.isEmpty() ? name : m_captions.value(name.toUpper(), name);
 }
 
 Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {

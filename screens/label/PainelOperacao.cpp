@@ -113,9 +113,13 @@ QString PainelOperacaoDelegate::texto(const QModelIndex& index, const QString& c
     const QAbstractItemModel* model = index.model();
     if (!model)
         return {};
-    for (int c = 0; c < model->columnCount(index.parent()); ++c)
-        if (model->headerData(c, Qt::Horizontal).toString().compare(coluna, Qt::CaseInsensitive) == 0)
+    const int colunas = model->columnCount(index.parent());
+    for (int c = 0; c < colunas; ++c) {
+        // Names of another length never match, whatever their case.
+        const QString nome = model->headerData(c, Qt::Horizontal).toString();
+        if (nome.size() == coluna.size() && nome.compare(coluna, Qt::CaseInsensitive) == 0)
             return model->index(index.row(), c, index.parent()).data(Qt::DisplayRole).toString();
+    }
     return {};
 }
 
@@ -139,9 +143,13 @@ void PainelOperacaoDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 }
 
 QSize PainelOperacaoDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    const Fontes f = fontes(option);
+    if (m_alturaMedida < 0 || option.font != m_fonteMedida) {
+        const Fontes f = fontes(option);
+        m_fonteMedida = option.font;
+        m_alturaMedida = alturaTopo(f) + alturaCorpo(f) + 2;
+    }
     int largura = 300;
     if (const auto* view = qobject_cast<const QListView*>(option.widget))
         largura = std::max(200, view->viewport()->width() - 2 * view->spacing() - 1);
-    return {largura, alturaTopo(f) + alturaCorpo(f) + 2};
+    return {largura, m_alturaMedida};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QStyledItemDelegate>
 
 class QAbstractItemModel;
@@ -20,4 +21,9 @@ public:
 
     // The text a panel shows for a column of the index's row; empty when the model has no such column.
     static QString texto(const QModelIndex& index, const QString& coluna);
+
+private:
+    // A panel's height for the last font asked about: every row of every history asks with the same one.
+    mutable QFont m_fonteMedida;
+    mutable int m_alturaMedida = -1;
 };

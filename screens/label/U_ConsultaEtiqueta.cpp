@@ -85,9 +85,11 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     criarLeitor();
     criarLeituras();
 
-    for (QLabel* label : clientArea()->findChildren<QLabel*>())
-        if (!label->property("field").toString().isEmpty())
-            m_valoresCaixa << label;
+    for (QLabel* label : clientArea()->findChildren<QLabel*>()) {
+        const QString campo = label->property("field").toString();
+        if (!campo.isEmpty())
+            m_valoresCaixa.append({label, campo});
+    }
 
     conectar();
     FormCreate();
@@ -465,8 +467,8 @@ void TF_ConsultaEtiqueta::Q_LoteEntradaAfterClose() {
 }
 
 void TF_ConsultaEtiqueta::mostrarCaixa() {
-    for (QLabel* valor : std::as_const(m_valoresCaixa))
-        valor->setText(textoCampo(valor->property("field").toString()));
+    for (const auto& [valor, campo] : std::as_const(m_valoresCaixa))
+        valor->setText(textoCampo(campo));
 }
 
 QString TF_ConsultaEtiqueta::textoCampo(const QString& nome) const {

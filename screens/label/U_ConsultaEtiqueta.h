@@ -232,8 +232,9 @@ private:
     ui::QueryModel* m_dsOperacoes = nullptr;
     sound::Player* m_playerOK = nullptr;
     QPointer<TF_ImpressaoEtiquetasMensagem> m_alerta;
-    QList<QLabel*> m_valoresCaixa; // the box data labels bound to a column of the box query
-    int m_avisosExibidos = 0;      // message boxes (alerts and notices) shown to the operator so far
+    // The box data labels and the column of the box query each shows, read from the form once.
+    QList<QPair<QLabel*, QString>> m_valoresCaixa;
+    int m_avisosExibidos = 0; // message boxes (alerts and notices) shown to the operator so far
     serial::FramedReader* m_comPort2 = nullptr;
     serial::PortSettings m_comPort2Ajustes; // the port's settings now: design, then the file's
     int m_pacotesRecebidos = 0;
