@@ -68,6 +68,27 @@ TEST_P(Results, ColumnsKeepTheirNamesRunAfterRun) {
     }
 }
 
+// A table that gains a column under a statement run before: the statement's names follow it.
+TEST_P(Results, ColumnsFollowATableThatChangedThem) {
+    if (!onPostgres())
+        GTEST_SKIP() << "the file's driver names the columns before SQLite prepares a changed statement anew";
+    raw(QString(), QStringLiteral("CREATE TABLE t_forma (a numeric); INSERT INTO t_forma VALUES (1)"));
+    db::Query q;
+    q.setDatabaseName(QStringLiteral("Engine_Base"));
+    q.setSqlText(QStringLiteral("select f.*, 'z' \"Fim\" from t_forma f"));
+    q.open();
+    EXPECT_EQ(q.fieldNames(), (QStringList{QStringLiteral("A"), QStringLiteral("Fim")}));
+    q.close();
+    db::Database other;
+    other.setDatabaseName(QStringLiteral("Engine_Other"));
+    other.setParams({QStringLiteral("SERVER NAME=") + serverName()});
+    other.connection()->executeRaw(QStringLiteral("ALTER TABLE t_forma ADD COLUMN b varchar DEFAULT 'x'"));
+    q.open();
+    EXPECT_EQ(q.fieldNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Fim")}));
+    EXPECT_EQ(q.field(QStringLiteral("b")).asText(), QStringLiteral("x"));
+    EXPECT_EQ(q.field(QStringLiteral("fim")).asText(), QStringLiteral("z"));
+}
+
 // Oracle's global temporary tables: the definition is the database's, the rows each connection's own.
 TEST_P(Results, TemporaryTablesHoldEachConnectionsOwnRows) {
     raw(QStringLiteral("CREATE TABLE ORA_TEMPORARY_TABLE (NAME TEXT PRIMARY KEY, COLUMNS TEXT NOT NULL);"

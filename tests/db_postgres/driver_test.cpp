@@ -157,6 +157,37 @@ TEST_F(PgDriver, AFailingStatementLeavesTheHostsTransactionUsable) {
               Value::text(QStringLiteral("1,3")));
 }
 
+// Another session adds a column under a prepared select: the next run reads the table as it is now, in
+// a transaction or not, and the transaction stays usable.
+TEST_F(PgDriver, APreparedSelectFollowsATableThatChangedItsColumns) {
+    m_conn->executeRaw(QStringLiteral("CREATE TABLE forma (a numeric); INSERT INTO forma VALUES (1)"));
+    const QString sql = QStringLiteral("SELECT * FROM forma WHERE a = $1");
+    const auto columns = [&] {
+        auto c = m_conn->select(sql, {Value::integer(1)});
+        QStringList names;
+        for (int i = 0; i < c->columnCount(); ++i)
+            names << c->columnName(i);
+        EXPECT_TRUE(c->step());
+        names << c->column(c->columnCount() - 1).asText();
+        return names;
+    };
+    EXPECT_EQ(columns(), (QStringList{QStringLiteral("A"), QStringLiteral("1")}));
+    HostConn other = hostConnection();
+    PQclear(PQexec(other.get(), "ALTER TABLE forma ADD COLUMN b varchar DEFAULT 'x'"));
+    EXPECT_EQ(columns(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("x")}));
+    PQclear(PQexec(other.get(), "ALTER TABLE forma ADD COLUMN c varchar DEFAULT 'y'"));
+    m_conn->executeRaw(QStringLiteral("BEGIN"));
+    EXPECT_EQ(columns(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                      QStringLiteral("y")}));
+    EXPECT_TRUE(m_conn->inTransaction());
+    EXPECT_EQ(m_conn->execute(QStringLiteral("INSERT INTO forma (a) VALUES ($1)"), {Value::integer(2)}), 1);
+    m_conn->executeRaw(QStringLiteral("COMMIT"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM forma")), Value::integer(2));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement = $1"),
+                     {Value::text(sql)}),
+              Value::integer(1));
+}
+
 TEST_F(PgDriver, AnAdoptedConnectionIsLetGoOpenWithoutOurStatements) {
     HostConn host = hostConnection();
     {

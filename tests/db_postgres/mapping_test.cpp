@@ -122,6 +122,9 @@ TEST(PgMapping, NumericsReadExactWhenWholeAndAsTheNearestDoubleOtherwise) {
         {numeric(0, 0, 2, {12, 5000}), Value::floating(12.5)},
         {numeric(-1, 0, 1, {1000}), Value::floating(0.1)},
         {numeric(-2, 0x4000, 5, {1000}), Value::floating(-0.00001)},
+        {numeric(1, 0, 3, {1, 2345, 6780}), Value::floating(12345.678)},
+        {numeric(0, 0x4000, 4, {7, 9}), Value::floating(-7.0009)},
+        {numeric(0, 0, 3, {0, 50}), Value::floating(0.005)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pg::readBinary(pg::oid::kNumeric, c.wire.constData(), int(c.wire.size()), true), c.expected)
@@ -130,6 +133,9 @@ TEST(PgMapping, NumericsReadExactWhenWholeAndAsTheNearestDoubleOtherwise) {
     EXPECT_THROW(pg::readBinary(pg::oid::kNumeric, shortWire.constData(), 2, true), db::Error);
     const QByteArray truncated = numeric(0, 0, 0, {12}).left(9);
     EXPECT_THROW(pg::readBinary(pg::oid::kNumeric, truncated.constData(), 9, true), db::Error);
+    // A base-10000 digit outside 0..9999, whole or not.
+    for (const QByteArray& wire : {numeric(0, 0, 0, {10000}), numeric(0, 0, 2, {12, -1})})
+        EXPECT_THROW(pg::readBinary(pg::oid::kNumeric, wire.constData(), int(wire.size()), true), db::Error);
 }
 
 TEST(PgMapping, UnknownTypesAreRefusedByTheirTypeId) {

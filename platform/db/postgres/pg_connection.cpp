@@ -254,6 +254,13 @@ bool typeUndecided(const QString& sqlState) {
            sqlState == QLatin1String("42725") || sqlState == QLatin1String("42804");
 }
 
+// How the server refuses to run a prepared select whose result would have other columns than when it was
+// prepared ("cached plan must not change result type", in the server's language). Any other refusal of
+// the kind fails again when prepared anew, and is reported then.
+bool resultTypeChanged(const PGresult* r) {
+    return field(r, PG_DIAG_SQLSTATE) == QLatin1String("0A000");
+}
+
 } // namespace
 
 // Prepares the statement under `name`; false when the server could not give an untyped parameter a type
@@ -339,16 +346,28 @@ PgConnection::ResultPtr PgConnection::runPrepared(const QString& sql, const std:
         bound.push_back(bindValue(v, m_utf8));
         types.push_back(bound.back().type);
     }
-    const QByteArray name = prepare(sql, types);
     std::vector<const char*> values;
     values.reserve(bound.size());
     for (const BoundValue& b : bound)
         values.push_back(b.null ? nullptr : b.text.constData());
-    auto r = std::make_unique<Result>(
-        PQexecPrepared(m_conn, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 1));
-    if (!succeeded(r->result))
-        fail(r.get());
-    return r;
+    for (int attempt = 0;; ++attempt) {
+        const QByteArray name = prepare(sql, types);
+        auto r = std::make_unique<Result>(
+            PQexecPrepared(m_conn, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 1));
+        if (succeeded(r->result))
+            return r;
+        if (attempt > 0 || !resultTypeChanged(r->result))
+            fail(r.get());
+        // The tables under the statement changed their columns since it was prepared (ALTER TABLE by
+        // anyone): prepared again, it reads them as they are now, as Oracle parses a cursor again.
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            simple(kRollback); // to run()'s savepoint: a transaction always has one here
+        simple(("DEALLOCATE " + name).constData());
+        std::vector<Prepared>& forText = m_prepared[sql];
+        forText.erase(
+            std::remove_if(forText.begin(), forText.end(), [&](const Prepared& p) { return p.name == name; }),
+            forText.end());
+    }
 }
 
 PgConnection::ResultPtr PgConnection::run(const QString& sql, const std::vector<Value>& args) {

@@ -65,6 +65,8 @@ Value readNumeric(const char* data, int length) {
         std::int64_t v = 0;
         for (int i = 0; i <= weight; ++i) {
             const int digit = i < ndigits ? bigEndian<std::int16_t>(data + 8 + 2 * i) : 0;
+            if (digit < 0 || digit > 9999)
+                throw Error(QStringLiteral("Malformed numeric value from the server"));
             v = v * 10000 + digit;
         }
         return Value::integer(negative ? -v : v);
@@ -73,9 +75,14 @@ Value readNumeric(const char* data, int length) {
     std::string text = negative ? "-" : "";
     text += "0.";
     for (int i = 0; i < ndigits; ++i) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "%04d", int(bigEndian<std::int16_t>(data + 8 + 2 * i)));
-        text += buf;
+        // Each base-10000 digit as its four decimal digits.
+        const int digit = bigEndian<std::int16_t>(data + 8 + 2 * i);
+        if (digit < 0 || digit > 9999)
+            throw Error(QStringLiteral("Malformed numeric value from the server"));
+        text += char('0' + digit / 1000);
+        text += char('0' + digit / 100 % 10);
+        text += char('0' + digit / 10 % 10);
+        text += char('0' + digit % 10);
     }
     text += "e" + std::to_string(4 * (weight + 1));
     return Value::floating(std::strtod(text.c_str(), nullptr));
