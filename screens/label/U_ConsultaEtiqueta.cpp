@@ -440,6 +440,11 @@ void TF_ConsultaEtiqueta::btnLocalizarClick() {
 }
 
 void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen() {
+    // One box's rows and its history are few, and the screen shows all of them: each is read to its end,
+    // so that no statement stays unfinished while the box is shown. An unfinished one keeps the database
+    // file's snapshot: the next scan would read it, missing what other stations wrote since, and no
+    // checkpoint of the file's log could pass it.
+    m_loteEntrada->recordCount();
     manterConferencia();
     mostrarCaixa();
     const bool temCaixa = !m_loteEntrada->isEmpty();
@@ -450,6 +455,7 @@ void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen() {
         m_operacoes->setText(QStringLiteral("NUMERO_CAIXA"),
                              campo(*m_loteEntrada, QStringLiteral("numero_caixa")).asText());
         m_operacoes->open();
+        m_operacoes->recordCount(); // read to its end as the box's rows are
         colorirStatus(campo(*m_operacoes, QStringLiteral("COR")).asInteger());
         sinalizarStatus(campo(*m_operacoes, QStringLiteral("OPERACAO")).asText(),
                         campo(*m_operacoes, QStringLiteral("COR")).asInteger());
