@@ -56,10 +56,18 @@ template <typename Row> void forEachRow(sqlite3* db, const char* sql, Row row) {
 
 QList<GuardedTable> tablesWithDates(sqlite3* db) {
     QList<GuardedTable> tables;
+    // Only the tables whose text names a DATE are looked into. A table of the file that a temporary one
+    // of the same name hides is beyond the reach of every statement (and of a trigger's, which names
+    // tables without their schema).
     forEachRow(db,
                "SELECT l.schema, l.name, l.wr, c.name, upper(c.type) = 'DATE', c.pk "
                "FROM pragma_table_list AS l, pragma_table_info(l.name, l.schema) AS c "
                "WHERE l.type = 'table' AND l.schema IN ('main', 'temp') AND l.name NOT GLOB 'sqlite_*' "
+               "AND l.name IN (SELECT name FROM sqlite_master WHERE instr(upper(sql), 'DATE') > 0 "
+               "UNION ALL SELECT name FROM sqlite_temp_master WHERE instr(upper(sql), 'DATE') > 0) "
+               "AND NOT (l.schema = 'main' AND EXISTS (SELECT 1 FROM sqlite_temp_master AS t "
+               "WHERE t.type = 'table' AND t.name = l.name)) "
+               "AND (upper(c.type) = 'DATE' OR c.pk > 0) "
                "ORDER BY l.schema, l.name, c.pk, c.cid",
                [&](sqlite3_stmt* st) {
                    const QString schema = columnText(st, 0), name = columnText(st, 1);
