@@ -70,6 +70,9 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     m_parametroCodigoBarras->setDatabaseName(kSharedConnectionAlias);
     m_parametroCodigoBarras->setObjectName(QStringLiteral("Q_ParametoCodigoBarras"));
     m_parametroCodigoBarras->setSqlText(labelsql::layoutQuery());
+    m_imprimeEmpresa = new db::Query(this);
+    m_imprimeEmpresa->setDatabaseName(kSharedConnectionAlias);
+    m_imprimeEmpresa->setSql(labelsql::labelNumberSettingLines());
     m_operacoes = new db::Query(this);
     m_operacoes->setDatabaseName(kSharedConnectionAlias);
     m_operacoes->setObjectName(QStringLiteral("Q_Operacoes"));
@@ -329,12 +332,13 @@ void TF_ConsultaEtiqueta::abrirParametroCodigoBarras(const QString& coluna, doub
 }
 
 double TF_ConsultaEtiqueta::imprimeEmpresa() const {
-    db::Query consulta;
-    consulta.setDatabaseName(kSharedConnectionAlias);
-    consulta.setSql(labelsql::labelNumberSettingLines());
-    consulta.setFloat(QStringLiteral("codigo_empresa"), EmpresaAtual().toDouble());
-    consulta.open();
-    return consulta.field(QStringLiteral("imprime_empresa")).asFloat();
+    m_imprimeEmpresa->close();
+    m_imprimeEmpresa->setFloat(QStringLiteral("codigo_empresa"), EmpresaAtual().toDouble());
+    m_imprimeEmpresa->open();
+    const double imprime = m_imprimeEmpresa->field(QStringLiteral("imprime_empresa")).asFloat();
+    // Closed once read, as a query of its own would be: it holds nothing of the connection meanwhile.
+    m_imprimeEmpresa->close();
+    return imprime;
 }
 
 void TF_ConsultaEtiqueta::processarCodigoBarras() {

@@ -228,6 +228,7 @@ private:
     std::unique_ptr<Ui::TF_ConsultaEtiqueta> m_ui;
     db::Query* m_loteEntrada = nullptr;
     db::Query* m_parametroCodigoBarras = nullptr;
+    db::Query* m_imprimeEmpresa = nullptr; // made once: its parameters are read from the text when it is set
     db::Query* m_operacoes = nullptr;
     ui::QueryModel* m_dsOperacoes = nullptr;
     sound::Player* m_playerOK = nullptr;
