@@ -30,33 +30,26 @@ const QSet<QString>& notYetOnPostgres() {
 // Writes into a DATE column where the server differs, by statement and its text parameter.
 const QSet<QString>& dateWritesNotYetOnPostgres() {
     static const QSet<QString> cases = {
-        // The server reads a text literal by its own DateStyle (month first, any year), not by the
-        // session's date format.
-        QStringLiteral("insert into korva.datas (id, dia) values (9, '09/03/2025')"),
-        QStringLiteral("insert into korva.datas (id, dia) values (9, '09/03/25')"),
-        QStringLiteral("insert into korva.datas (id, dia) values (9, '9/3/99')"),
+        // The server reads a text literal by its own rules, day first as the session's format: it takes
+        // the ISO form and a time of day too, where the session's format does not.
         QStringLiteral("insert into korva.datas (id, dia) values (9, '2025-03-09')"),
         QStringLiteral("insert into korva.datas (id, dia) values (9, '2025-03-09 00:00:00')"),
-        QStringLiteral("insert into korva.datas (id, dia) values (9, '09/13/2025')"),
         QStringLiteral("insert into korva.datas (id, dia) values (9, '09/03/2025 10:20')"),
-        QStringLiteral("insert into korva.datas values (9, 'x', '10/03/2025')"),
-        QStringLiteral("update korva.datas set dia = '10/03/2025' where id = 1"),
-        QStringLiteral("begin insert into korva.datas (id, dia) values (9, '09/03/2025'); end;"),
-        // A text value or parameter where a date belongs is a type error on the server: refused, but
-        // not converted, and with another code.
-        QStringLiteral("insert into korva.datas (id, dia) select 9, '09/03/2025' from dual"),
-        QStringLiteral("insert into korva.datas (id, dia) values (9, :t) :t=09/03/2025"),
-        QStringLiteral("insert into korva.datas (id, dia) values (9, :t) :t=2025-03-09 10:20:30"),
-        QStringLiteral("update korva.datas set dia = :t where id = 2 :t=11/03/25"),
-        QStringLiteral("update korva.datas set dia = texto where id = 1"),
-        QStringLiteral("update korva.datas set dia = decode(id, 1, '11/03/2025', 'x') where id in (1, 2)"),
         // A text that is no date is refused, with the code of the server's own reading of it.
+        QStringLiteral("insert into korva.datas (id, dia) values (9, '09/13/2025')"),
         QStringLiteral("insert into korva.datas (id, dia) values (9, '32/01/2024')"),
         QStringLiteral("insert into korva.datas (id, dia) values (9, 'amanhã')"),
         QStringLiteral("update korva.datas set dia = 'x' where id = 1"),
         QStringLiteral(
             "begin update korva.datas set dia = sysdate where id = 1; insert into korva.datas (id, dia) "
             "values (9, 'x'); end;"),
+        // A text value or parameter where a date belongs is a type error on the server (ORA-00932): refused,
+        // but not converted.
+        QStringLiteral("insert into korva.datas (id, dia) values (9, :t) :t=09/03/2025"),
+        QStringLiteral("insert into korva.datas (id, dia) values (9, :t) :t=2025-03-09 10:20:30"),
+        QStringLiteral("update korva.datas set dia = :t where id = 2 :t=11/03/25"),
+        QStringLiteral("update korva.datas set dia = texto where id = 1"),
+        QStringLiteral("update korva.datas set dia = decode(id, 1, '11/03/2025', 'x') where id in (1, 2)"),
     };
     return cases;
 }

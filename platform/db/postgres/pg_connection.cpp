@@ -134,6 +134,10 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString& uri, const QStri
     // the label screen's history). Only on connections of our own; a server without the setting plans
     // as before.
     PQclear(PQexec(conn, "SET plan_cache_mode = force_generic_plan"));
+    // A text that the server reads as a date by its own rules (a literal written into a DATE column)
+    // reads the day first, as the session's date format does (DD/MM/RR), not the month as the server's
+    // default does. Results travel in binary and dates are bound in ISO form, which both read alike.
+    PQclear(PQexec(conn, "SET DateStyle = 'ISO, DMY'"));
     return c;
 }
 
