@@ -3,9 +3,11 @@
 #include "sound/recorder.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <atomic>
@@ -86,16 +88,25 @@ void Player::onStatusChanged() {
 void settleLoading() {
     if (!g_loaderUsed || !QCoreApplication::instance())
         return;
-    QSoundEffect probe;
-    QEventLoop settled;
-    QObject::connect(&probe, &QSoundEffect::statusChanged, &settled, [&] {
-        if (probe.status() != QSoundEffect::Loading)
-            settled.quit();
-    });
-    QTimer::singleShot(2000, &settled, &QEventLoop::quit);
-    probe.setSource(QUrl::fromLocalFile(QStringLiteral("/nonexistent/settle.wav")));
-    if (probe.status() == QSoundEffect::Loading)
-        settled.exec(QEventLoop::ExcludeUserInputEvents);
+    {
+        QSoundEffect probe;
+        QEventLoop settled;
+        QObject::connect(&probe, &QSoundEffect::statusChanged, &settled, [&] {
+            if (probe.status() != QSoundEffect::Loading)
+                settled.quit();
+        });
+        QTimer::singleShot(2000, &settled, &QEventLoop::quit);
+        probe.setSource(QUrl::fromLocalFile(QStringLiteral("/nonexistent/settle.wav")));
+        if (probe.status() == QSoundEffect::Loading)
+            settled.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // The loader deletes the probe's reply and file later, on its own thread; a process that ends before
+    // that thread ran again leaves them behind. Qt gives no signal for it, so the thread gets a moment.
+    QDeadlineTimer grace(50);
+    while (!grace.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
 }
 
 void beep() noexcept {
