@@ -8,7 +8,7 @@
 // never makes a BLOB (literals, concatenation and every function give text or numbers), so no text can
 // be taken for a date, while the value stays readable, sorts and compares byte by byte in time order, and
 // keeps its type through expressions, function arguments, subqueries and aggregates, which a column's
-// declared type would not.
+// declared type would not. A column declared DATE takes nothing else (sqlite/date_columns.h).
 namespace db::storeddate {
 
 inline constexpr qsizetype kSize = 19;

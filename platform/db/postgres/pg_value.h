@@ -21,8 +21,9 @@ struct BoundValue {
     QByteArray text; // in the connection's client encoding
 };
 
-// Text goes as text (empty text as NULL: Oracle keeps no empty text), numbers as numeric, never float8,
-// so that comparisons with NUMBER columns keep their indexes; date-times as timestamp in whole seconds.
+// Text goes as text (empty text as an untyped NULL: Oracle keeps no empty text), numbers as numeric, never
+// float8, so that comparisons with NUMBER columns keep their indexes; date-times as timestamp in whole
+// seconds.
 BoundValue bindValue(const Value& v, bool clientIsUtf8);
 
 // Reads one column of a result in binary format. Throws db::Error for a type that the driver does not
