@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <atomic>
+#include <memory>
+#include <vector>
 
 namespace sound {
 
@@ -18,6 +20,10 @@ namespace {
 
 // Whether this process ever asked Qt to load a sound: only then is there a loader to settle.
 std::atomic_bool g_loaderUsed = false;
+
+// Qt's cache keeps a failed sample under its file name and a new effect on that name never hears of it
+// again: each probe asks for a name of its own.
+std::atomic_int g_probes = 0;
 
 void systemBeep() noexcept {
     try {
@@ -85,20 +91,35 @@ void Player::onStatusChanged() {
         systemBeep();
 }
 
-void settleLoading() {
+bool settleLoading() {
     if (!g_loaderUsed || !QCoreApplication::instance())
-        return;
+        return true;
+    bool ended = false;
     {
-        QSoundEffect probe;
+        // Qt's loader can drop a request that comes while its thread is stopping, so a probe that has
+        // heard nothing for a while is followed by another; the loader is settled once the latest one has
+        // ended.
+        std::vector<std::unique_ptr<QSoundEffect>> probes;
         QEventLoop settled;
-        QObject::connect(&probe, &QSoundEffect::statusChanged, &settled, [&] {
-            if (probe.status() != QSoundEffect::Loading)
-                settled.quit();
-        });
-        QTimer::singleShot(2000, &settled, &QEventLoop::quit);
-        probe.setSource(QUrl::fromLocalFile(QStringLiteral("/nonexistent/settle.wav")));
-        if (probe.status() == QSoundEffect::Loading)
+        const auto latestEnded = [&] { return probes.back()->status() != QSoundEffect::Loading; };
+        const auto ask = [&] {
+            auto& probe = probes.emplace_back(std::make_unique<QSoundEffect>());
+            QObject::connect(probe.get(), &QSoundEffect::statusChanged, &settled, [&] {
+                if (latestEnded())
+                    settled.quit();
+            });
+            probe->setSource(
+                QUrl::fromLocalFile(QStringLiteral("/nonexistent/settle-%1.wav").arg(++g_probes)));
+        };
+        ask();
+        if (!latestEnded()) {
+            QTimer again;
+            QObject::connect(&again, &QTimer::timeout, &settled, ask);
+            again.start(250);
+            QTimer::singleShot(2000, &settled, &QEventLoop::quit);
             settled.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        ended = latestEnded();
     }
     // The loader deletes the probe's reply and file later, on its own thread; a process that ends before
     // that thread ran again leaves them behind. Qt gives no signal for it, so the thread gets a moment.
@@ -107,6 +128,7 @@ void settleLoading() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(5);
     }
+    return ended;
 }
 
 void beep() noexcept {

@@ -48,8 +48,9 @@ private:
 // Qt's shared sample cache deadlocks or crashes at process exit while its loader thread is still reading a
 // file (a player let go of just after it played). The loader serves its requests in order, so once a probe
 // load of our own has ended every earlier one has too. Runs an event loop for that (2 s at most): call it
-// where one is safe, once the screens are gone and before the process ends.
-void settleLoading();
+// where one is safe, once the screens are gone and before the process ends. False when the loader did not
+// answer within that time.
+bool settleLoading();
 
 // The system's default beep; recorded as "beep".
 void beep() noexcept;

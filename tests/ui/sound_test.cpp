@@ -102,6 +102,17 @@ TEST(SoundPlayer, AFileThePlayerCannotDecodeNeverBlocksOrCrashes) {
     EXPECT_EQ(recorder.played(), (QStringList{"error", "error"}));
 }
 
+// The module settles the loader in LibExit and a host or test main once more before it ends.
+TEST(SoundPlayer, TheLoaderSettlesEveryTimeItIsAskedTo) {
+    sound::Player player("ok");
+    player.setFileName(okSound());
+    player.open();
+    EXPECT_TRUE(sound::settleLoading());
+    EXPECT_TRUE(sound::settleLoading());
+    player.close();
+    EXPECT_TRUE(sound::settleLoading());
+}
+
 TEST(SoundPlayer, ClosingAndChangingTheFileDropTheLoadedSound) {
     sound::Player player("ok");
     player.setFileName(errorSound());
