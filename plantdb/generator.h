@@ -8,9 +8,10 @@ namespace plantdb {
 class SqliteFile;
 class RowSinks;
 
-// Changes whenever the same seed would give other rows or other indexes, so that caches of generated plants
+// Changes whenever the same seed would give other rows, other indexes or other column types, so that caches
+// of generated plants
 // are keyed on it.
-inline constexpr int kGeneratorVersion = 3;
+inline constexpr int kGeneratorVersion = 4;
 
 struct GeneratorStats {
     std::int64_t boxes = 0; // rows of LOTE_ENTRADA and LOTE_ENTRADA_ESTORNO
