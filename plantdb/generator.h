@@ -9,8 +9,7 @@ class SqliteFile;
 class RowSinks;
 
 // Changes whenever the same seed would give other rows, other indexes or other column types, so that caches
-// of generated plants
-// are keyed on it.
+// of generated plants are keyed on it.
 inline constexpr int kGeneratorVersion = 4;
 
 struct GeneratorStats {
