@@ -13,6 +13,8 @@ class Cursor {
 public:
     virtual ~Cursor() = default;
     virtual bool step() = 0; // true while a row is there; a failure throws db::Error
+    // The result's columns from the moment the driver hands the cursor out, whatever changed in the
+    // tables since the statement was prepared.
     virtual int columnCount() const = 0;
     virtual QString columnName(int i) const = 0; // as the plant's database reports it: upper case
     virtual Value column(int i) const = 0;

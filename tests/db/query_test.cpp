@@ -1,4 +1,5 @@
 #include "db/error.h"
+#include "db/session.h"
 #include "fixture.h"
 
 using db::Query;
@@ -115,6 +116,25 @@ TEST_F(DbFixture, RepeatedStatementsCostNoPrepare) {
     }
     EXPECT_EQ(connection->prepareCount(), prepares);
     EXPECT_EQ(connection->translateCount(), translations);
+}
+
+// Another connection adds a column under a cached select: SQLite prepares the statement again itself, the
+// cache keeps it, and the cursor is described as the table is now as soon as it is handed out.
+TEST_F(DbFixture, ACachedSelectFollowsItsChangedTableWithoutPreparingAgain) {
+    auto connection = database->connection();
+    const QString sql = QStringLiteral("select * from s.item where id = 1");
+    connection->prepareSelect(sql, {});
+    const auto prepares = connection->prepareCount();
+    auto other = db::Connection::open(db::Session::defaultSession(), path, QString(), QString());
+    other->executeRaw(QStringLiteral("ALTER TABLE \"S.ITEM\" ADD COLUMN EXTRA TEXT DEFAULT 'x'"));
+    auto cursor = connection->prepareSelect(sql, {});
+    ASSERT_EQ(cursor->columnCount(), 5);
+    EXPECT_EQ(cursor->columnName(4), QStringLiteral("EXTRA"));
+    ASSERT_TRUE(cursor->step());
+    EXPECT_EQ(cursor->column(1).asText(), QStringLiteral("item 1"));
+    EXPECT_EQ(cursor->column(4).asText(), QStringLiteral("x"));
+    EXPECT_FALSE(cursor->step());
+    EXPECT_EQ(connection->prepareCount(), prepares);
 }
 
 TEST_F(DbFixture, ExecSqlChangesRowsAndReportsEngineErrorsWithOracleCodes) {

@@ -70,9 +70,8 @@ TEST_P(Results, ColumnsKeepTheirNamesRunAfterRun) {
 
 // A table that gains a column under a statement run before: the statement's names follow it.
 TEST_P(Results, ColumnsFollowATableThatChangedThem) {
-    if (!onPostgres())
-        GTEST_SKIP() << "the file's driver names the columns before SQLite prepares a changed statement anew";
-    raw(QString(), QStringLiteral("CREATE TABLE t_forma (a numeric); INSERT INTO t_forma VALUES (1)"));
+    const QString table = QStringLiteral("CREATE TABLE t_forma (a numeric); INSERT INTO t_forma VALUES (1)");
+    raw(table, table);
     db::Query q;
     q.setDatabaseName(QStringLiteral("Engine_Base"));
     q.setSqlText(QStringLiteral("select f.*, 'z' \"Fim\" from t_forma f"));
@@ -87,6 +86,68 @@ TEST_P(Results, ColumnsFollowATableThatChangedThem) {
     EXPECT_EQ(q.fieldNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Fim")}));
     EXPECT_EQ(q.field(QStringLiteral("b")).asText(), QStringLiteral("x"));
     EXPECT_EQ(q.field(QStringLiteral("fim")).asText(), QStringLiteral("z"));
+}
+
+// A select run before, again after its table changed its columns, by this connection or another: named and
+// valued as the table is now, or refused as Oracle refuses a column or table that is gone.
+TEST_P(Results, ColumnsFollowEveryChangeOfTheirTable) {
+    const struct {
+        QString select;
+        // DDL both engines read alike, each followed by the select's first row (or error) after it
+        std::vector<std::pair<QString, QString>> changes;
+    } cases[] = {
+        {QStringLiteral("select * from t_forma"),
+         {{QStringLiteral("ALTER TABLE t_forma ADD COLUMN c varchar DEFAULT 'x'"),
+           QStringLiteral("A=i:1 B='b' C='x'")},
+          {QStringLiteral("ALTER TABLE t_forma DROP COLUMN a"), QStringLiteral("B='b' C='x'")},
+          {QStringLiteral("ALTER TABLE t_forma RENAME COLUMN b TO d"), QStringLiteral("D='b' C='x'")}}},
+        {QStringLiteral("select f.*, 'z' \"Fim\" from t_forma f where a = 2"),
+         {{QStringLiteral("ALTER TABLE t_forma ADD COLUMN c varchar"),
+           QStringLiteral("A B C Fim (no row)")}}},
+        {QStringLiteral("select a, b from t_forma"),
+         {{QStringLiteral("ALTER TABLE t_forma DROP COLUMN b"), QStringLiteral("ORA-00904")},
+          {QStringLiteral("ALTER TABLE t_forma ADD COLUMN b varchar DEFAULT 'c'"),
+           QStringLiteral("A=i:1 B='c'")}}},
+        {QStringLiteral("select * from t_forma"),
+         {{QStringLiteral("DROP TABLE t_forma"), QStringLiteral("ORA-00942")},
+          {QStringLiteral("CREATE TABLE t_forma (z varchar); INSERT INTO t_forma VALUES ('novo')"),
+           QStringLiteral("Z='novo'")}}},
+    };
+    const auto firstRow = [](db::Query& q) {
+        q.close();
+        try {
+            q.open();
+        } catch (const db::Error& e) {
+            return e.message().left(9);
+        }
+        QStringList shown;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            shown << (q.eof() ? q.fieldNames().at(i) : q.fieldNames().at(i) + u'=' + describe(q.field(i)));
+        return shown.join(u' ') + (q.eof() ? QStringLiteral(" (no row)") : QString());
+    };
+    for (const bool byOther : {true, false}) {
+        for (const auto& c : cases) {
+            const QString table =
+                QStringLiteral("DROP TABLE IF EXISTS t_forma; CREATE TABLE t_forma (a numeric, b varchar); "
+                               "INSERT INTO t_forma VALUES (1, 'b')");
+            raw(table, table);
+            // Opened after the table is made: SQLite compiles an ALTER TABLE against the tables as the
+            // connection last read them.
+            db::Database other;
+            other.setDatabaseName(QStringLiteral("Engine_Other"));
+            other.setParams({QStringLiteral("SERVER NAME=") + serverName()});
+            db::Query q;
+            q.setDatabaseName(QStringLiteral("Engine_Base"));
+            q.setSqlText(c.select);
+            EXPECT_FALSE(firstRow(q).startsWith(QLatin1String("ORA-"))) << c.select.toStdString();
+            for (const auto& [change, expected] : c.changes) {
+                (byOther ? other.connection() : connection())->executeRaw(change);
+                EXPECT_EQ(firstRow(q), expected)
+                    << c.select.toStdString() << " after " << change.toStdString()
+                    << (byOther ? " by another connection" : "");
+            }
+        }
+    }
 }
 
 // Oracle's global temporary tables: the definition is the database's, the rows each connection's own.

@@ -93,6 +93,10 @@ public:
     SqliteCursor& operator=(const SqliteCursor&) = delete;
 
     bool step() override;
+    // Runs the select up to its first row, which step() hands out first. SQLite prepares a statement
+    // again at its first step when its tables changed since (ALTER TABLE on any connection): only then
+    // are its columns the result's, so a select is described after that step, as the server's is.
+    void start();
     int columnCount() const override { return sqlite3_column_count(m_stmt); }
     // Oracle's name: SQLite reports an alias as written.
     QString columnName(int i) const override {
@@ -103,9 +107,13 @@ public:
     sqlite3_stmt* statement() const { return m_stmt; }
 
 private:
+    bool stepNow();
+
+    enum class Started { No, AtRow, AtEnd };
     std::shared_ptr<SqliteConnection::CacheEntry> m_entry;
     sqlite3_stmt* m_stmt;
     sqlite3* m_db;
+    Started m_started = Started::No;
 };
 
 } // namespace
@@ -365,10 +373,24 @@ CursorPtr SqliteConnection::prepareSelect(const QString& oracleText, const Param
     }
     auto cursor = std::make_unique<SqliteCursor>(shared, stmt, m_db);
     bind(stmt, e.translation.statement, paramLookup(params));
+    cursor->start();
     return cursor;
 }
 
+void SqliteCursor::start() {
+    m_started = stepNow() ? Started::AtRow : Started::AtEnd;
+}
+
 bool SqliteCursor::step() {
+    if (m_started != Started::No) {
+        const bool row = m_started == Started::AtRow;
+        m_started = Started::No;
+        return row;
+    }
+    return stepNow();
+}
+
+bool SqliteCursor::stepNow() {
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
