@@ -1,5 +1,5 @@
 #include "db/connection.h"
-#include "db/sqlite/sqlite_connection.h"
+#include "db/sqlite/sqlite_driver.h"
 #include "plantdb.h"
 #include "scripts.h"
 #include "security.h"

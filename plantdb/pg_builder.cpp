@@ -1,6 +1,6 @@
 #include "db/error.h"
 #include "db/postgres/oracle_compat.h"
-#include "db/postgres/pg_connection.h"
+#include "db/postgres/pg_handle.h"
 #include "generator.h"
 #include "installation_settings.h"
 #include "pg_copy.h"

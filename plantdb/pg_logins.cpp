@@ -2,7 +2,7 @@
 
 #include "build_error.h"
 #include "db/error.h"
-#include "db/postgres/pg_connection.h"
+#include "db/postgres/pg_handle.h"
 #include "installation_settings.h"
 #include "pg_schema.h"
 #include "security.h"

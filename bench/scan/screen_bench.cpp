@@ -6,7 +6,7 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "db/sqlite/functions.h"
-#include "db/sqlite/sqlite_connection.h"
+#include "db/sqlite/sqlite_driver.h"
 #include "statement_trace.h"
 
 #include <QAbstractItemModel>

@@ -2,8 +2,8 @@
 
 #include "error.h"
 #include "oracle/translator.h"
-#include "postgres/postgres_connection.h"
-#include "sqlite/sqlite_connection.h"
+#include "postgres/pg_driver.h"
+#include "sqlite/sqlite_driver.h"
 
 namespace db {
 

@@ -2,7 +2,7 @@
 // never hold up a writer, writers wait for each other a bounded time, what is a connection's own stays in
 // memory, and a copy that nobody may write still opens.
 #include "db/error.h"
-#include "db/plant_file.h"
+#include "db/sqlite/plant_file.h"
 #include "fixture.h"
 
 #include <QCryptographicHash>

@@ -3,7 +3,7 @@
 #include "db/connection.h"
 #include "db/database.h"
 #include "db/query.h"
-#include "db/sqlite/sqlite_connection.h"
+#include "db/sqlite/sqlite_driver.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

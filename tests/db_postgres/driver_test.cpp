@@ -1,7 +1,7 @@
 // The PostgreSQL driver against the test run's own server.
 #include "error.h"
 #include "pg_test_server.h"
-#include "postgres/pg_connection.h"
+#include "postgres/pg_handle.h"
 #include "value_print.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "db/connection.h"
 #include "db/oracle/translator.h"
-#include "db/sqlite/sqlite_connection.h"
+#include "db/sqlite/sqlite_driver.h"
 #include "demo_database.h"
 #include "labelsql.h"
 #include "recallsql.h"

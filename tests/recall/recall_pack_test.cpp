@@ -4,7 +4,7 @@
 #include "RecallGather.h"
 #include "db/connection.h"
 #include "db/query.h"
-#include "db/sqlite/sqlite_connection.h"
+#include "db/sqlite/sqlite_driver.h"
 #include "recall_fixture.h"
 
 #include <sqlite3.h>

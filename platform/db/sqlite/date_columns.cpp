@@ -1,6 +1,6 @@
 #include "date_columns.h"
 
-#include "../engine_error.h"
+#include "sqlite_error.h"
 #include "../error.h"
 #include "../stored_date.h"
 

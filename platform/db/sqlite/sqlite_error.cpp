@@ -1,4 +1,4 @@
-#include "engine_error.h"
+#include "sqlite_error.h"
 
 #include <sqlite3.h>
 

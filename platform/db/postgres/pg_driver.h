@@ -2,7 +2,7 @@
 
 #include "../connection.h"
 #include "../oracle/translator.h"
-#include "pg_connection.h"
+#include "pg_handle.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "postgres_connection.h"
+#include "pg_driver.h"
 
 #include "../error.h"
 #include "../stored_date.h"
 #include "oracle_compat.h"
-#include "pg_connection.h"
+#include "pg_handle.h"
 #include "pg_temporary.h"
 
 #include <libpq-fe.h>

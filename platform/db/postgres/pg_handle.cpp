@@ -1,4 +1,4 @@
-#include "pg_connection.h"
+#include "pg_handle.h"
 
 #include "../error.h"
 #include "pg_error.h"

@@ -1,8 +1,8 @@
-#include "sqlite_connection.h"
+#include "sqlite_driver.h"
 
-#include "../engine_error.h"
+#include "sqlite_error.h"
 #include "../error.h"
-#include "../plant_file.h"
+#include "plant_file.h"
 #include "../session.h"
 #include "../stored_date.h"
 #include "date_columns.h"
