@@ -21,7 +21,7 @@ namespace plantdb {
 
 namespace {
 
-using db::postgres::PgConnection;
+using db::postgres::PgHandle;
 
 void say(const BuildOptions& options, const QString& line) {
     if (options.progress)
@@ -30,9 +30,9 @@ void say(const BuildOptions& options, const QString& line) {
 
 void quiet(void*, const char*) {}
 
-std::unique_ptr<PgConnection> connect(const QString& target) {
+std::unique_ptr<PgHandle> connect(const QString& target) {
     try {
-        auto c = PgConnection::open(target, QString(), QString());
+        auto c = PgHandle::open(target, QString(), QString());
         // the server's notices (what a DROP ... CASCADE took along) are no news to the builder
         PQsetNoticeProcessor(c->raw(), &quiet, nullptr);
         return c;
@@ -41,22 +41,22 @@ std::unique_ptr<PgConnection> connect(const QString& target) {
     }
 }
 
-db::Value scalar(PgConnection& c, const QString& sql, const std::vector<db::Value>& args = {}) {
+db::Value scalar(PgHandle& c, const QString& sql, const std::vector<db::Value>& args = {}) {
     const db::CursorPtr r = c.select(sql, args);
     return r->step() ? r->column(0) : db::Value();
 }
 
 // Another database of the server to create or drop the plant's from: the usual maintenance one, else the
 // template every server has.
-std::unique_ptr<PgConnection> maintenance(const QString& uri) {
+std::unique_ptr<PgHandle> maintenance(const QString& uri) {
     try {
-        return PgConnection::open(pg::withDatabase(uri, QStringLiteral("postgres")), QString(), QString());
+        return PgHandle::open(pg::withDatabase(uri, QStringLiteral("postgres")), QString(), QString());
     } catch (const db::Error&) {
         return connect(pg::withDatabase(uri, QStringLiteral("template1")));
     }
 }
 
-QString quotedName(PgConnection& c, const QString& name) {
+QString quotedName(PgHandle& c, const QString& name) {
     return scalar(c, QStringLiteral("SELECT quote_ident($1)"), {db::Value::text(name)}).asText();
 }
 
@@ -101,7 +101,7 @@ void dropDatabase(const QString& uri, const QString& name) {
 
 // The module compares and upper-cases Portuguese text: the database must be UTF-8 with a character type
 // that knows its letters.
-void checkCharacters(PgConnection& c, const QString& name) {
+void checkCharacters(PgHandle& c, const QString& name) {
     const QString encoding = scalar(c, QStringLiteral("SELECT current_setting('server_encoding')")).asText();
     const QString upper =
         scalar(c, QStringLiteral("SELECT upper($1)"), {db::Value::text(QStringLiteral("fígado"))}).asText();
@@ -113,7 +113,7 @@ void checkCharacters(PgConnection& c, const QString& name) {
 }
 
 // What the database holds besides what every database has.
-qint64 userObjects(PgConnection& c) {
+qint64 userObjects(PgHandle& c) {
     return scalar(c, QStringLiteral(
                          "SELECT (SELECT count(*) FROM pg_namespace WHERE nspname NOT IN ('public', "
                          "'oracle_compat', "
@@ -165,7 +165,7 @@ SqliteFile source(const BuildOptions& options, const InstallationSettings& setti
     return file;
 }
 
-BuildResult fill(PgConnection& c, const BuildOptions& options, const InstallationSettings& settings) {
+BuildResult fill(PgHandle& c, const BuildOptions& options, const InstallationSettings& settings) {
     BuildResult result;
     SqliteFile file = source(options, settings);
     const pg::Schema schema = pg::readSchema(file);

@@ -14,9 +14,9 @@ namespace plantdb::pg {
 
 namespace {
 
-using db::postgres::PgConnection;
+using db::postgres::PgHandle;
 
-QString identifier(PgConnection& c, const QString& name) {
+QString identifier(PgHandle& c, const QString& name) {
     const QByteArray n = name.toUtf8();
     char* q = PQescapeIdentifier(c.raw(), n.constData(), std::size_t(n.size()));
     if (!q)
@@ -26,7 +26,7 @@ QString identifier(PgConnection& c, const QString& name) {
     return out;
 }
 
-QString literal(PgConnection& c, const QByteArray& value) {
+QString literal(PgHandle& c, const QByteArray& value) {
     char* q = PQescapeLiteral(c.raw(), value.constData(), std::size_t(value.size()));
     if (!q)
         throw BuildError(QStringLiteral("Cannot quote a value"));
@@ -40,7 +40,7 @@ struct RoleState {
     bool superuser = false;
 };
 
-RoleState role(PgConnection& c, const QString& name) {
+RoleState role(PgHandle& c, const QString& name) {
     const db::CursorPtr r =
         c.select(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = $1"), {db::Value::text(name)});
     RoleState s;
@@ -52,7 +52,7 @@ RoleState role(PgConnection& c, const QString& name) {
 }
 
 // Two builds on one server may make the same role at once: the one that loses finds it made.
-void createRole(PgConnection& c, const QString& name, const QString& attributes) {
+void createRole(PgHandle& c, const QString& name, const QString& attributes) {
     if (role(c, name).exists)
         return;
     try {
@@ -63,7 +63,7 @@ void createRole(PgConnection& c, const QString& name, const QString& attributes)
     }
 }
 
-QString currentUser(PgConnection& c) {
+QString currentUser(PgHandle& c) {
     const db::CursorPtr r = c.select(QStringLiteral("SELECT current_user::text"), {});
     return r->step() ? r->column(0).asText() : QString();
 }
@@ -74,7 +74,7 @@ QString roleName(const QString& oracleName) {
     return oracleName.trimmed().toLower();
 }
 
-void installRoles(PgConnection& c, const InstallationSettings& settings) {
+void installRoles(PgHandle& c, const InstallationSettings& settings) {
     // The module logs in with the settings' name as it is written; the server's names are exact.
     const QString login = settings.userName.trimmed();
     if (login.isEmpty() || settings.password.isEmpty() || settings.rolePassword.isEmpty())

@@ -6,7 +6,7 @@
 struct InstallationSettings;
 
 namespace db::postgres {
-class PgConnection;
+class PgHandle;
 }
 
 namespace plantdb::pg {
@@ -18,7 +18,7 @@ struct Schema;
 // to the whole server: each is made once and kept; the login's password is set to the settings' one. The
 // login is named exactly as the settings write it, since the module logs in with that name.
 // Runs outside the build's transaction. Refuses a superuser, or the role that builds, as the login.
-void installRoles(db::postgres::PgConnection& c, const InstallationSettings& settings);
+void installRoles(db::postgres::PgHandle& c, const InstallationSettings& settings);
 
 // Inside the build: what KORVA_USER may do with the plant, and nobody else.
 QString grants(const Schema& schema, const QStringList& routineSchemas);

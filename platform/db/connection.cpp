@@ -20,12 +20,12 @@ bool Connection::isServerName(const QString& serverName) {
 std::shared_ptr<Connection> Connection::open(Session& session, const QString& serverName, const QString& user,
                                              const QString& password) {
     if (isServerName(serverName))
-        return PostgresConnection::open(session, serverName.trimmed(), user, password);
-    return SqliteConnection::open(session, serverName, user, password);
+        return PgDriver::open(session, serverName.trimmed(), user, password);
+    return SqliteDriver::open(session, serverName, user, password);
 }
 
 std::shared_ptr<Connection> Connection::adopt(Session& session, pg_conn* connection) {
-    return PostgresConnection::adopt(session, connection);
+    return PgDriver::adopt(session, connection);
 }
 
 int Connection::execute(const QString& oracleText, const ParamList& params) {

@@ -11,7 +11,7 @@
 namespace {
 
 using db::Value;
-using db::postgres::PgConnection;
+using db::postgres::PgHandle;
 
 struct PGconnDeleter {
     void operator()(PGconn* c) const { PQfinish(c); }
@@ -22,7 +22,7 @@ class PgDriver : public ::testing::Test {
 protected:
     void SetUp() override {
         m_db = std::make_unique<pgtest::ScratchDatabase>(QStringLiteral("driver"));
-        m_conn = PgConnection::open(m_db->uri(), {}, {});
+        m_conn = PgHandle::open(m_db->uri(), {}, {});
     }
 
     QString errorOf(const QString& sql, const std::vector<Value>& args = {}) {
@@ -47,7 +47,7 @@ protected:
     }
 
     std::unique_ptr<pgtest::ScratchDatabase> m_db;
-    std::unique_ptr<PgConnection> m_conn;
+    std::unique_ptr<PgHandle> m_conn;
 };
 
 TEST_F(PgDriver, ReadsEachServerTypeAsTheModulesValue) {
@@ -139,7 +139,7 @@ TEST_F(PgDriver, ServerErrorsCarryTheOracleCode) {
 TEST_F(PgDriver, AFailingStatementLeavesTheHostsTransactionUsable) {
     m_conn->executeRaw(QStringLiteral("CREATE TABLE caixa (numero numeric PRIMARY KEY)"));
     HostConn host = hostConnection();
-    auto adopted = PgConnection::adopt(host.get());
+    auto adopted = PgHandle::adopt(host.get());
     PQclear(PQexec(host.get(), "BEGIN"));
     adopted->execute(QStringLiteral("INSERT INTO caixa VALUES ($1)"), {Value::integer(1)});
     EXPECT_THROW(adopted->execute(QStringLiteral("INSERT INTO caixa VALUES ($1)"), {Value::integer(1)}),
@@ -191,7 +191,7 @@ TEST_F(PgDriver, APreparedSelectFollowsATableThatChangedItsColumns) {
 TEST_F(PgDriver, AnAdoptedConnectionIsLetGoOpenWithoutOurStatements) {
     HostConn host = hostConnection();
     {
-        auto adopted = PgConnection::adopt(host.get());
+        auto adopted = PgHandle::adopt(host.get());
         EXPECT_TRUE(adopted->adopted());
         EXPECT_EQ(adopted->execute(QStringLiteral("SELECT $1::numeric"), {Value::integer(1)}), 1);
     }
@@ -200,7 +200,7 @@ TEST_F(PgDriver, AnAdoptedConnectionIsLetGoOpenWithoutOurStatements) {
     ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
     EXPECT_STREQ(PQgetvalue(r, 0, 0), "0");
     PQclear(r);
-    EXPECT_THROW(PgConnection::adopt(nullptr), db::Error);
+    EXPECT_THROW(PgHandle::adopt(nullptr), db::Error);
 }
 
 TEST_F(PgDriver, OwnConnectionsPlanOnceForEveryValueAdoptedOnesAsTheHostSetThem) {
@@ -215,7 +215,7 @@ TEST_F(PgDriver, OwnConnectionsPlanOnceForEveryValueAdoptedOnesAsTheHostSetThem)
     EXPECT_EQ(own->column(1), Value::integer(0));
 
     HostConn host = hostConnection();
-    auto adopted = PgConnection::adopt(host.get());
+    auto adopted = PgHandle::adopt(host.get());
     for (const char* name : {"pg_class", "pg_proc"})
         adopted->select(lookup, {Value::text(QString::fromLatin1(name))})->step();
     auto theirs = adopted->select(QString::fromLatin1(plans), {});
@@ -228,7 +228,7 @@ TEST_F(PgDriver, LoginsAreCheckedByTheServer) {
     pgtest::adminExec(m_db->uri(), QStringLiteral("DROP ROLE IF EXISTS driver_login"));
     pgtest::adminExec(m_db->uri(), QStringLiteral("CREATE ROLE driver_login LOGIN PASSWORD 'certa'"));
     const QString uri = m_db->uri().section(QStringLiteral("&user="), 0, 0);
-    auto ok = PgConnection::open(uri, QStringLiteral("driver_login"), QStringLiteral("certa"));
+    auto ok = PgHandle::open(uri, QStringLiteral("driver_login"), QStringLiteral("certa"));
     EXPECT_EQ(ok->select(QStringLiteral("SELECT current_user"), {})->columnName(0),
               QStringLiteral("CURRENT_USER"));
     auto who = ok->select(QStringLiteral("SELECT current_user"), {});
@@ -247,7 +247,7 @@ TEST_F(PgDriver, LoginsAreCheckedByTheServer) {
     };
     for (const auto& c : cases) {
         try {
-            PgConnection::open(c.uri, c.user, c.password);
+            PgHandle::open(c.uri, c.user, c.password);
             ADD_FAILURE() << "logged in: " << c.user.toStdString();
         } catch (const db::Error& e) {
             EXPECT_TRUE(e.message().startsWith(QLatin1String(c.code))) << e.message().toStdString();

@@ -34,29 +34,28 @@ QString sysdateLiteral(const std::optional<QDateTime>& fixed) {
 
 } // namespace
 
-PostgresConnection::PostgresConnection(Session& session, QString path,
-                                       std::unique_ptr<postgres::PgConnection> pg)
+PgDriver::PgDriver(Session& session, QString path, std::unique_ptr<postgres::PgHandle> pg)
     : Connection(session, std::move(path)), m_pg(std::move(pg)) {}
 
-PostgresConnection::~PostgresConnection() {
+PgDriver::~PgDriver() {
     close();
 }
 
-std::shared_ptr<PostgresConnection> PostgresConnection::open(Session& session, const QString& uri,
-                                                             const QString& user, const QString& password) {
-    auto pg = postgres::PgConnection::open(uri, user, password);
-    return start(std::shared_ptr<PostgresConnection>(new PostgresConnection(session, uri, std::move(pg))));
+std::shared_ptr<PgDriver> PgDriver::open(Session& session, const QString& uri, const QString& user,
+                                         const QString& password) {
+    auto pg = postgres::PgHandle::open(uri, user, password);
+    return start(std::shared_ptr<PgDriver>(new PgDriver(session, uri, std::move(pg))));
 }
 
-std::shared_ptr<PostgresConnection> PostgresConnection::adopt(Session& session, pg_conn* connection) {
-    auto pg = postgres::PgConnection::adopt(connection);
+std::shared_ptr<PgDriver> PgDriver::adopt(Session& session, pg_conn* connection) {
+    auto pg = postgres::PgHandle::adopt(connection);
     QString where;
     if (const char* db = PQdb(connection))
         where = QStringLiteral("postgresql:///") + QString::fromUtf8(db);
-    return start(std::shared_ptr<PostgresConnection>(new PostgresConnection(session, where, std::move(pg))));
+    return start(std::shared_ptr<PgDriver>(new PgDriver(session, where, std::move(pg))));
 }
 
-std::shared_ptr<PostgresConnection> PostgresConnection::start(std::shared_ptr<PostgresConnection> c) {
+std::shared_ptr<PgDriver> PgDriver::start(std::shared_ptr<PgDriver> c) {
     try {
         c->installCompatibility();
         c->refreshCatalog();
@@ -67,31 +66,31 @@ std::shared_ptr<PostgresConnection> PostgresConnection::start(std::shared_ptr<Po
     return c;
 }
 
-bool PostgresConnection::isOpen() const {
+bool PgDriver::isOpen() const {
     return m_pg && m_pg->isOpen();
 }
 
-void PostgresConnection::close() {
+void PgDriver::close() {
     if (m_pg)
         m_pg->close();
     m_cache.clear();
 }
 
-void PostgresConnection::checkOpen() const {
+void PgDriver::checkOpen() const {
     if (!m_pg || !m_pg->raw())
         throw Error(notConnected());
 }
 
-std::uint64_t PostgresConnection::prepareCount() const {
+std::uint64_t PgDriver::prepareCount() const {
     return m_pg ? m_pg->prepareCount() : 0;
 }
 
-void PostgresConnection::setFixedSysdate(std::optional<QDateTime> dt) {
+void PgDriver::setFixedSysdate(std::optional<QDateTime> dt) {
     Connection::setFixedSysdate(std::move(dt));
     m_cache.clear(); // a pinned SYSDATE is written into the translations
 }
 
-void PostgresConnection::executeRaw(const QString& sql) {
+void PgDriver::executeRaw(const QString& sql) {
     checkOpen();
     m_pg->executeRaw(sql);
     refreshCatalog();
@@ -99,7 +98,7 @@ void PostgresConnection::executeRaw(const QString& sql) {
 
 // The driver's functions, created when missing or older than this driver's. A connection in a host's
 // transaction creates them inside a savepoint, so a failure leaves the host's transaction as it was.
-void PostgresConnection::installCompatibility() {
+void PgDriver::installCompatibility() {
     int found = 0;
     {
         auto version = m_pg->select(
@@ -130,7 +129,7 @@ void PostgresConnection::installCompatibility() {
     }
 }
 
-void PostgresConnection::refreshCatalog() {
+void PgDriver::refreshCatalog() {
     m_cache.clear();
     QSet<QString> schemas, routines;
     auto s = m_pg->select(QStringLiteral("SELECT upper(nspname) FROM pg_namespace"), {});
@@ -150,7 +149,7 @@ void PostgresConnection::refreshCatalog() {
 
 // Oracle's global temporary tables that the plant defines: this session's own copies, made when missing.
 // In a host's transaction they are made inside a savepoint, so a failure leaves it as it was.
-QSet<QString> PostgresConnection::temporaryTables() {
+QSet<QString> PgDriver::temporaryTables() {
     {
         auto catalogue =
             m_pg->select(QStringLiteral("SELECT to_regclass('public.ora_temporary_table') IS NOT NULL"), {});
@@ -188,11 +187,11 @@ QSet<QString> PostgresConnection::temporaryTables() {
     return names;
 }
 
-const oracle::Translation& PostgresConnection::translation(const QString& text) {
+const oracle::Translation& PgDriver::translation(const QString& text) {
     return entry(text).translation;
 }
 
-PostgresConnection::CacheEntry& PostgresConnection::entry(const QString& text) {
+PgDriver::CacheEntry& PgDriver::entry(const QString& text) {
     auto it = m_cache.find(text);
     if (it != m_cache.end())
         return *it;
@@ -205,7 +204,7 @@ PostgresConnection::CacheEntry& PostgresConnection::entry(const QString& text) {
     return *m_cache.insert(text, CacheEntry{std::move(tr), {}});
 }
 
-std::vector<Value> PostgresConnection::arguments(const oracle::Statement& st, const ParamList& params) const {
+std::vector<Value> PgDriver::arguments(const oracle::Statement& st, const ParamList& params) const {
     std::vector<Value> out;
     out.reserve(std::size_t(st.params.size()));
     for (const QString& name : st.params)
@@ -213,7 +212,7 @@ std::vector<Value> PostgresConnection::arguments(const oracle::Statement& st, co
     return out;
 }
 
-CursorPtr PostgresConnection::prepareSelect(const QString& oracleText, const ParamList& params) {
+CursorPtr PgDriver::prepareSelect(const QString& oracleText, const ParamList& params) {
     checkOpen();
     CacheEntry& e = entry(oracleText);
     const oracle::Translation& tr = e.translation;
@@ -224,7 +223,7 @@ CursorPtr PostgresConnection::prepareSelect(const QString& oracleText, const Par
     return m_pg->select(tr.statement.sql, arguments(tr.statement, params), &tr.statement, &e.columns);
 }
 
-int PostgresConnection::runStatement(const oracle::Statement& st, const ParamList& params) {
+int PgDriver::runStatement(const oracle::Statement& st, const ParamList& params) {
     if (st.sql.trimmed().isEmpty())
         return 0;
     if (isTransactionControl(st.sql) && st.params.isEmpty()) {
@@ -236,7 +235,7 @@ int PostgresConnection::runStatement(const oracle::Statement& st, const ParamLis
 
 // A block is atomic, as Oracle rolls back an anonymous block that fails: inside a transaction through a
 // savepoint, outside one as a transaction of its own.
-void PostgresConnection::runBlock(const oracle::Translation& tr, const ParamList& params) {
+void PgDriver::runBlock(const oracle::Translation& tr, const ParamList& params) {
     const bool nested = m_pg->inTransaction();
     m_pg->executeRaw(nested ? QStringLiteral("SAVEPOINT platformdb_block") : QStringLiteral("BEGIN"));
     try {
@@ -259,7 +258,7 @@ void PostgresConnection::runBlock(const oracle::Translation& tr, const ParamList
 
 // A role enabled by its password: the plant's own function checks the password on the server (only it
 // reads the hashes) and names the role, which the session then takes, as an Oracle session enables it.
-void PostgresConnection::setRole(const QString& role, const QString& password) {
+void PgDriver::setRole(const QString& role, const QString& password) {
     auto named = m_pg->select(QStringLiteral("SELECT public.ora_set_role($1, $2)"),
                               {Value::text(role), password.isEmpty() ? Value() : Value::text(password)});
     const QString name = named->step() ? named->column(0).asText() : QString();

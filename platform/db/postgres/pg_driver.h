@@ -13,12 +13,12 @@ namespace db {
 // A connection to a plant database on a PostgreSQL server: Oracle statements translated for the server,
 // the plant's stored routines run by the server itself (PL/pgSQL), package state kept by the server's
 // session. An adopted connection stays its host's: never closed, never reconfigured.
-class PostgresConnection final : public Connection {
+class PgDriver final : public Connection {
 public:
-    static std::shared_ptr<PostgresConnection> open(Session& session, const QString& uri, const QString& user,
-                                                    const QString& password);
-    static std::shared_ptr<PostgresConnection> adopt(Session& session, pg_conn* connection);
-    ~PostgresConnection() override;
+    static std::shared_ptr<PgDriver> open(Session& session, const QString& uri, const QString& user,
+                                          const QString& password);
+    static std::shared_ptr<PgDriver> adopt(Session& session, pg_conn* connection);
+    ~PgDriver() override;
 
     bool isOpen() const override;
     void close() override;
@@ -29,8 +29,8 @@ public:
     void setFixedSysdate(std::optional<QDateTime> dt) override;
 
 private:
-    PostgresConnection(Session& session, QString path, std::unique_ptr<postgres::PgConnection> pg);
-    static std::shared_ptr<PostgresConnection> start(std::shared_ptr<PostgresConnection> c);
+    PgDriver(Session& session, QString path, std::unique_ptr<postgres::PgHandle> pg);
+    static std::shared_ptr<PgDriver> start(std::shared_ptr<PgDriver> c);
 
     // the steps of execute()
     void checkOpen() const override;
@@ -48,11 +48,11 @@ private:
     // What is kept of one statement text.
     struct CacheEntry {
         oracle::Translation translation;
-        postgres::PgConnection::ColumnNames columns; // a select's
+        postgres::PgHandle::ColumnNames columns; // a select's
     };
     CacheEntry& entry(const QString& oracleText);
 
-    std::unique_ptr<postgres::PgConnection> m_pg;
+    std::unique_ptr<postgres::PgHandle> m_pg;
     QHash<QString, CacheEntry> m_cache;
     QSet<QString> m_schemas;
     QSet<QString> m_routineNames;

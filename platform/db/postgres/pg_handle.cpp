@@ -9,7 +9,7 @@
 
 namespace db::postgres {
 
-struct PgConnection::Result {
+struct PgHandle::Result {
     explicit Result(PGresult* r) : result(r) {}
     ~Result() { PQclear(result); }
     Result(const Result&) = delete;
@@ -51,7 +51,7 @@ QString loginFailure(PGconn* conn) {
 }
 
 // Whether the result's columns are the ones `known` was worked out from.
-bool sameColumns(const PGresult* result, const PgConnection::ColumnNames& known) {
+bool sameColumns(const PGresult* result, const PgHandle::ColumnNames& known) {
     const int n = PQnfields(result);
     if (std::size_t(n) != known.reported.size())
         return false;
@@ -100,12 +100,11 @@ private:
 
 } // namespace
 
-PgConnection::PgConnection(pg_conn* connection, bool adopted)
+PgHandle::PgHandle(pg_conn* connection, bool adopted)
     : m_conn(connection), m_adopted(adopted),
       m_prefix("platformdb_" + QByteArray::number(quintptr(this), 16) + '_') {}
 
-std::unique_ptr<PgConnection> PgConnection::open(const QString& uri, const QString& user,
-                                                 const QString& password) {
+std::unique_ptr<PgHandle> PgHandle::open(const QString& uri, const QString& user, const QString& password) {
     const QByteArray u = uri.toUtf8(), n = user.toUtf8(), p = password.toUtf8();
     std::vector<const char*> keys{"dbname", "client_encoding", "application_name"};
     std::vector<const char*> values{u.constData(), "UTF8", "platformdb"};
@@ -127,7 +126,7 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString& uri, const QStri
         PQfinish(conn);
         throw Error(msg);
     }
-    std::unique_ptr<PgConnection> c(new PgConnection(conn, false));
+    std::unique_ptr<PgHandle> c(new PgHandle(conn, false));
     c->checkEncoding();
     // The module runs its statements again and again with other values for the same keys: each is
     // planned once for any value, not anew for each of its first runs (tens of milliseconds apiece for
@@ -141,19 +140,19 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString& uri, const QStri
     return c;
 }
 
-std::unique_ptr<PgConnection> PgConnection::adopt(pg_conn* connection) {
+std::unique_ptr<PgHandle> PgHandle::adopt(pg_conn* connection) {
     if (!connection || PQstatus(connection) != CONNECTION_OK)
         throw Error(QStringLiteral("ORA-03114: not connected to ORACLE (the handed connection is not open)"));
-    std::unique_ptr<PgConnection> c(new PgConnection(connection, true));
+    std::unique_ptr<PgHandle> c(new PgHandle(connection, true));
     c->checkEncoding();
     return c;
 }
 
-PgConnection::~PgConnection() {
+PgHandle::~PgHandle() {
     close();
 }
 
-void PgConnection::checkEncoding() {
+void PgHandle::checkEncoding() {
     const QByteArray name = pg_encoding_to_char(PQclientEncoding(m_conn));
     if (name == "UTF8" || name == "SQL_ASCII") {
         m_utf8 = true;
@@ -171,16 +170,16 @@ void PgConnection::checkEncoding() {
     }
 }
 
-bool PgConnection::inTransaction() const {
+bool PgHandle::inTransaction() const {
     const auto status = m_conn ? PQtransactionStatus(m_conn) : PQTRANS_UNKNOWN;
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
-bool PgConnection::isOpen() const {
+bool PgHandle::isOpen() const {
     return m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
 }
 
-void PgConnection::close() {
+void PgHandle::close() {
     if (!m_conn)
         return;
     if (m_adopted) {
@@ -198,7 +197,7 @@ void PgConnection::close() {
     m_conn = nullptr;
 }
 
-void PgConnection::fail(const Result* result) const {
+void PgHandle::fail(const Result* result) const {
     const PGresult* r = result ? result->result : nullptr;
     // A failure that libpq reports itself, with no state from the server, is the connection's: the server
     // went away while libpq still takes the connection for open.
@@ -213,13 +212,13 @@ void PgConnection::fail(const Result* result) const {
     throw Error(oracleMessage(field(r, PG_DIAG_SQLSTATE), msg));
 }
 
-void PgConnection::simple(const char* sql) {
+void PgHandle::simple(const char* sql) {
     Result r(PQexec(m_conn, sql));
     if (!succeeded(r.result))
         fail(&r);
 }
 
-void PgConnection::executeRaw(const QString& sql) {
+void PgHandle::executeRaw(const QString& sql) {
     if (!isOpen())
         throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
     Result r(PQexec(m_conn, sql.toUtf8().constData()));
@@ -269,8 +268,8 @@ bool resultTypeChanged(const PGresult* r) {
 
 // Prepares the statement under `name`; false when the server could not give an untyped parameter a type
 // (and `mayBeUndecided`), any other failure throws.
-bool PgConnection::prepareAs(const QByteArray& name, const QByteArray& text,
-                             const std::vector<unsigned>& types, bool mayBeUndecided) {
+bool PgHandle::prepareAs(const QByteArray& name, const QByteArray& text, const std::vector<unsigned>& types,
+                         bool mayBeUndecided) {
     for (int attempt = 0;; ++attempt) {
         Result r(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
         if (succeeded(r.result))
@@ -291,8 +290,7 @@ bool PgConnection::prepareAs(const QByteArray& name, const QByteArray& text,
 }
 
 // With the text and NULL parameters untyped: the types the server gave the texts, where it may give them.
-bool PgConnection::prepareUntyped(const QByteArray& name, const QByteArray& text,
-                                  std::vector<unsigned>& types) {
+bool PgHandle::prepareUntyped(const QByteArray& name, const QByteArray& text, std::vector<unsigned>& types) {
     std::vector<unsigned> untyped = types;
     for (unsigned& t : untyped)
         t = t == oid::kText ? 0 : t;
@@ -318,7 +316,7 @@ bool PgConnection::prepareUntyped(const QByteArray& name, const QByteArray& text
     return true;
 }
 
-QByteArray PgConnection::prepare(const QString& sql, const std::vector<unsigned>& types) {
+QByteArray PgHandle::prepare(const QString& sql, const std::vector<unsigned>& types) {
     std::vector<Prepared>& forText = m_prepared[sql];
     for (const Prepared& p : forText)
         if (p.types == types)
@@ -341,7 +339,7 @@ QByteArray PgConnection::prepare(const QString& sql, const std::vector<unsigned>
     return name;
 }
 
-PgConnection::ResultPtr PgConnection::runPrepared(const QString& sql, const std::vector<Value>& args) {
+PgHandle::ResultPtr PgHandle::runPrepared(const QString& sql, const std::vector<Value>& args) {
     std::vector<BoundValue> bound;
     bound.reserve(args.size());
     std::vector<unsigned> types;
@@ -374,7 +372,7 @@ PgConnection::ResultPtr PgConnection::runPrepared(const QString& sql, const std:
     }
 }
 
-PgConnection::ResultPtr PgConnection::run(const QString& sql, const std::vector<Value>& args) {
+PgHandle::ResultPtr PgHandle::run(const QString& sql, const std::vector<Value>& args) {
     if (!isOpen())
         throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
     // Outside a transaction a statement is atomic by itself; inside one, a failure must not abort it.
@@ -394,8 +392,8 @@ PgConnection::ResultPtr PgConnection::run(const QString& sql, const std::vector<
     }
 }
 
-CursorPtr PgConnection::select(const QString& sql, const std::vector<Value>& args,
-                               const oracle::Statement* translated, ColumnNames* known) {
+CursorPtr PgHandle::select(const QString& sql, const std::vector<Value>& args,
+                           const oracle::Statement* translated, ColumnNames* known) {
     ResultPtr r = run(sql, args);
     QStringList names;
     if (known && sameColumns(r->result, *known)) {
@@ -414,7 +412,7 @@ CursorPtr PgConnection::select(const QString& sql, const std::vector<Value>& arg
     return std::make_unique<PgCursor>(result, m_utf8, std::move(names));
 }
 
-int PgConnection::execute(const QString& sql, const std::vector<Value>& args) {
+int PgHandle::execute(const QString& sql, const std::vector<Value>& args) {
     const ResultPtr r = run(sql, args);
     return QByteArray(PQcmdTuples(r->result)).toInt();
 }

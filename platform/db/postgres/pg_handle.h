@@ -21,16 +21,15 @@ namespace db::postgres {
 // text takes the type of the number or text it meets, as Oracle converts it), and inside a transaction each
 // statement runs in a savepoint, so that a failing one leaves the transaction usable. Only the thread that
 // opened it may use it.
-class PgConnection {
+class PgHandle {
 public:
     // Logs in; `uri` is a postgresql:// URI, user and password (when not empty) override the URI's.
-    static std::unique_ptr<PgConnection> open(const QString& uri, const QString& user,
-                                              const QString& password);
+    static std::unique_ptr<PgHandle> open(const QString& uri, const QString& user, const QString& password);
     // Adopts an open connection of a host's. Throws when it is not usable.
-    static std::unique_ptr<PgConnection> adopt(pg_conn* connection);
-    ~PgConnection();
-    PgConnection(const PgConnection&) = delete;
-    PgConnection& operator=(const PgConnection&) = delete;
+    static std::unique_ptr<PgHandle> adopt(pg_conn* connection);
+    ~PgHandle();
+    PgHandle(const PgHandle&) = delete;
+    PgHandle& operator=(const PgHandle&) = delete;
 
     bool isOpen() const;
     bool adopted() const { return m_adopted; }
@@ -62,7 +61,7 @@ private:
     struct Result;
     using ResultPtr = std::unique_ptr<Result>;
 
-    PgConnection(pg_conn* connection, bool adopted);
+    PgHandle(pg_conn* connection, bool adopted);
     void checkEncoding();
     ResultPtr run(const QString& sql, const std::vector<Value>& args);
     ResultPtr runPrepared(const QString& sql, const std::vector<Value>& args);

@@ -1,8 +1,8 @@
 #include "date_columns.h"
 
-#include "sqlite_error.h"
 #include "../error.h"
 #include "../stored_date.h"
+#include "sqlite_error.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "plant_file.h"
 
-#include "sqlite_error.h"
 #include "../error.h"
+#include "sqlite_error.h"
 
 #include <QFileInfo>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "sqlite_driver.h"
 
-#include "sqlite_error.h"
 #include "../error.h"
-#include "plant_file.h"
 #include "../session.h"
 #include "../stored_date.h"
 #include "date_columns.h"
+#include "plant_file.h"
+#include "sqlite_error.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -74,7 +74,7 @@ QString passwordHash(const QString& salt, const QString& password) {
 
 } // namespace
 
-struct SqliteConnection::CacheEntry {
+struct SqliteDriver::CacheEntry {
     oracle::Translation translation;
     std::vector<sqlite3_stmt*> idle;
     bool alive = true; // false once the connection is closed: returned statements are finalized
@@ -86,7 +86,7 @@ namespace {
 // connection has closed meanwhile.
 class SqliteCursor final : public Cursor {
 public:
-    SqliteCursor(std::shared_ptr<SqliteConnection::CacheEntry> entry, sqlite3_stmt* stmt, sqlite3* db)
+    SqliteCursor(std::shared_ptr<SqliteDriver::CacheEntry> entry, sqlite3_stmt* stmt, sqlite3* db)
         : m_entry(std::move(entry)), m_stmt(stmt), m_db(db) {}
     ~SqliteCursor() override;
     SqliteCursor(const SqliteCursor&) = delete;
@@ -110,7 +110,7 @@ private:
     bool stepNow();
 
     enum class Started { No, AtRow, AtEnd };
-    std::shared_ptr<SqliteConnection::CacheEntry> m_entry;
+    std::shared_ptr<SqliteDriver::CacheEntry> m_entry;
     sqlite3_stmt* m_stmt;
     sqlite3* m_db;
     Started m_started = Started::No;
@@ -118,17 +118,17 @@ private:
 
 } // namespace
 
-SqliteConnection::SqliteConnection(Session& session, QString path) : Connection(session, std::move(path)) {}
+SqliteDriver::SqliteDriver(Session& session, QString path) : Connection(session, std::move(path)) {}
 
-std::shared_ptr<SqliteConnection> SqliteConnection::open(Session& session, const QString& path,
-                                                         const QString& user, const QString& password) {
+std::shared_ptr<SqliteDriver> SqliteDriver::open(Session& session, const QString& path, const QString& user,
+                                                 const QString& password) {
     if (path.trimmed().isEmpty())
         throw Error(QStringLiteral(
             "ORA-12154: TNS:could not resolve the connect identifier specified (no SERVER NAME)"));
     if (!QFileInfo::exists(path))
         throw Error(QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)")
                         .arg(path));
-    std::shared_ptr<SqliteConnection> c(new SqliteConnection(session, path));
+    std::shared_ptr<SqliteDriver> c(new SqliteDriver(session, path));
     c->m_db = openPlantFile(path);
     sqlite3* raw = c->m_db;
     try {
@@ -149,11 +149,11 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(Session& session, const
     return c;
 }
 
-SqliteConnection::~SqliteConnection() {
+SqliteDriver::~SqliteDriver() {
     close();
 }
 
-void SqliteConnection::close() {
+void SqliteDriver::close() {
     if (!m_db)
         return;
     for (auto& e : m_cache) {
@@ -170,7 +170,7 @@ void SqliteConnection::close() {
     m_db = nullptr;
 }
 
-void SqliteConnection::fail(const QString& context) const {
+void SqliteDriver::fail(const QString& context) const {
     const int code = sqlite3_errcode(m_db);
     QString msg = fromUtf8(sqlite3_errmsg(m_db));
     if (!context.isEmpty())
@@ -178,7 +178,7 @@ void SqliteConnection::fail(const QString& context) const {
     throw Error(oracleMessage(code, msg));
 }
 
-void SqliteConnection::executeRaw(const QString& sqliteText) {
+void SqliteDriver::executeRaw(const QString& sqliteText) {
     if (!m_db)
         throw Error(notConnected());
     char* err = nullptr;
@@ -195,7 +195,7 @@ void SqliteConnection::executeRaw(const QString& sqliteText) {
         refreshCatalog();
 }
 
-void SqliteConnection::refreshCatalog() {
+void SqliteDriver::refreshCatalog() {
     // Translations and routine bodies depend on the catalogue.
     for (auto& e : m_cache) {
         e->alive = false;
@@ -226,7 +226,7 @@ void SqliteConnection::refreshCatalog() {
     guardDateColumns(m_db);
 }
 
-void SqliteConnection::checkFormat() {
+void SqliteDriver::checkFormat() {
     const LookupPtr version = prepareLookup(m_db, "PRAGMA user_version");
     const int found = version && stepLookup(m_db, version.get()) ? sqlite3_column_int(version.get(), 0) : 0;
     if (found >= kFormatVersion)
@@ -244,7 +244,7 @@ void SqliteConnection::checkFormat() {
                         .arg(kFormatVersion));
 }
 
-void SqliteConnection::applyCommitWait() {
+void SqliteDriver::applyCommitWait() {
     // The plant's choice of how a commit reaches the disk, as Oracle's COMMIT_WAIT: WAIT (the default)
     // makes the log durable at every commit; NOWAIT leaves the writing to the operating system, so a
     // program that dies loses nothing it committed but a power cut may lose the last commits.
@@ -258,7 +258,7 @@ void SqliteConnection::applyCommitWait() {
                     : QStringLiteral("PRAGMA synchronous = NORMAL"));
 }
 
-void SqliteConnection::checkLogin(const QString& user, const QString& password) {
+void SqliteDriver::checkLogin(const QString& user, const QString& password) {
     const LookupPtr lookup =
         prepareLookup(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_USER WHERE upper(NAME) = upper(?1)");
     if (!lookup)
@@ -275,7 +275,7 @@ void SqliteConnection::checkLogin(const QString& user, const QString& password) 
         throw Error(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
 }
 
-SqliteConnection::CacheEntry& SqliteConnection::entry(const QString& text) {
+SqliteDriver::CacheEntry& SqliteDriver::entry(const QString& text) {
     auto it = m_cache.find(text);
     if (it == m_cache.end()) {
         oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
@@ -288,11 +288,11 @@ SqliteConnection::CacheEntry& SqliteConnection::entry(const QString& text) {
     return **it;
 }
 
-const oracle::Translation& SqliteConnection::translation(const QString& text) {
+const oracle::Translation& SqliteDriver::translation(const QString& text) {
     return entry(text).translation;
 }
 
-sqlite3_stmt* SqliteConnection::prepareRaw(const QString& sqlite) {
+sqlite3_stmt* SqliteDriver::prepareRaw(const QString& sqlite) {
     sqlite3_stmt* st = nullptr;
     const QByteArray utf8 = sqlite.toUtf8();
     if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st,
@@ -314,7 +314,7 @@ SqliteCursor::~SqliteCursor() {
     }
 }
 
-void SqliteConnection::bind(sqlite3_stmt* stmt, const oracle::Statement& st, const Lookup& lookup) {
+void SqliteDriver::bind(sqlite3_stmt* stmt, const oracle::Statement& st, const Lookup& lookup) {
     for (int i = 0; i < st.params.size(); ++i) {
         const Value v = lookup(st.params.at(i));
         int rc = SQLITE_OK;
@@ -356,7 +356,7 @@ std::function<Value(const QString&)> paramLookup(const ParamList& params) {
 }
 } // namespace
 
-CursorPtr SqliteConnection::prepareSelect(const QString& oracleText, const ParamList& params) {
+CursorPtr SqliteDriver::prepareSelect(const QString& oracleText, const ParamList& params) {
     if (!m_db)
         throw Error(notConnected());
     auto& e = entry(oracleText);
@@ -426,7 +426,7 @@ Value SqliteCursor::column(int i) const {
     }
 }
 
-CursorPtr SqliteConnection::prepareStatement(const oracle::Statement& st, const Lookup& lookup) {
+CursorPtr SqliteDriver::prepareStatement(const oracle::Statement& st, const Lookup& lookup) {
     // Statements of blocks and routine bodies come from cached translations; prepare them through a
     // cache keyed by their SQLite text so repeated calls cost no prepare either.
     const QString key = QStringLiteral("\x01") + st.sql;
@@ -450,7 +450,7 @@ CursorPtr SqliteConnection::prepareStatement(const oracle::Statement& st, const 
     return cursor;
 }
 
-int SqliteConnection::runStatement(const oracle::Statement& st, const Lookup& lookup) {
+int SqliteDriver::runStatement(const oracle::Statement& st, const Lookup& lookup) {
     if (st.sql.trimmed().isEmpty())
         return 0;
     auto cursor = prepareStatement(st, lookup);
@@ -459,7 +459,7 @@ int SqliteConnection::runStatement(const oracle::Statement& st, const Lookup& lo
     return sqlite3_changes(m_db);
 }
 
-std::vector<Value> SqliteConnection::evaluateArguments(const oracle::Statement& st, const Lookup& lookup) {
+std::vector<Value> SqliteDriver::evaluateArguments(const oracle::Statement& st, const Lookup& lookup) {
     std::vector<Value> out;
     if (st.sql.trimmed().isEmpty())
         return out;
@@ -471,7 +471,7 @@ std::vector<Value> SqliteConnection::evaluateArguments(const oracle::Statement& 
     return out;
 }
 
-const SqliteConnection::Routine* SqliteConnection::findRoutine(const QString& name) {
+const SqliteDriver::Routine* SqliteDriver::findRoutine(const QString& name) {
     const QString key = name.toUpper();
     auto it = m_routines.find(key);
     if (it != m_routines.end())
@@ -491,7 +491,7 @@ const SqliteConnection::Routine* SqliteConnection::findRoutine(const QString& na
     return &*m_routines.insert(key, r);
 }
 
-const SqliteConnection::Routine& SqliteConnection::routine(const QString& name) {
+const SqliteDriver::Routine& SqliteDriver::routine(const QString& name) {
     if (const Routine* r = findRoutine(name))
         return *r;
     throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(name.toUpper()));
@@ -499,7 +499,7 @@ const SqliteConnection::Routine& SqliteConnection::routine(const QString& name) 
 
 // A routine that a SQL statement names and the database lacks is an unknown identifier to Oracle's SQL
 // engine, not a PL/SQL error: the server driver says the same.
-const SqliteConnection::Routine& SqliteConnection::routineInSql(const QString& name) {
+const SqliteDriver::Routine& SqliteDriver::routineInSql(const QString& name) {
     if (const Routine* r = findRoutine(name))
         return *r;
     QStringList quoted;
@@ -532,7 +532,7 @@ struct DepthGuard {
 };
 } // namespace
 
-void SqliteConnection::callProcedure(const QString& name, const std::vector<Value>& args) {
+void SqliteDriver::callProcedure(const QString& name, const std::vector<Value>& args) {
     const Routine r = routine(name);
     if (r.kind != QLatin1String("PROCEDURE"))
         throw Error(
@@ -545,7 +545,7 @@ void SqliteConnection::callProcedure(const QString& name, const std::vector<Valu
     runBlock(tr.steps, argumentLookup(r.params, args, name));
 }
 
-Value SqliteConnection::callFunction(const QString& routineName, const std::vector<Value>& args) {
+Value SqliteDriver::callFunction(const QString& routineName, const std::vector<Value>& args) {
     if (!m_db)
         throw Error(notConnected());
     const Routine r = routineInSql(routineName);
@@ -565,7 +565,7 @@ Value SqliteConnection::callFunction(const QString& routineName, const std::vect
     return row.empty() ? Value() : row.front();
 }
 
-void SqliteConnection::runBlock(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup) {
+void SqliteDriver::runBlock(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup) {
     for (const oracle::BlockStep& s : steps) {
         if (s.kind == oracle::BlockStep::Kind::Call)
             callProcedure(s.routine, evaluateArguments(s.statement, lookup));
@@ -574,7 +574,7 @@ void SqliteConnection::runBlock(const std::vector<oracle::BlockStep>& steps, con
     }
 }
 
-void SqliteConnection::setRole(const QString& role, const QString& password) {
+void SqliteDriver::setRole(const QString& role, const QString& password) {
     bool exists = false, ok = false;
     if (const LookupPtr st =
             prepareLookup(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_ROLE WHERE upper(NAME) = upper(?1)")) {
@@ -593,16 +593,16 @@ void SqliteConnection::setRole(const QString& role, const QString& password) {
     m_roles.insert(role.toUpper());
 }
 
-void SqliteConnection::checkOpen() const {
+void SqliteDriver::checkOpen() const {
     if (!m_db)
         throw Error(notConnected());
 }
 
-int SqliteConnection::runStatement(const oracle::Statement& st, const ParamList& params) {
+int SqliteDriver::runStatement(const oracle::Statement& st, const ParamList& params) {
     return runStatement(st, paramLookup(params));
 }
 
-void SqliteConnection::runBlock(const oracle::Translation& block, const ParamList& params) {
+void SqliteDriver::runBlock(const oracle::Translation& block, const ParamList& params) {
     const auto lookup = paramLookup(params);
     // A block that read before it wrote fails at once when another writer committed in between or
     // holds the write lock just then, which Oracle never does: when the block is the whole transaction
@@ -619,7 +619,7 @@ void SqliteConnection::runBlock(const oracle::Translation& block, const ParamLis
     }
 }
 
-void SqliteConnection::runBlockAtomically(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup) {
+void SqliteDriver::runBlockAtomically(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup) {
     // A block is atomic, as Oracle rolls back an anonymous block that fails.
     executeRaw(QStringLiteral("SAVEPOINT ora_block"));
     try {
@@ -635,8 +635,8 @@ void SqliteConnection::runBlockAtomically(const std::vector<oracle::BlockStep>& 
     executeRaw(QStringLiteral("RELEASE ora_block"));
 }
 
-void SqliteConnection::runBlockWithWriteLock(const std::vector<oracle::BlockStep>& steps,
-                                             const Lookup& lookup, int waitMs) {
+void SqliteDriver::runBlockWithWriteLock(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup,
+                                         int waitMs) {
     sqlite3_busy_timeout(m_db, waitMs);
     try {
         executeRaw(QStringLiteral("BEGIN IMMEDIATE"));
@@ -658,17 +658,17 @@ void SqliteConnection::runBlockWithWriteLock(const std::vector<oracle::BlockStep
 }
 
 sqlite3* sqliteHandle(Connection& connection) {
-    auto* file = dynamic_cast<SqliteConnection*>(&connection);
+    auto* file = dynamic_cast<SqliteDriver*>(&connection);
     if (!file)
         throw Error(QStringLiteral("%1 is no database file").arg(connection.path()));
     return file->raw();
 }
 
-QDateTime SqliteConnection::now() const {
+QDateTime SqliteDriver::now() const {
     return m_fixedSysdate.value_or(QDateTime::currentDateTime());
 }
 
-QString SqliteConnection::nlsDateFormat() const {
+QString SqliteDriver::nlsDateFormat() const {
     // Asked for every date written as text: keep the statement prepared.
     if (!m_nlsStatement &&
         sqlite3_prepare_v3(m_db, "SELECT VALUE FROM ORA_PACKAGE_STATE WHERE NAME = 'NLS_DATE_FORMAT'", -1,

@@ -18,11 +18,11 @@ namespace db {
 
 // A connection to a plant database file: the SQLite handle, its prepared statements, the SQL functions
 // that give Oracle's meaning and the runner of the stored routines the file keeps.
-class SqliteConnection final : public Connection, private oracle::FunctionHost {
+class SqliteDriver final : public Connection, private oracle::FunctionHost {
 public:
-    static std::shared_ptr<SqliteConnection> open(Session& session, const QString& path, const QString& user,
-                                                  const QString& password);
-    ~SqliteConnection() override;
+    static std::shared_ptr<SqliteDriver> open(Session& session, const QString& path, const QString& user,
+                                              const QString& password);
+    ~SqliteDriver() override;
 
     bool isOpen() const override { return m_db != nullptr; }
     void close() override;
@@ -35,7 +35,7 @@ public:
     struct CacheEntry;
 
 private:
-    SqliteConnection(Session& session, QString path);
+    SqliteDriver(Session& session, QString path);
     using Lookup = std::function<Value(const QString&)>;
 
     // the steps of execute()
