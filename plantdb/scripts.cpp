@@ -1,6 +1,6 @@
 #include "scripts.h"
 
-#include "db/connection.h"
+#include "db/sqlite/file_format.h"
 #include "sqlite_file.h"
 
 #include <QFile>
@@ -36,7 +36,7 @@ QString text(const QString& name) {
 QString tables() {
     // The driver's file format: its dates are BLOBs of their stored form, as demo.sql and the generator
     // write them.
-    return QStringLiteral("PRAGMA user_version = %1;\n").arg(db::Connection::kFormatVersion) +
+    return QStringLiteral("PRAGMA user_version = %1;\n").arg(db::sqlite::kFormatVersion) +
            joined({QStringLiteral("catalog.sql"), QStringLiteral("korva.sql"),
                    QStringLiteral("korva_fin.sql"), QStringLiteral("korva_fis.sql"),
                    QStringLiteral("korva_mat.sql"), QStringLiteral("korva_nfe.sql"),

@@ -2,31 +2,12 @@
 
 #include "error.h"
 #include "oracle/translator.h"
-#include "postgres/pg_driver.h"
-#include "sqlite/sqlite_driver.h"
 
 namespace db {
 
 Connection::Connection(Session& session, QString path) : m_session(&session), m_path(std::move(path)) {}
 
 Connection::~Connection() = default;
-
-bool Connection::isServerName(const QString& serverName) {
-    const QString s = serverName.trimmed();
-    return s.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
-           s.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
-}
-
-std::shared_ptr<Connection> Connection::open(Session& session, const QString& serverName, const QString& user,
-                                             const QString& password) {
-    if (isServerName(serverName))
-        return PgDriver::open(session, serverName.trimmed(), user, password);
-    return SqliteDriver::open(session, serverName, user, password);
-}
-
-std::shared_ptr<Connection> Connection::adopt(Session& session, pg_conn* connection) {
-    return PgDriver::adopt(session, connection);
-}
 
 int Connection::execute(const QString& oracleText, const ParamList& params) {
     checkOpen();

@@ -10,8 +10,6 @@
 #include <memory>
 #include <optional>
 
-struct pg_conn;
-
 namespace db {
 
 namespace oracle {
@@ -31,11 +29,9 @@ public:
     static bool isServerName(const QString& serverName);
 
     // Logs in by itself: to the server named by a URI, or opens the file; user and password are checked
-    // when the database keeps logins.
+    // when the database keeps logins. The one place that picks the engine (engine.cpp).
     static std::shared_ptr<Connection> open(Session& session, const QString& serverName, const QString& user,
                                             const QString& password);
-    // Adopts a PostgreSQL connection that a host opened and keeps: never closed, never reconfigured.
-    static std::shared_ptr<Connection> adopt(Session& session, pg_conn* connection);
 
     virtual ~Connection();
     Connection(const Connection&) = delete;
@@ -53,10 +49,6 @@ public:
     virtual CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) = 0;
     // The engine's own text, no translation: for schema scripts and tools.
     virtual void executeRaw(const QString& engineText) = 0;
-
-    // The file format the SQLite driver writes and reads (PRAGMA user_version): 2 keeps dates as BLOBs of
-    // their stored form. Whoever builds a database file with logins stamps it.
-    static constexpr int kFormatVersion = 2;
 
     // Whether the statement cache keeps this text (translated or prepared).
     virtual bool caches(const QString& oracleText) const = 0;

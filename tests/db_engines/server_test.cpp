@@ -1,6 +1,7 @@
 // What a server brings that a file does not: a host's connection adopted inside its own transaction, and a
 // server that goes away under an open connection.
 #include "db/error.h"
+#include "db/postgres/adopt.h"
 #include "db/session.h"
 #include "engine_fixture.h"
 
@@ -44,7 +45,7 @@ protected:
         ASSERT_EQ(PQstatus(m_host.get()), CONNECTION_OK) << PQerrorMessage(m_host.get());
         ASSERT_TRUE(hostExec(m_host.get(), "CREATE SCHEMA korva; CREATE TABLE korva.caixa (numero numeric "
                                            "PRIMARY KEY, peso numeric)"));
-        m_adopted = db::Connection::adopt(db::Session::defaultSession(), m_host.get());
+        m_adopted = db::postgres::adopt(db::Session::defaultSession(), m_host.get());
         m_handle = db::Session::registerConnection(m_adopted);
         m_database = std::make_unique<db::Database>();
         m_database->setDatabaseName(QStringLiteral("Host_Base"));

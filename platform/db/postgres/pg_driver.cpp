@@ -2,6 +2,7 @@
 
 #include "../error.h"
 #include "../stored_date.h"
+#include "adopt.h"
 #include "oracle_compat.h"
 #include "pg_handle.h"
 #include "pg_temporary.h"
@@ -268,6 +269,10 @@ void PgDriver::setRole(const QString& role, const QString& password) {
     quoted.replace(u'"', QStringLiteral("\"\""));
     m_pg->execute(QStringLiteral("SET ROLE \"") + quoted + u'"', {});
     m_roles.insert(role.toUpper());
+}
+
+std::shared_ptr<Connection> postgres::adopt(Session& session, pg_conn* connection) {
+    return PgDriver::adopt(session, connection);
 }
 
 } // namespace db

@@ -4,6 +4,7 @@
 #include "../session.h"
 #include "../stored_date.h"
 #include "date_columns.h"
+#include "file_format.h"
 #include "plant_file.h"
 #include "sqlite_error.h"
 
@@ -229,7 +230,7 @@ void SqliteDriver::refreshCatalog() {
 void SqliteDriver::checkFormat() {
     const LookupPtr version = prepareLookup(m_db, "PRAGMA user_version");
     const int found = version && stepLookup(m_db, version.get()) ? sqlite3_column_int(version.get(), 0) : 0;
-    if (found >= kFormatVersion)
+    if (found >= sqlite::kFormatVersion)
         return;
     // A file with logins was made by the database builder, which stamps the format; without the stamp its
     // dates are text, and a text is never read as a date.
@@ -241,7 +242,7 @@ void SqliteDriver::checkFormat() {
                                    "again")
                         .arg(m_path)
                         .arg(found)
-                        .arg(kFormatVersion));
+                        .arg(sqlite::kFormatVersion));
 }
 
 void SqliteDriver::applyCommitWait() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+struct pg_conn;
+
+namespace db {
+
+class Connection;
+class Session;
+
+namespace postgres {
+
+// Adopts a PostgreSQL connection that a host opened and keeps: never closed, never reconfigured. Throws
+// db::Error when it is not usable.
+std::shared_ptr<Connection> adopt(Session& session, pg_conn* connection);
+
+} // namespace postgres
+} // namespace db
