@@ -126,19 +126,31 @@ void ScriptRunner::type(const QString& text) {
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     // A control character comes as a keyboard wedge types it, Ctrl and a key, the character as its text
-    // (Ctrl+] for GS); QTest types printable characters only.
+    // (Ctrl+] for GS); QTest types printable ASCII only, so any other character comes as a key event that
+    // carries it as its text, as an input method delivers it (a surrogate pair as one character).
     QString printable;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F) {
+    const auto flush = [&] {
+        QTest::keyClicks(edit, printable);
+        printable.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
             printable += c;
             continue;
         }
-        QTest::keyClicks(edit, printable);
-        printable.clear();
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(Qt::Key_At + c.unicode()), QString(c),
-                            Qt::ControlModifier);
+        flush();
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(Qt::Key_At + c.unicode()), QString(c),
+                                Qt::ControlModifier);
+            continue;
+        }
+        const qsizetype n =
+            c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        i += n - 1;
     }
-    QTest::keyClicks(edit, printable);
+    flush();
     QTest::keyClick(edit, Qt::Key_Return);
 }
 

@@ -46,6 +46,8 @@ QString resultadoJson(LeituraCodigo::Resultado r) {
         return QStringLiteral("invalid");
     case LeituraCodigo::Resultado::NaoParametrizado:
         return QStringLiteral("no_layout");
+    case LeituraCodigo::Resultado::Erro:
+        return QStringLiteral("error");
     case LeituraCodigo::Resultado::Pendente:
         break;
     }
@@ -57,13 +59,22 @@ QVariantMap item(const ItemLayout& i) {
             {QStringLiteral("digits"), qlonglong(i.digitos)}};
 }
 
+QVariantList outros(const QList<std::int64_t>& ids) {
+    QVariantList lista;
+    for (std::int64_t id : ids)
+        lista << qlonglong(id);
+    return lista;
+}
+
 QVariantMap fatosLayout(const LeituraCodigo& l) {
     return {{QStringLiteral("id"), qlonglong(l.layout)},
             {QStringLiteral("box_number"),
              l.itemNumeroCaixa.existe ? QVariant(item(l.itemNumeroCaixa)) : QVariant()},
             {QStringLiteral("factory_code"),
              l.itemCodigoFabrica.existe ? QVariant(item(l.itemCodigoFabrica)) : QVariant()},
-            {QStringLiteral("prints_factory_code"), l.imprimeEmpresa}};
+            {QStringLiteral("prints_factory_code"), l.imprimeEmpresa},
+            {QStringLiteral("other_layouts"), outros(l.outrosLayouts)},
+            {QStringLiteral("other_box_number_items"), l.outrosItensNumero}};
 }
 
 QVariantMap fatosGs1(const LeituraCodigo& l) {
@@ -151,6 +162,8 @@ QString nomeResultado(LeituraCodigo::Resultado resultado) {
         return QStringLiteral("Código inválido");
     case LeituraCodigo::Resultado::NaoParametrizado:
         return QStringLiteral("Sem layout para o tamanho");
+    case LeituraCodigo::Resultado::Erro:
+        return QStringLiteral("Erro do banco de dados");
     case LeituraCodigo::Resultado::Pendente:
         break;
     }

@@ -4,6 +4,7 @@
 #include "Gs1.h"
 #include "TextoVisivel.h"
 
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <cstdint>
@@ -23,7 +24,7 @@ struct ItemLayout {
 struct LeituraCodigo {
     enum class Fonte { Digitado, Porta };
     enum class Regra { Nenhuma, Layout, Gs1 };
-    enum class Resultado { Pendente, Encontrada, NaoLocalizada, Invalido, NaoParametrizado };
+    enum class Resultado { Pendente, Encontrada, NaoLocalizada, Invalido, NaoParametrizado, Erro };
 
     bool registrada = false; // false until the screen's first read
     QString bruto;           // as typed or as the packet came, ends untrimmed
@@ -35,6 +36,10 @@ struct LeituraCodigo {
     ItemLayout itemNumeroCaixa;
     ItemLayout itemCodigoFabrica;
     double imprimeEmpresa = 0;
+    // The plant's other layouts for the same length, and further box-number items of the one used: the
+    // layout of lowest id and its lowest item read the code, the others are never used.
+    QList<std::int64_t> outrosLayouts;
+    int outrosItensNumero = 0;
 
     // As GS1, with the identifier that carries the box number.
     gs1::Leitura gs1;

@@ -1,20 +1,20 @@
 #include "U_ConsultaEtiqueta.h"
 
 #include "CodigoBarras.h"
+#include "ConsultasLeitura.h"
+#include "LeitorEtiqueta.h"
+#include "ModeloTabela.h"
 #include "NumeroBrasil.h"
 #include "PainelOperacao.h"
 #include "SonsEstacao.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "U_KORVA.h"
-#include "connection_alias.h"
 #include "db/query.h"
-#include "labelsql.h"
 #include "serial/framedreader.h"
 #include "sound/player.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/navigation.h"
-#include "ui/query_model.h"
 #include "ui_U_ConsultaEtiqueta.h"
 
 #include <QApplication>
@@ -24,7 +24,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <optional>
 
 namespace {
 
@@ -34,12 +33,6 @@ bool campoDePeso(const QString& campo) {
     return campo.compare(u"PESO_BRUTO", Qt::CaseInsensitive) == 0 ||
            campo.compare(u"TARA_TOTAL", Qt::CaseInsensitive) == 0 ||
            campo.compare(u"PESO_LIQUIDO", Qt::CaseInsensitive) == 0;
-}
-
-// The value of a column of the current row; null when the statement has no such column.
-db::Value campo(const db::Query& query, const QString& nome) {
-    const int i = query.fieldIndex(nome);
-    return i < 0 ? db::Value() : query.field(i);
 }
 
 } // namespace
@@ -62,22 +55,11 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     // A system colour cannot be written in the form: the edit starts in the menu colour, as designed.
     pintarEdit(QPalette::Window);
 
-    m_loteEntrada = new db::Query(this);
-    m_loteEntrada->setDatabaseName(kSharedConnectionAlias);
-    m_loteEntrada->setObjectName(QStringLiteral("Q_LoteEntrada"));
-    m_loteEntrada->setSqlText(labelsql::boxQuery());
-    m_parametroCodigoBarras = new db::Query(this);
-    m_parametroCodigoBarras->setDatabaseName(kSharedConnectionAlias);
-    m_parametroCodigoBarras->setObjectName(QStringLiteral("Q_ParametoCodigoBarras"));
-    m_parametroCodigoBarras->setSqlText(labelsql::layoutQuery());
-    m_imprimeEmpresa = new db::Query(this);
-    m_imprimeEmpresa->setDatabaseName(kSharedConnectionAlias);
-    m_imprimeEmpresa->setSql(labelsql::labelNumberSettingLines());
-    m_operacoes = new db::Query(this);
-    m_operacoes->setDatabaseName(kSharedConnectionAlias);
-    m_operacoes->setObjectName(QStringLiteral("Q_Operacoes"));
-    m_operacoes->setSqlText(labelsql::history());
-    m_dsOperacoes = new ui::QueryModel(m_operacoes, this);
+    m_leitor = new LeitorEtiqueta(this);
+    m_leitor->setObjectName(QStringLiteral("LeitorEtiqueta"));
+    m_leitor->definirGanchos(
+        {[this] { descartarNulosLeitor(); }, [this](const QString& numero) { numero_caixa = numero; }});
+    m_dsOperacoes = new ModeloTabela(this);
     m_dsOperacoes->setObjectName(QStringLiteral("DS_Operacoes"));
     m_ui->ctrlgrdOperacao->setModel(m_dsOperacoes);
     m_ui->ctrlgrdOperacao->setItemDelegate(new PainelOperacaoDelegate(m_ui->ctrlgrdOperacao));
@@ -104,9 +86,8 @@ TF_ConsultaEtiqueta::~TF_ConsultaEtiqueta() {
     m_ui->edtCodBar->removeEventFilter(this);
     m_ui->lblEndereco->removeEventFilter(this);
     for (QObject* origem : std::initializer_list<QObject*>{
-             m_loteEntrada, m_parametroCodigoBarras, m_operacoes, m_ui->ctrlgrdOperacao->selectionModel(),
-             m_ui->cbCodBarManual, m_ui->btnLocalizar, m_ui->B_DetalhesEtiqueta, m_ui->btnRastreabilidade,
-             m_comPort2, &ComDataPacket2()})
+             m_ui->ctrlgrdOperacao->selectionModel(), m_ui->cbCodBarManual, m_ui->btnLocalizar,
+             m_ui->B_DetalhesEtiqueta, m_ui->btnRastreabilidade, m_comPort2, &ComDataPacket2()})
         disconnect(origem, nullptr, this, nullptr);
 }
 
@@ -115,18 +96,13 @@ void TF_ConsultaEtiqueta::conectar() {
     connect(m_ui->btnLocalizar, &QToolButton::clicked, this, [this] { btnLocalizarClick(); });
     connect(m_ui->B_DetalhesEtiqueta, &QToolButton::clicked, this, [this] { B_DetalhesEtiquetaClick(); });
     connect(m_ui->btnRastreabilidade, &QToolButton::clicked, this, [this] { btnRastreabilidadeClick(); });
-    // Unguarded: a failure in an open's aftermath fails the step that opened the query.
-    connect(m_loteEntrada, &db::Query::afterOpen, this, &TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen);
-    connect(m_loteEntrada, &db::Query::afterClose, this, &TF_ConsultaEtiqueta::Q_LoteEntradaAfterClose);
-    connect(m_operacoes, &db::Query::afterOpen, this, &TF_ConsultaEtiqueta::Q_OperacoesAfterOpen);
-    connect(m_operacoes, &db::Query::afterClose, this, &TF_ConsultaEtiqueta::mostrarStatus);
-    connect(m_operacoes, &db::Query::rowChanged, this, &TF_ConsultaEtiqueta::mostrarStatus);
-    // The panel the operator selects is the history's current row.
+    connect(m_ui->edtCodBar, &QLineEdit::textChanged, this, [this] {
+        if (!m_mostrando)
+            m_editMudou = true;
+    });
+    // The panel the operator selects is the one whose status the status panel shows.
     connect(m_ui->ctrlgrdOperacao->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            ui::guard([this](const QModelIndex& atual) {
-                if (atual.isValid())
-                    m_operacoes->moveTo(atual.row());
-            }));
+            [this] { mostrarStatus(); });
     m_ui->edtCodBar->installEventFilter(this);
     m_ui->lblEndereco->installEventFilter(this);
 }
@@ -165,6 +141,22 @@ QLabel* TF_ConsultaEtiqueta::lblEndereco() const {
 
 QListView* TF_ConsultaEtiqueta::ctrlgrdOperacao() const {
     return m_ui->ctrlgrdOperacao;
+}
+
+db::Query* TF_ConsultaEtiqueta::Q_LoteEntrada() const {
+    return m_leitor->consultas().Q_LoteEntrada();
+}
+
+db::Query* TF_ConsultaEtiqueta::Q_ParametoCodigoBarras() const {
+    return m_leitor->consultas().Q_ParametoCodigoBarras();
+}
+
+db::Query* TF_ConsultaEtiqueta::Q_Operacoes() const {
+    return m_leitor->consultas().Q_Operacoes();
+}
+
+leitura::JanelaDuplicados& TF_ConsultaEtiqueta::janelaDuplicados() {
+    return m_leitor->janelaDuplicados();
 }
 
 // Life cycle ---------------------------------------------------------------------------------------------
@@ -259,27 +251,38 @@ bool TF_ConsultaEtiqueta::FormKeyDown(QKeyEvent& event) {
         return true;
     }
     if (ui::isEnterKey(event) && focusWidget() == m_ui->edtCodBar) {
-        const int avisosAntes = m_avisosExibidos;
+        // Enter reads the code and the edit keeps the focus with the text selected, so that the next code
+        // typed or sent by a keyboard-wedge scanner replaces it; the base rule would move the focus on.
         edtCodBarKeyDown(event);
-        // A message box that the step showed has had the operator's Enter: the focus stays in the edit, so
-        // that the code can be corrected. Otherwise the base Enter rule moves on, which leaves the edit.
-        if (m_avisosExibidos != avisosAntes)
-            return true;
+        return true;
     }
     return TF_Single_Form5::FormKeyDown(event);
 }
 
 void TF_ConsultaEtiqueta::edtCodBarKeyDown(QKeyEvent& event) {
-    if (ui::isEnterKey(event))
-        edtCodBarExit();
+    if (!ui::isEnterKey(event))
+        return;
+    ui::guarded([this] { lerEdit(); });
+    if (m_ui->edtCodBar->isEnabled() && !m_ui->edtCodBar->isReadOnly()) {
+        m_ui->edtCodBar->setFocus(Qt::OtherFocusReason);
+        m_ui->edtCodBar->selectAll();
+    }
 }
 
 void TF_ConsultaEtiqueta::edtCodBarExit() {
+    // Leaving the edit reads it only when its text changed since the last read: the box number a read
+    // left there is no new code.
+    if (!m_editMudou)
+        return;
+    lerEdit();
+}
+
+void TF_ConsultaEtiqueta::lerEdit() {
     const QString texto = codigobarras::aparar(m_ui->edtCodBar->text());
     if (texto.isEmpty())
         return;
     DadosEntrada = texto;
-    registrando(leitura::Origem::Digitada, m_ui->edtCodBar->text(), [this] { processarDigitado(); })();
+    processarCodigoBarras();
 }
 
 void TF_ConsultaEtiqueta::cbCodBarManualClick() {
@@ -321,86 +324,64 @@ bool TF_ConsultaEtiqueta::eventFilter(QObject* watched, QEvent* event) {
     return TF_Single_Form5::eventFilter(watched, event);
 }
 
-// Decoding
-// ----------------------------------------------------------------------------------------------------
-
-void TF_ConsultaEtiqueta::abrirParametroCodigoBarras(const QString& coluna, double tamanho) {
-    m_parametroCodigoBarras->close();
-    m_parametroCodigoBarras->setFloat(QStringLiteral("campo_chave"), tamanho);
-    m_parametroCodigoBarras->setText(QStringLiteral("coluna_relacionada"), coluna);
-    m_parametroCodigoBarras->open();
-}
-
-double TF_ConsultaEtiqueta::imprimeEmpresa() const {
-    m_imprimeEmpresa->close();
-    m_imprimeEmpresa->setFloat(QStringLiteral("codigo_empresa"), EmpresaAtual().toDouble());
-    m_imprimeEmpresa->open();
-    const double imprime = m_imprimeEmpresa->field(QStringLiteral("imprime_empresa")).asFloat();
-    // Closed once read, as a query of its own would be: it holds nothing of the connection meanwhile.
-    m_imprimeEmpresa->close();
-    return imprime;
-}
+// Reads
+// ------------------------------------------------------------------------------------------------------
 
 void TF_ConsultaEtiqueta::processarCodigoBarras() {
-    if (DadosEntrada.isEmpty()) {
-        m_ui->edtCodBar->selectAll();
-        return;
-    }
-    if (lerComoGs1()) {
-        processarGs1();
-        return;
-    }
-    const double tamanho = double(DadosEntrada.size());
-    abrirParametroCodigoBarras(QStringLiteral("NUMERO_CAIXA"), tamanho);
-    std::int64_t quantidade = campo(*m_parametroCodigoBarras, QStringLiteral("qtd_digitos")).asInteger();
-    const std::int64_t inicio = campo(*m_parametroCodigoBarras, QStringLiteral("posicao")).asInteger();
-    const ItemLayout itemNumero = itemLayoutAtual();
-    abrirParametroCodigoBarras(QStringLiteral("CODIGO_FABRICA"), tamanho);
-    const double imprime = imprimeEmpresa();
-    if (imprime == 1) {
-        quantidade = codigobarras::somar(
-            quantidade, campo(*m_parametroCodigoBarras, QStringLiteral("qtd_digitos")).asInteger());
-    }
-    registrarLayout(itemNumero, itemLayoutAtual(), imprime);
-
-    std::optional<QString> numero;
-    try {
-        numero = codigobarras::cortarNumeroCaixa(DadosEntrada, inicio, quantidade);
-    } catch (const std::exception&) {
-        numero.reset();
-    }
-    if (!numero) {
-        concluirLeitura(LeituraCodigo::Resultado::Invalido, QStringLiteral("Código de barra inválido !"));
-        anotarLeitura(leitura::Desfecho::Invalida, QString(), QStringLiteral("Código de barra inválido !"));
-        alertar(QStringLiteral("Código de barra inválido !"));
-        return;
-    }
-    numero_caixa = *numero;
-    registrarNumero(inicio, numero_caixa);
-    if (localizarCaixa())
-        concluirCaixaEncontrada();
+    ler(leitura::Origem::Digitada, m_ui->edtCodBar->text(), false);
 }
 
-// Every way of reading a code ends here once the box number is cut: false when no box has it.
-bool TF_ConsultaEtiqueta::localizarCaixa() {
-    m_ui->edtCodBar->setText(numero_caixa);
-    m_loteEntrada->close();
-    m_loteEntrada->setText(QStringLiteral("numero_caixa"), codigobarras::aparar(numero_caixa));
-    m_loteEntrada->open();
-    if (!m_loteEntrada->isEmpty())
-        return true;
-    m_ui->edtCodBar->clear();
-    concluirLeitura(LeituraCodigo::Resultado::NaoLocalizada, QStringLiteral("Caixa não localizada !"));
-    anotarLeitura(leitura::Desfecho::NaoLocalizada, numero_caixa, QStringLiteral("Caixa não localizada !"));
-    alertar(QStringLiteral("Caixa não localizada !"));
-    return false;
+void TF_ConsultaEtiqueta::ComDataPacket2Packet(const QString& packet) {
+    ui::guarded([&] { ler(leitura::Origem::Porta, packet, false); });
 }
 
-void TF_ConsultaEtiqueta::concluirCaixaEncontrada() {
-    concluirLeitura(LeituraCodigo::Resultado::Encontrada, {});
-    tocarSomDaCaixa();
-    anotarLeitura(leitura::Desfecho::Localizada, numero_caixa, m_ui->txtStatus->text());
-    m_ui->edtCodBar->selectAll();
+void TF_ConsultaEtiqueta::ler(leitura::Origem origem, const QString& texto, bool janelaDuplicados) {
+    if (origem == leitura::Origem::Porta)
+        DadosEntrada = codigobarras::aparar(texto);
+    const leitura::Resultado r =
+        m_leitor->ler({texto, origem, m_relogio.agora(), m_relogio.decorrido(), janelaDuplicados});
+    if (r.exibir) {
+        m_leitura = r.fatos;
+        mostrarResultado(r);
+    }
+    if (origem == leitura::Origem::Porta && r.decodificada)
+        DadosEntrada.clear();
+    avisar(r);
+}
+
+void TF_ConsultaEtiqueta::mostrarResultado(const leitura::Resultado& resultado) {
+    m_resultado = resultado;
+    m_resultado.erro = nullptr; // shown once, by avisar
+    Q_LoteEntradaAfterOpen();
+    QLabel* banner = m_ui->lblConferencia;
+    banner->setText(m_resultado.conferencia);
+    banner->setVisible(!m_resultado.conferencia.isEmpty());
+    if (m_resultado.edit) {
+        m_mostrando = true;
+        m_ui->edtCodBar->setText(*m_resultado.edit);
+        m_mostrando = false;
+    }
+    m_editMudou = false;
+}
+
+void TF_ConsultaEtiqueta::avisar(const leitura::Resultado& r) {
+    // Logged before the alert goes up: reads that arrive under it come after this one.
+    if (r.entrada) {
+        m_registro.anotar(*r.entrada);
+        emit leituraRegistrada();
+    }
+    tocarSomDaCaixa(r.som);
+    if (r.aviso == leitura::Aviso::Alerta) {
+        alertar(r.mensagem);
+    } else if (r.aviso == leitura::Aviso::Informacao) {
+        ++m_avisosExibidos;
+        ui::Messages::information(this, QStringLiteral("Informação"), r.mensagem);
+    }
+    // Input that came while the operator was being told is thrown away.
+    if (r.decodificada)
+        limparBufferLeitor();
+    if (r.erro)
+        std::rethrow_exception(r.erro);
 }
 
 void TF_ConsultaEtiqueta::alertar(const QString& mensagem) {
@@ -410,81 +391,32 @@ void TF_ConsultaEtiqueta::alertar(const QString& mensagem) {
     m_alerta->exibirMensagem(mensagem);
 }
 
-void TF_ConsultaEtiqueta::ComDataPacket2Packet(const QString& packet) {
-    ui::guarded(registrando(leitura::Origem::Porta, packet, [&] {
-        DadosEntrada = codigobarras::aparar(packet);
-        iniciarLeitura(packet, LeituraCodigo::Fonte::Porta);
-        if (!pacoteGs1() && m_parametroCodigoBarras->isEmpty()) {
-            concluirLeitura(LeituraCodigo::Resultado::NaoParametrizado,
-                            QStringLiteral("Códio de Barras não parametrizado!"));
-            ++m_avisosExibidos;
-            anotarLeitura(leitura::Desfecho::SemLayout, QString(),
-                          QStringLiteral("Códio de Barras não parametrizado!"));
-            ui::Messages::information(this, QStringLiteral("Informação"),
-                                      QStringLiteral("Códio de Barras não parametrizado!"));
-            return;
-        }
-        descartarNulosLeitor();
-        processarCodigoBarras();
-        limparBufferLeitor();
-        DadosEntrada.clear();
-    }));
-}
-
 // Lookups
 // -----------------------------------------------------------------------------------------------------
 
 void TF_ConsultaEtiqueta::btnLocalizarClick() {
     ui::guarded([this] {
-        m_loteEntrada->close();
         numero_caixa = codigobarras::aparar(m_ui->edtCodBar->text());
-        m_loteEntrada->setText(QStringLiteral("numero_caixa"), numero_caixa);
-        m_loteEntrada->open();
+        const leitura::Resultado r = m_leitor->localizar(numero_caixa);
+        mostrarResultado(r);
+        if (r.erro)
+            std::rethrow_exception(r.erro);
     });
 }
 
 void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen() {
-    // One box's rows and its history are few, and the screen shows all of them: each is read to its end,
-    // so that no statement stays unfinished while the box is shown. An unfinished one keeps the database
-    // file's snapshot: the next scan would read it, missing what other stations wrote since, and no
-    // checkpoint of the file's log could pass it.
-    m_loteEntrada->recordCount();
-    manterConferencia();
-    mostrarCaixa();
-    const bool temCaixa = !m_loteEntrada->isEmpty();
+    const bool temCaixa = m_resultado.encontrada();
+    for (const auto& [valor, campo] : std::as_const(m_valoresCaixa))
+        valor->setText(temCaixa ? textoCampo(campo) : QString());
     m_ui->B_DetalhesEtiqueta->setEnabled(temCaixa);
     m_ui->btnRastreabilidade->setEnabled(temCaixa);
-    if (temCaixa) {
-        m_operacoes->close();
-        m_operacoes->setText(QStringLiteral("NUMERO_CAIXA"),
-                             campo(*m_loteEntrada, QStringLiteral("numero_caixa")).asText());
-        m_operacoes->open();
-        m_operacoes->recordCount(); // read to its end as the box's rows are
-        colorirStatus(campo(*m_operacoes, QStringLiteral("COR")).asInteger());
-        sinalizarStatus(campo(*m_operacoes, QStringLiteral("OPERACAO")).asText(),
-                        campo(*m_operacoes, QStringLiteral("COR")).asInteger());
-    } else {
-        // The previous box's history beside a box not found would mislead the operator.
-        limparHistorico();
-    }
-    m_ui->lblEndereco->setText(campo(*m_loteEntrada, QStringLiteral("ENDERECO")).asText());
-}
-
-void TF_ConsultaEtiqueta::Q_LoteEntradaAfterClose() {
-    m_ui->B_DetalhesEtiqueta->setEnabled(false);
-    m_ui->btnRastreabilidade->setEnabled(false);
-    mostrarCaixa();
-}
-
-void TF_ConsultaEtiqueta::mostrarCaixa() {
-    for (const auto& [valor, campo] : std::as_const(m_valoresCaixa))
-        valor->setText(textoCampo(campo));
+    m_dsOperacoes->definir(temCaixa ? m_resultado.historico : leitura::Tabela{});
+    Q_OperacoesAfterOpen();
+    m_ui->lblEndereco->setText(temCaixa ? m_resultado.endereco : QString());
 }
 
 QString TF_ConsultaEtiqueta::textoCampo(const QString& nome) const {
-    if (!m_loteEntrada->active() || m_loteEntrada->isEmpty())
-        return {};
-    const db::Value valor = campo(*m_loteEntrada, nome);
+    const db::Value valor = m_resultado.caixa.valor(0, nome);
     if (campoDePeso(nome) && !valor.isNull())
         return formatarNumero(pesoFormato, valor.asFloat());
     return valor.asText();
@@ -494,16 +426,21 @@ QString TF_ConsultaEtiqueta::textoCampo(const QString& nome) const {
 // ------------------------------------------------------------------------------------------
 
 void TF_ConsultaEtiqueta::Q_OperacoesAfterOpen() {
-    if (m_ui->pnlStatus->isHidden())
-        m_ui->pnlStatus->show();
+    const bool temCaixa = m_resultado.encontrada();
+    m_ui->pnlStatus->setHidden(!temCaixa);
+    colorirStatus(temCaixa ? m_resultado.cor : -1);
+    const leitura::Sinal s = temCaixa ? leitura::sinal(m_resultado.situacao) : leitura::Sinal{};
+    m_ui->lblMarcaStatus->setText(s.marca);
+    m_ui->lblPalavraStatus->setText(s.palavra);
     if (m_dsOperacoes->rowCount() > 0)
         m_ui->ctrlgrdOperacao->setCurrentIndex(m_dsOperacoes->index(0, 0));
     mostrarStatus();
 }
 
 void TF_ConsultaEtiqueta::mostrarStatus() {
-    const bool temLinha = m_operacoes->active() && !m_operacoes->isEmpty();
-    m_ui->txtStatus->setText(temLinha ? campo(*m_operacoes, QStringLiteral("STATUS")).asText() : QString());
+    const QModelIndex atual = m_ui->ctrlgrdOperacao->currentIndex();
+    const int linha = atual.isValid() ? atual.row() : 0;
+    m_ui->txtStatus->setText(m_dsOperacoes->tabela().valor(linha, u"STATUS").asText());
 }
 
 void TF_ConsultaEtiqueta::colorirStatus(std::int64_t cor) {
@@ -512,13 +449,6 @@ void TF_ConsultaEtiqueta::colorirStatus(std::int64_t cor) {
     QPalette palette = m_ui->pnlStatus->palette();
     palette.setColor(QPalette::Window, cor == 0 || cor == 1 ? cores[cor] : cinza);
     m_ui->pnlStatus->setPalette(palette);
-}
-
-void TF_ConsultaEtiqueta::limparHistorico() {
-    m_operacoes->close();
-    m_ui->pnlStatus->hide();
-    colorirStatus(-1);
-    limparSinalStatus();
 }
 
 // Address link, details, sound
@@ -548,7 +478,7 @@ void TF_ConsultaEtiqueta::lblEnderecoClick() {
     ui::guarded([this] {
         if (m_ui->lblEndereco->text().isEmpty())
             return;
-        abrirEnderecamento(campo(*m_loteEntrada, QStringLiteral("ID_LOTE_ENTRADA")).asFloat());
+        abrirEnderecamento(m_resultado.caixa.valor(0, u"ID_LOTE_ENTRADA").asFloat());
     });
 }
 
@@ -556,8 +486,8 @@ void TF_ConsultaEtiqueta::B_DetalhesEtiquetaClick() {
     ui::guarded([this] {
         if (!m_ui->B_DetalhesEtiqueta->isEnabled())
             return;
-        abrirDetalhes(campo(*m_loteEntrada, QStringLiteral("ID_LOTE_ENTRADA")).asFloat(),
-                      campo(*m_loteEntrada, QStringLiteral("DATA_PRODUCAO")).asDateTime());
+        abrirDetalhes(m_resultado.caixa.valor(0, u"ID_LOTE_ENTRADA").asFloat(),
+                      m_resultado.caixa.valor(0, u"DATA_PRODUCAO").asDateTime());
     });
 }
 

@@ -3,7 +3,9 @@
 #include "C_Form5.h"
 #include "JanelaDuplicados.h"
 #include "LeituraCodigo.h"
+#include "ModeloTabela.h"
 #include "RegistroLeituras.h"
+#include "ResultadoLeitura.h"
 #include "Rotinas.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "serial/portsettings.h"
@@ -27,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QToolButton;
+class LeitorEtiqueta;
 
 namespace db {
 class Query;
@@ -38,16 +41,13 @@ class PacketSplitter;
 namespace sound {
 class Player;
 }
-namespace ui {
-class QueryModel;
-}
 namespace Ui {
 class TF_ConsultaEtiqueta;
 }
 
-// The label query: the operator scans or types a box label's barcode, the screen cuts the box number out
-// of it by the plant's barcode layouts, shows the box, colours the status by the box's latest operation
-// and lists every operation the box went through, newest first.
+// The label query: the operator scans or types a box label's barcode; the reader (LeitorEtiqueta) cuts
+// the box number out of it, finds the box, its status and its history, and the screen shows that result
+// as a whole: nothing of an earlier read stays on screen.
 //
 // The public slots are the steps that a scripted run may call by name; each runs guarded, so no
 // exception ever leaves them. The protected hooks are where the serial scanner and the detail screens
@@ -86,10 +86,13 @@ public:
     QLabel* txtStatus() const;
     QLabel* lblEndereco() const;
     QListView* ctrlgrdOperacao() const;
-    db::Query* Q_LoteEntrada() const { return m_loteEntrada; }
-    db::Query* Q_ParametoCodigoBarras() const { return m_parametroCodigoBarras; }
-    db::Query* Q_Operacoes() const { return m_operacoes; }
-    ui::QueryModel* DS_Operacoes() const { return m_dsOperacoes; }
+    db::Query* Q_LoteEntrada() const;
+    db::Query* Q_ParametoCodigoBarras() const;
+    db::Query* Q_Operacoes() const;
+    // The history of the result on screen, newest operation first.
+    ModeloTabela* DS_Operacoes() const { return m_dsOperacoes; }
+    LeitorEtiqueta& leitor() const { return *m_leitor; }
+    const leitura::Resultado& resultado() const { return m_resultado; }
     sound::Player* PlayerOK() const { return m_playerOK; }
     // This screen's own alert box; null once the screen is being destroyed.
     TF_ImpressaoEtiquetasMensagem* F_ImpressaoEtiquetasMensagem() const { return m_alerta; }
@@ -109,7 +112,7 @@ public:
     sound::Player* PlayerAlerta() const { return m_playerAlerta; }
     const leitura::RegistroLeituras& registroLeituras() const { return m_registro; }
     QVariantMap scanLog() const;
-    leitura::JanelaDuplicados& janelaDuplicados() { return m_duplicados; }
+    leitura::JanelaDuplicados& janelaDuplicados();
     void definirRelogio(leitura::Relogio relogio);
 
 signals:
@@ -156,8 +159,8 @@ protected:
     void cbCodBarManualClick();
     void edtCodBarKeyDown(QKeyEvent& event);
     void edtCodBarExit();
+    // The result on screen shown: the box data, its address and buttons, then its history and status.
     void Q_LoteEntradaAfterOpen();
-    void Q_LoteEntradaAfterClose();
     void Q_OperacoesAfterOpen();
     void lblEnderecoMouseEnter();
     void lblEnderecoMouseLeave();
@@ -177,60 +180,32 @@ protected:
     bool modoConsulta = false;
 
 private:
-    void abrirParametroCodigoBarras(const QString& coluna, double tamanho);
     void processarCodigoBarras();
-    double imprimeEmpresa() const;
-    void mostrarCaixa();
+    // One read through the reader, shown whole, then told: the log, the sound, the message, the error.
+    void ler(leitura::Origem origem, const QString& texto, bool janelaDuplicados);
+    void lerEdit();
+    void mostrarResultado(const leitura::Resultado& resultado);
+    void avisar(const leitura::Resultado& resultado);
     QString textoCampo(const QString& campo) const;
     void mostrarStatus();
     void colorirStatus(std::int64_t cor);
-    void limparHistorico();
     void pintarEdit(QPalette::ColorRole cor);
     void conectar();
     void criarLeitor();
     void leitorFalhou(const QString& motivo);
-
-    struct LeituraEmCurso {
-        leitura::Origem origem;
-        QString texto;
-        QDateTime hora;
-        bool anotada;
-    };
     void criarLeituras();
-    void sinalizarStatus(const QString& operacao, std::int64_t cor);
-    void limparSinalStatus();
     void prepararSomAlerta();
-    void tocarSomDaCaixa();
-    bool localizarCaixa();
-    void concluirCaixaEncontrada();
-    // One read's step that logs the read when it runs: with the outcome the step noted, else as an error
-    // when it threw.
-    std::function<void()> registrando(leitura::Origem origem, const QString& bruto,
-                                      std::function<void()> passo);
-    void registrarLeitura(leitura::Origem origem, const QString& bruto, const std::function<void()>& passo);
-    void anotarLeitura(leitura::Desfecho desfecho, const QString& numeroCaixa, const QString& status);
-    // Reads of GS1 carton labels and the facts of each read (U_ConsultaEtiquetaGs1.cpp).
-    void iniciarLeitura(const QString& bruto, LeituraCodigo::Fonte fonte);
-    void processarDigitado();
-    bool pacoteGs1();
-    bool lerComoGs1();
-    void processarGs1();
-    ItemLayout itemLayoutAtual() const;
-    void registrarLayout(const ItemLayout& numeroCaixa, const ItemLayout& codigoFabrica, double imprime);
-    void registrarNumero(std::int64_t inicio, const QString& numero);
-    void concluirLeitura(LeituraCodigo::Resultado resultado, const QString& mensagem);
-    void conferirEtiqueta();
-    void mostrarConferencia(const QString& numeroCaixa);
-    void manterConferencia();
+    void tocarSomDaCaixa(const QString& som);
     void abrirInspetorLeitura();
     bool teclaGs(QKeyEvent& event);
 
     std::unique_ptr<Ui::TF_ConsultaEtiqueta> m_ui;
-    db::Query* m_loteEntrada = nullptr;
-    db::Query* m_parametroCodigoBarras = nullptr;
-    db::Query* m_imprimeEmpresa = nullptr; // made once: its parameters are read from the text when it is set
-    db::Query* m_operacoes = nullptr;
-    ui::QueryModel* m_dsOperacoes = nullptr;
+    LeitorEtiqueta* m_leitor = nullptr;
+    ModeloTabela* m_dsOperacoes = nullptr;
+    leitura::Resultado m_resultado; // what the screen shows
+    // The edit's text changed since the last read left it: by the operator, a wedge scanner or a caller.
+    bool m_editMudou = true;
+    bool m_mostrando = false; // a result is being shown: the edit's change is the read's own
     sound::Player* m_playerOK = nullptr;
     QPointer<TF_ImpressaoEtiquetasMensagem> m_alerta;
     // The box data labels and the column of the box query each shows, read from the form once.
@@ -241,13 +216,8 @@ private:
     int m_pacotesRecebidos = 0;
     QStringList m_textosPacotes;
     sound::Player* m_playerAlerta = nullptr;
-    leitura::SituacaoCaixa m_situacao = leitura::SituacaoCaixa::Liberada;
     leitura::Relogio m_relogio;
-    leitura::JanelaDuplicados m_duplicados;
     leitura::RegistroLeituras m_registro;
-    std::vector<LeituraEmCurso> m_leiturasEmCurso; // a read, and those that arrive under its alert
     LeituraCodigo m_leitura;
-    QString m_aiCaixa;        // the GS1 identifier of the box number, from the installation settings
-    QString m_caixaConferida; // the box whose label differences are on screen
     QStringList m_arquivosRastreabilidade;
 };

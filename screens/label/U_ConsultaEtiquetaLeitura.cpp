@@ -16,10 +16,23 @@ QString html(QStringView texto) {
 
 QString nomeRegra(const LeituraCodigo& l) {
     switch (l.regra) {
-    case LeituraCodigo::Regra::Layout:
-        return QStringLiteral("Layout da planta %1 (código de %2 caracteres)")
-            .arg(l.layout)
-            .arg(codigobarras::aparar(l.bruto).size());
+    case LeituraCodigo::Regra::Layout: {
+        QString texto = QStringLiteral("Layout da planta %1 (código de %2 caracteres)")
+                            .arg(l.layout)
+                            .arg(codigobarras::aparar(l.bruto).size());
+        // The plant holds more than one reading for the length: the one used is always the lowest.
+        if (!l.outrosLayouts.isEmpty()) {
+            QStringList ids;
+            for (std::int64_t id : l.outrosLayouts)
+                ids << QString::number(id);
+            texto +=
+                QStringLiteral("; há outros layouts para o tamanho (%1), não usados").arg(ids.join(u", "));
+        }
+        if (l.outrosItensNumero > 0)
+            texto += QStringLiteral("; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados")
+                         .arg(l.outrosItensNumero);
+        return texto;
+    }
     case LeituraCodigo::Regra::Gs1:
         return QStringLiteral("GS1, %1").arg(nomeMarca(l.gs1.marca));
     case LeituraCodigo::Regra::Nenhuma:

@@ -1,7 +1,6 @@
 #include "RecallGather.h"
 #include "RecallRunner.h"
 #include "U_ConsultaEtiqueta.h"
-#include "db/query.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 
@@ -22,10 +21,10 @@ void TF_ConsultaEtiqueta::gerarRastreabilidade(const QString& pasta) {
         m_arquivosRastreabilidade.clear();
         if (!btnRastreabilidade()->isEnabled())
             return;
-        const int i = m_loteEntrada->fieldIndex(QStringLiteral("ID_LOTE_ENTRADA"));
-        if (i < 0)
+        const db::Value id = resultado().caixa.valor(0, u"ID_LOTE_ENTRADA");
+        if (id.isNull())
             return;
-        m_arquivosRastreabilidade = abrirRastreabilidade(m_loteEntrada->field(i).asFloat(), pasta);
+        m_arquivosRastreabilidade = abrirRastreabilidade(id.asFloat(), pasta);
     });
 }
 

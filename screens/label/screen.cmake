@@ -39,6 +39,15 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ConferenciaEtiqueta.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LeituraCodigo.h
   ${CMAKE_CURRENT_LIST_DIR}/LeituraCodigo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TabelaLeitura.h
+  ${CMAKE_CURRENT_LIST_DIR}/TabelaLeitura.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConsultasLeitura.h
+  ${CMAKE_CURRENT_LIST_DIR}/ConsultasLeitura.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultadoLeitura.h
+  ${CMAKE_CURRENT_LIST_DIR}/LeitorEtiqueta.h
+  ${CMAKE_CURRENT_LIST_DIR}/LeitorEtiqueta.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModeloTabela.h
+  ${CMAKE_CURRENT_LIST_DIR}/ModeloTabela.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaGs1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeitura.h
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeitura.cpp

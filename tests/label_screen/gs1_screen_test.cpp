@@ -228,10 +228,10 @@ TEST_F(PlantScreen, EtiquetaDiferenteDoCadastroApareceComMarcaETexto) {
     EXPECT_EQ(painel->text(), QStringLiteral("⚠ ATENÇÃO: ETIQUETA DIFERE DO CADASTRO\n"
                                              "Peso Líquido: etiqueta 24,351 kg | cadastro 24,350 kg\n"
                                              "Lote: etiqueta 100 | cadastro 200"));
-    // Enter moved on, leaving the edit, which decoded the box number again by the plant's layout: the
-    // same box, so the finding and the facts of the operator's read stay.
+    // One read: leaving the edit afterwards reads nothing, so the finding and the facts stay.
     EXPECT_EQ(t.edtCodBar()->text(), caixa);
-    EXPECT_EQ(sons(), (QStringList{"ok", "ok"}));
+    sairDoCampo();
+    EXPECT_EQ(sons(), QStringList{"ok"});
     EXPECT_EQ(t.leitura().regra, LeituraCodigo::Regra::Gs1);
     EXPECT_EQ(t.leitura().diferencas.size(), 2u);
     EXPECT_TRUE(painel->isVisible());

@@ -3,7 +3,6 @@
 #include "PainelOperacao.h"
 #include "db/query.h"
 #include "plant_screen.h"
-#include "ui/query_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QFrame>
@@ -23,7 +22,7 @@ struct Painel {
 // The panels as the grid shows them, top first. The model is checked while it fetches them; a tester
 // cannot stay across the query's reopening, for its own check fetches inside the model's reset.
 QList<Painel> paineis(TelaConsulta& t) {
-    ui::QueryModel* m = t.DS_Operacoes();
+    QAbstractItemModel* m = t.DS_Operacoes();
     const QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::Fatal);
     while (m->canFetchMore({}))
         m->fetchMore({});

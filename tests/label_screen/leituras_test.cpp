@@ -208,13 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
         SinalEsperado{"99999999999", "error", "", "", QColor(), "not found"},
         SinalEsperado{"000025031001", "error", "", "", QColor(), "invalid"}));
 
-TEST_F(PlantScreen, UmaCaixaNaoLocalizadaApagaAMarcaDaAnteriorEUmCodigoInvalidoAMantem) {
+TEST_F(PlantScreen, UmaCaixaNaoLocalizadaOuUmCodigoInvalidoApagaAMarcaDaAnterior) {
     TelaConsulta& t = abrir();
     lerCodigo(QStringLiteral("25031001061"));
     ASSERT_EQ(t.lblPalavraStatus()->text(), QStringLiteral("PARE"));
-    lerCodigo(QStringLiteral("000025031001")); // the box shown before stays, with its mark
-    EXPECT_EQ(t.lblPalavraStatus()->text(), QStringLiteral("PARE"));
-    EXPECT_TRUE(t.pnlStatus()->isVisible());
+    lerCodigo(QStringLiteral("000025031001"));
+    EXPECT_TRUE(t.lblPalavraStatus()->text().isEmpty());
+    EXPECT_FALSE(t.pnlStatus()->isVisible());
+    lerCodigo(QStringLiteral("25031001061"));
+    ASSERT_EQ(t.lblPalavraStatus()->text(), QStringLiteral("PARE"));
     lerCodigo(QStringLiteral("99999999999"));
     EXPECT_TRUE(t.lblMarcaStatus()->text().isEmpty());
     EXPECT_TRUE(t.lblPalavraStatus()->text().isEmpty());

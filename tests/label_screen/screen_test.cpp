@@ -139,15 +139,18 @@ TEST_F(PlantScreen, CaixaEncontradaMostraDadosStatusEnderecoESom) {
     EXPECT_TRUE(alertas().isEmpty());
 }
 
-TEST_F(PlantScreen, EnterLocalizaESairDoCampoDecodificaONumeroDeNovo) {
+TEST_F(PlantScreen, EnterLeUmaVezEOCampoFicaComOFocoEOTextoSelecionado) {
     TelaConsulta& t = abrir();
     digitar(etiqueta44(caixa1001, QStringLiteral("101")));
     enter();
-    // Enter looks the code up and moves on; leaving the edit decodes its box number by the 11-character
-    // layout, which finds the same box.
+    // One read, one sound, one log entry; the edit keeps the focus with the box number selected, so the
+    // next code typed replaces it, and leaving the edit now reads nothing: its text is the read's own.
     EXPECT_EQ(t.edtCodBar()->text(), caixa1001);
-    EXPECT_NE(t.focusWidget(), t.edtCodBar());
-    EXPECT_EQ(sons(), (QStringList{"ok", "ok"}));
+    EXPECT_EQ(t.focusWidget(), t.edtCodBar());
+    EXPECT_EQ(t.edtCodBar()->selectedText(), caixa1001);
+    sairDoCampo();
+    EXPECT_EQ(sons(), QStringList{"ok"});
+    EXPECT_EQ(t.registroLeituras().total(), 1);
     EXPECT_EQ(valor(QStringLiteral("Produto")), QStringLiteral("100201 - PICANHA BOVINA RESFRIADA"));
     EXPECT_TRUE(alertas().isEmpty());
 }
@@ -191,7 +194,7 @@ TEST_F(PlantScreen, CaixaNaoLocalizadaLimpaOCampoOsDadosOHistoricoEOStatus) {
     EXPECT_TRUE(t.txtStatus()->text().isEmpty());
 }
 
-TEST_F(PlantScreen, CodigoInvalidoMantemOCampoEACaixaAnterior) {
+TEST_F(PlantScreen, CodigoInvalidoMantemOCampoEApagaACaixaAnterior) {
     TelaConsulta& t = abrir();
     lerCodigo(caixa1001);
     limparRegistros();
@@ -200,9 +203,11 @@ TEST_F(PlantScreen, CodigoInvalidoMantemOCampoEACaixaAnterior) {
 
     EXPECT_EQ(alertas(), QStringList{QStringLiteral("alert: Código de barra inválido !")});
     EXPECT_EQ(t.edtCodBar()->text(), QStringLiteral("ABCD25031001"));
-    EXPECT_EQ(valor(QStringLiteral("Produto")), QStringLiteral("100201 - PICANHA BOVINA RESFRIADA"));
-    EXPECT_EQ(t.txtStatus()->text(), QStringLiteral("Vendida"));
-    EXPECT_TRUE(t.B_DetalhesEtiqueta()->isEnabled());
+    EXPECT_TRUE(valor(QStringLiteral("Produto")).isEmpty());
+    EXPECT_TRUE(t.txtStatus()->text().isEmpty());
+    EXPECT_FALSE(t.pnlStatus()->isVisible());
+    EXPECT_FALSE(t.B_DetalhesEtiqueta()->isEnabled());
+    EXPECT_EQ(t.DS_Operacoes()->rowCount(), 0);
 }
 
 TEST_F(PlantScreen, F9ComCampoVazioDeixaTudoEmBrancoSemAlertaNemSom) {

@@ -211,7 +211,7 @@ TEST_F(Package, RunsTheScriptedDemoFromTheInstalledTree) {
     QStringList sounds;
     for (const QJsonValue& v : s.value("sounds").toArray())
         sounds << v.toString();
-    EXPECT_EQ(sounds, QStringList(4, QStringLiteral("ok")));
+    EXPECT_EQ(sounds, QStringList(2, QStringLiteral("ok"))); // one a read
     EXPECT_GT(QFileInfo(screenshot).size(), 0);
 }
 
