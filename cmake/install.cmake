@@ -13,7 +13,7 @@ set(CE_SHARE_DIR share/${CE_PACKAGE})
 set(CE_DOC_DIR share/doc/${CE_PACKAGE})
 
 set(ce_programs etiqueta-host plant-db scanner-sim)
-set(ce_libraries consultaetiqueta platformdb platformui platformsound platformreport)
+set(ce_libraries consultaetiqueta platformdb platformfiles platformui platformsound platformreport)
 
 set_target_properties(${ce_programs} ${ce_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS ${ce_programs} RUNTIME DESTINATION ${CE_PRIVATE_DIR})

@@ -107,9 +107,10 @@ TEST_F(Package, InstallsTheModuleItsLibrariesProgramsSoundsAndDocuments) {
     for (const char* path :
          {"usr/lib/consultaetiqueta/libconsultaetiqueta.so", "usr/lib/consultaetiqueta/libplatformdb.so",
           "usr/lib/consultaetiqueta/libplatformui.so", "usr/lib/consultaetiqueta/libplatformsound.so",
-          "usr/lib/consultaetiqueta/libplatformreport.so", "usr/lib/consultaetiqueta/etiqueta-host",
-          "usr/lib/consultaetiqueta/plant-db", "usr/lib/consultaetiqueta/scanner-sim",
-          "usr/share/doc/consultaetiqueta/README.md", "usr/share/doc/consultaetiqueta/DEMO.md"})
+          "usr/lib/consultaetiqueta/libplatformfiles.so", "usr/lib/consultaetiqueta/libplatformreport.so",
+          "usr/lib/consultaetiqueta/etiqueta-host", "usr/lib/consultaetiqueta/plant-db",
+          "usr/lib/consultaetiqueta/scanner-sim", "usr/share/doc/consultaetiqueta/README.md",
+          "usr/share/doc/consultaetiqueta/DEMO.md"})
         EXPECT_TRUE(QFileInfo(installed(QString::fromLatin1(path))).isFile()) << path;
 
     // The programs on the PATH are relative links into the private folder, so the tree works anywhere.
