@@ -222,8 +222,12 @@ void ScriptRunner::saveLog(const QString& path) {
     if (!QMetaObject::invokeMethod(w, "salvarRegistroLeituras", Qt::DirectConnection,
                                    Q_RETURN_ARG(bool, saved), Q_ARG(QString, path)))
         throw std::runtime_error("the screen has no slot salvarRegistroLeituras");
-    if (!saved)
-        throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
+    if (!saved) {
+        // The screen told the operator why in a message box; the run ends with the same words.
+        const QString told = m_messages.shown().empty() ? QString() : m_messages.shown().back().text;
+        throw std::runtime_error(
+            (told.isEmpty() ? QStringLiteral("cannot write %1").arg(path) : told).toStdString());
+    }
 }
 
 void ScriptRunner::invoke(const char* slot, const QString& argument) {

@@ -1,10 +1,12 @@
 #include "report.h"
 
+#include "files/atomic_file.h"
 #include "reportpages.h"
 #include "reportpainter.h"
 
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -17,8 +19,8 @@ QString& redirectPath() {
     return path;
 }
 
-bool wanted(const QPrinter& printer, int pageNumber) {
-    const QPageRanges ranges = printer.pageRanges();
+bool wanted(const QPagedPaintDevice& device, int pageNumber) {
+    const QPageRanges ranges = device.pageRanges();
     return ranges.isEmpty() || ranges.contains(pageNumber);
 }
 
@@ -76,29 +78,65 @@ int Report::print(QPrinter& printer, const std::vector<Section>& sections) const
     return paint(printer, detail::paginate(m_layout, paper, sections, printDate(), printer));
 }
 
-int Report::printToPdf(const QString& path, const std::vector<Section>& sections) const {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    setUpPrinter(printer);
-    return print(printer, sections);
+// The PDF engine writes without looking at what each write returns; the atomic file remembers a failed
+// write and refuses to commit, so a short PDF never takes the place of the file.
+template <typename Rows> int Report::printToPdfDevice(QIODevice& out, const Rows& rows) const {
+    QPdfWriter writer(&out);
+    setUpPdf(writer);
+    const QSizeF paper = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    return paint(writer, detail::paginate(m_layout, paper, rows.get(), printDate(), writer));
 }
 
-int Report::paint(QPrinter& printer, const std::vector<detail::Page>& pages) const {
+template <typename Rows> int Report::printToPdfFile(const QString& path, const Rows& rows) const {
+    try {
+        files::AtomicFile file(path);
+        const int pages = printToPdfDevice(file, rows);
+        file.commit();
+        return pages;
+    } catch (const files::WriteError& e) {
+        throw Error(e.text());
+    }
+}
+
+void Report::setUpPdf(QPdfWriter& writer) const {
+    const PageSetup& page = m_layout.page;
+    writer.setResolution(1200); // as QPrinter::HighResolution prints a PDF
+    QPageLayout layout(QPageSize(page.paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       page.orientation,
+                       QMarginsF(page.marginLeft, page.marginTop, page.marginRight, page.marginBottom),
+                       QPageLayout::Millimeter);
+    // The bands are placed from the paper's corner; the margins are applied by the layout.
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    writer.setTitle(page.documentName);
+}
+
+int Report::printToPdf(const QString& path, const std::vector<Section>& sections) const {
+    return printToPdfFile(path, std::cref(sections));
+}
+
+int Report::printToPdf(QIODevice& out, const std::vector<Section>& sections) const {
+    return printToPdfDevice(out, std::cref(sections));
+}
+
+int Report::paint(QPagedPaintDevice& device, const std::vector<detail::Page>& pages) const {
     std::vector<const detail::Page*> chosen;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (wanted(printer, int(i) + 1))
+        if (wanted(device, int(i) + 1))
             chosen.push_back(&pages[i]);
     }
     if (chosen.empty())
         throw Error(QStringLiteral("The pages chosen are not in the report, which has %1").arg(pages.size()));
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw Error(
-            QStringLiteral("Could not start printing on %1")
-                .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
+    if (!painter.begin(&device)) {
+        const auto* printer = dynamic_cast<QPrinter*>(&device);
+        const QString where = !printer                              ? QStringLiteral("the PDF file")
+                              : printer->outputFileName().isEmpty() ? printer->printerName()
+                                                                    : printer->outputFileName();
+        throw Error(QStringLiteral("Could not start printing on %1").arg(where));
+    }
     for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (i > 0 && !printer.newPage())
+        if (i > 0 && !device.newPage())
             throw Error(QStringLiteral("The printer refused page %1").arg(i + 1));
         detail::paintPage(painter, *chosen[i]);
     }
@@ -108,11 +146,7 @@ int Report::paint(QPrinter& printer, const std::vector<detail::Page>& pages) con
 }
 
 int Report::printToPdf(const QString& path, RowSource& rows) const {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    setUpPrinter(printer);
-    return print(printer, rows);
+    return printToPdfFile(path, std::ref(rows));
 }
 
 bool Report::printWithDialog(QWidget* parent, RowSource& rows) const {

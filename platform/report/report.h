@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QString>
 
+class QIODevice;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -43,13 +46,18 @@ public:
     // the printer's page ranges print when it has any. Returns the number of pages printed.
     int print(QPrinter& printer, RowSource& rows) const;
 
-    // Writes the report to a PDF file. Returns the number of pages.
+    // Writes the report to a PDF file, whole or not at all (files::AtomicFile): a full disk or a folder
+    // that cannot be written is an Error naming the file and why, and leaves an old file as it was.
+    // Returns the number of pages.
     int printToPdf(const QString& path, RowSource& rows) const;
 
     // A document of several sections under this report's page setup, header and footer; the layout's own
     // detail band is not used. Each section's rows are read once.
     int print(QPrinter& printer, const std::vector<Section>& sections) const;
     int printToPdf(const QString& path, const std::vector<Section>& sections) const;
+    // The PDF into a device of the caller's, such as one file of a files::FileSet, which the caller
+    // commits; the PDF engine does not check its writes, so the device must remember a failed one.
+    int printToPdf(QIODevice& out, const std::vector<Section>& sections) const;
 
     // Shows the print dialog and prints where the person chose; false when the dialog is cancelled.
     // With a dialog redirect set (below) no dialog shows: the report goes to that PDF file.
@@ -57,7 +65,10 @@ public:
 
 private:
     QDate printDate() const;
-    int paint(QPrinter& printer, const std::vector<detail::Page>& pages) const;
+    void setUpPdf(QPdfWriter& writer) const;
+    template <typename Rows> int printToPdfFile(const QString& path, const Rows& rows) const;
+    template <typename Rows> int printToPdfDevice(QIODevice& out, const Rows& rows) const;
+    int paint(QPagedPaintDevice& device, const std::vector<detail::Page>& pages) const;
 
     Layout m_layout;
     QDate m_printDate;

@@ -17,3 +17,27 @@ QString spreadsheetText(const QString& cell) {
 }
 
 } // namespace ui
+
+namespace ui {
+
+QByteArray spreadsheetStart() {
+    return QByteArrayLiteral("\xEF\xBB\xBF");
+}
+
+QString spreadsheetField(const QString& cell) {
+    QString quoted = spreadsheetText(cell);
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString spreadsheetLine(const QStringList& fields) {
+    QString text;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(';');
+        text += spreadsheetField(fields[i]);
+    }
+    return text + QStringLiteral("\r\n");
+}
+
+} // namespace ui

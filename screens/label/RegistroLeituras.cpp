@@ -1,35 +1,14 @@
 #include "RegistroLeituras.h"
 
+#include "files/atomic_file.h"
 #include "ui/spreadsheet_text.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <QVariantList>
 #include <algorithm>
 #include <numeric>
 
 namespace leitura {
-
-namespace {
-
-QString campoCsv(const QString& valor) {
-    static const QString especiais = QStringLiteral(",\"\r\n");
-    const bool aspas = std::any_of(valor.begin(), valor.end(), [](QChar c) { return especiais.contains(c); });
-    if (!aspas)
-        return valor;
-    QString dobrado = valor;
-    dobrado.replace(u'"', QLatin1String("\"\""));
-    return u'"' + dobrado + u'"';
-}
-
-QString linhaCsv(const QStringList& campos) {
-    QStringList saida;
-    for (const QString& c : campos)
-        saida << campoCsv(ui::spreadsheetText(c));
-    return saida.join(u',') + QLatin1String("\r\n");
-}
-
-} // namespace
 
 QString codigoOrigem(Origem origem) {
     return origem == Origem::Porta ? QStringLiteral("port") : QStringLiteral("typed");
@@ -55,13 +34,13 @@ QString RegistroLeituras::textoHora(const QDateTime& hora) {
 }
 
 QByteArray RegistroLeituras::csv() const {
-    QString texto =
-        linhaCsv({QStringLiteral("Hora"), QStringLiteral("Origem"), QStringLiteral("Texto lido"),
-                  QStringLiteral("Número da caixa"), QStringLiteral("Resultado"), QStringLiteral("Status")});
+    QString texto = ui::spreadsheetLine({QStringLiteral("Hora"), QStringLiteral("Origem"),
+                                         QStringLiteral("Texto lido"), QStringLiteral("Número da caixa"),
+                                         QStringLiteral("Resultado"), QStringLiteral("Status")});
     for (const Entrada& e : m_entradas)
-        texto += linhaCsv({textoHora(e.hora), nomeOrigem(e.origem), e.texto, e.numeroCaixa,
-                           nomeDesfecho(e.desfecho), e.status});
-    return texto.toUtf8();
+        texto += ui::spreadsheetLine({textoHora(e.hora), nomeOrigem(e.origem), e.texto, e.numeroCaixa,
+                                      nomeDesfecho(e.desfecho), e.status});
+    return ui::spreadsheetStart() + texto.toUtf8();
 }
 
 QVariantMap RegistroLeituras::comoMapa() const {
@@ -80,14 +59,15 @@ QVariantMap RegistroLeituras::comoMapa() const {
 }
 
 bool gravarCsv(const RegistroLeituras& registro, const QString& caminho, QString& erro) {
-    QSaveFile arquivo(caminho);
-    const QByteArray conteudo = registro.csv();
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() ||
-        !arquivo.commit()) {
-        erro = arquivo.errorString();
+    try {
+        files::AtomicFile arquivo(caminho);
+        arquivo.writeAll(registro.csv());
+        arquivo.commit();
+        return true;
+    } catch (const files::WriteError& e) {
+        erro = e.reason();
         return false;
     }
-    return true;
 }
 
 } // namespace leitura

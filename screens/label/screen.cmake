@@ -54,4 +54,4 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeitura.ui)
 target_include_directories(screens_label PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(screens_label PUBLIC
-  screens_base screens_label_details screens_recall platformserial platformui platformsound platformdb moduledata installation_settings routines label_statements Qt6::Widgets)
+  screens_base screens_label_details screens_recall platformfiles platformserial platformui platformsound platformdb moduledata installation_settings routines label_statements Qt6::Widgets)

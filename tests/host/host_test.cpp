@@ -1,3 +1,6 @@
+#include "small_disk.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -190,11 +193,14 @@ TEST_F(HostRun, TheScanLogListsTheSessionsReadsAndARepeatedPacketIsDroppedOnce) 
 
     QFile csv(csvPath);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "no byte-order mark";
     const QStringList lines =
-        QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_TRUE(lines.at(0).startsWith("Hora,Origem,")) << lines.at(0).toStdString();
-    EXPECT_TRUE(lines.at(2).contains(",Leitor,12<RS>34,,Sem layout,")) << lines.at(2).toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith("\"Hora\";\"Origem\";")) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(2).contains("\"Leitor\";\"12<RS>34\";\"\";\"Sem layout\";"))
+        << lines.at(2).toStdString();
 }
 
 TEST_F(HostRun, TheStatusCarriesAMarkAndAWord) {
@@ -284,3 +290,65 @@ TEST_F(HostRun, TheReadingFactsOfAPlantCodeAndOfAGs1Code) {
               "10100\x1d"
               "2125031001001");
 }
+
+namespace {
+
+// The disk that holds the operator's files fills up: the scan log's CSV and the recall pack are refused
+// with a message that says so, and the files already there keep every byte; a link is refused as well.
+class HostFullDisk : public HostRun {};
+
+TEST_F(HostFullDisk, TheScanLogAndTheRecallPackSayTheDiskIsFullAndKeepTheOldFiles) {
+    testsupport::SmallDisk disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root mounts a small disk here";
+    const QString csv = disk.filePath(QStringLiteral("leituras.csv"));
+    const QString recall = disk.filePath(QStringLiteral("recall"));
+    ASSERT_TRUE(QDir().mkpath(recall));
+    const QStringList pack = {recall + "/rastreabilidade-25031001001.pdf",
+                              recall + "/rastreabilidade-25031001001.csv"};
+    for (const QString& path : QStringList{csv} + pack) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier " + path.toUtf8());
+    }
+    disk.fill();
+
+    const HostResult log = host({"--station", "MANUAL01", "--type", "25031001001", "--save-log", csv});
+    EXPECT_NE(log.exitCode, 0);
+    EXPECT_TRUE(log.err.contains(QStringLiteral("o disco está cheio"))) << log.err.toStdString();
+
+    const HostResult r = host({"--station", "MANUAL01", "--type", "25031001001", "--recall", recall});
+    const QString shown = QJsonDocument(r.state.value("errors").toArray()).toJson() +
+                          QJsonDocument(r.state.value("alerts").toArray()).toJson();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Pacote de recolhimento gravado"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("o disco está cheio"))) << shown.toStdString();
+
+    for (const QString& path : QStringList{csv} + pack) {
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "earlier " + path.toUtf8()) << path.toStdString();
+    }
+    EXPECT_EQ(QDir(recall).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // the old CSV, the filler
+}
+
+TEST_F(HostFullDisk, ALinkAsTheScanLogIsRefusedAndWhatItNamesIsKept) {
+    const QString precious = dir().filePath(QStringLiteral("precious.txt"));
+    {
+        QFile f(precious);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    const QString link = dir().filePath(QStringLiteral("log-link.csv"));
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(precious, link));
+    const HostResult r = host({"--station", "MANUAL01", "--type", "25031001001", "--save-log", link});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("link simbólico"))) << r.err.toStdString();
+    QFile f(precious);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "keep me");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+} // namespace

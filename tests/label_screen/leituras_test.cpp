@@ -32,8 +32,10 @@ void marcar(QCheckBox* caixa) {
     QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
 }
 
-// Splits a CSV text by RFC 4180 (quoted fields may hold commas, quotes and line breaks).
-QList<QStringList> lerCsv(const QString& texto) {
+// Splits the CSV text that a spreadsheet set to Portuguese reads: every field quoted, ';' between them
+// (quoted fields may hold ';', quotes and line breaks).
+QList<QStringList> lerCsv(const QString& lido) {
+    const QString texto = lido.startsWith(QChar(0xFEFF)) ? lido.mid(1) : lido;
     QList<QStringList> linhas;
     QStringList linha;
     QString campo;
@@ -50,8 +52,9 @@ QList<QStringList> lerCsv(const QString& texto) {
                 campo += c;
             }
         } else if (c == u'"') {
+            EXPECT_TRUE(campo.isEmpty()) << "a field that is not quoted: " << campo.toStdString();
             aspas = true;
-        } else if (c == u',') {
+        } else if (c == u';') {
             linha << std::exchange(campo, {});
         } else if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') {
             linha << std::exchange(campo, {});
@@ -470,12 +473,18 @@ TEST(RegistroLeituras, UmaLeituraQueSeriaFormulaAbreComoTextoNaPlanilha) {
     registro.anotar({QDateTime(QDate(2026, 1, 1), QTime(7, 31)), leitura::Origem::Porta,
                      QStringLiteral("-42"), QString(), leitura::Desfecho::Invalida,
                      QStringLiteral("@SUM(A1)")});
+    registro.anotar({QDateTime(QDate(2026, 1, 1), QTime(7, 32)), leitura::Origem::Porta,
+                     QStringLiteral("A;=cmd|' /C calc'!A0"), QString(), leitura::Desfecho::SemLayout,
+                     QString()});
+    EXPECT_TRUE(registro.csv().startsWith("\xEF\xBB\xBF")) << "no byte-order mark";
     const QList<QStringList> csv = lerCsv(QString::fromUtf8(registro.csv()));
-    ASSERT_EQ(csv.size(), 3);
-    EXPECT_EQ(csv.at(1).at(2), "-42"); // a number stays a number
-    EXPECT_EQ(csv.at(1).at(5), "'@SUM(A1)");
-    EXPECT_EQ(csv.at(2).at(2), "'=HYPERLINK(\"http://x\",\"abrir\")");
-    EXPECT_EQ(csv.at(2).at(5), QString::fromUtf8("'-Código de barra inválido !"));
+    ASSERT_EQ(csv.size(), 4);
+    EXPECT_EQ(csv.at(1).size(), 6) << "a ';' inside a read splits no field";
+    EXPECT_EQ(csv.at(1).at(2), "A;=cmd|' /C calc'!A0");
+    EXPECT_EQ(csv.at(2).at(2), "-42"); // a number stays a number
+    EXPECT_EQ(csv.at(2).at(5), "'@SUM(A1)");
+    EXPECT_EQ(csv.at(3).at(2), "'=HYPERLINK(\"http://x\",\"abrir\")");
+    EXPECT_EQ(csv.at(3).at(5), QString::fromUtf8("'-Código de barra inválido !"));
     EXPECT_EQ(registro.comoMapa().value("entries").toList().back().toMap().value("raw").toString(),
               "=HYPERLINK(\"http://x\",\"abrir\")");
 }

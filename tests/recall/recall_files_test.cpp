@@ -2,6 +2,7 @@
 // and what a cancel leaves behind.
 #include "RecallFiles.h"
 #include "RecallGather.h"
+#include "files/write_faults.h"
 #include "pdfwords.h"
 #include "recall_fixture.h"
 
@@ -181,6 +182,49 @@ TEST_F(RecallPlant, ACancelLeavesTheFolderAsItWas) {
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), "an earlier pack");
         old.close();
+    }
+}
+
+// A disk that fills while the spreadsheet or the PDF is written, or a folder that refuses the PDF's rename
+// after the spreadsheet's went through: the operator is told, and both earlier files keep every byte.
+TEST_F(RecallPlant, AFullDiskOrAFailedRenameLeavesBothEarlierFiles) {
+    const QString pdf = QDir(folder()).filePath(QStringLiteral("rastreabilidade-25031001001.pdf"));
+    const QString csv = QDir(folder()).filePath(QStringLiteral("rastreabilidade-25031001001.csv"));
+    for (const QString& path : {pdf, csv}) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier " + path.toUtf8());
+    }
+    recall::NoProgress progress;
+    const recall::Pack pack = recall::gather(1001, progress, 400);
+    const QStringList before = filesInFolder();
+    struct Case {
+        const char* name;
+        qint64 bytesLeft; // -1: room enough
+        int failingRename;
+    };
+    for (const Case c : {Case{"disk full in the spreadsheet", 100, 0}, Case{"disk full in the PDF", 8000, 0},
+                         Case{"the PDF's rename", -1, 2}}) {
+        SCOPED_TRACE(c.name);
+        std::optional<files::testing::FullDisk> full;
+        std::optional<files::testing::FailingRename> rename;
+        if (c.bytesLeft >= 0)
+            full.emplace(c.bytesLeft);
+        if (c.failingRename > 0)
+            rename.emplace(c.failingRename);
+        try {
+            recall::writeFiles(pack, folder(), progress, 400);
+            ADD_FAILURE() << "the pack was written";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Não foi possível gravar")))
+                << e.what();
+        }
+        EXPECT_EQ(filesInFolder(), before);
+        for (const QString& path : {pdf, csv}) {
+            QFile kept(path);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), "earlier " + path.toUtf8());
+        }
     }
 }
 

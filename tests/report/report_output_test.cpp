@@ -1,8 +1,10 @@
 // Where a report goes: the print dialog and its redirect, page ranges, and the errors that stop a print.
+#include "files/write_faults.h"
 #include "listinglayout.h"
 #include "pdfwords.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPageRanges>
 #include <QPrintDialog>
@@ -133,6 +135,32 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"UnknownField", [](report::Layout& l) { notes(l).field = QStringLiteral("REMARKS"); },
                 QStringLiteral("REMARKS")}),
     [](const ::testing::TestParamInfo<Failure>& tested) { return tested.param.name; });
+
+// The PDF engine does not check its writes: a full disk must still fail the print and keep the old file.
+TEST(ReportOutput, AFullDiskFailsThePrintAndKeepsTheOldPdf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    for (qint64 left : {0, 5000}) {
+        auto source = rows(200);
+        files::testing::FullDisk full(left);
+        try {
+            report::Report(listing::layout()).printToPdf(path, source);
+            ADD_FAILURE() << "printed";
+        } catch (const report::Error& error) {
+            EXPECT_TRUE(QString::fromStdString(error.what()).contains(QStringLiteral("o disco está cheio")))
+                << error.what();
+        }
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "old report");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
 
 TEST(ReportOutput, UnwritablePdfPathIsAnErrorNamingIt) {
     QTemporaryDir dir;

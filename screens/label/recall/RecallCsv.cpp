@@ -40,24 +40,19 @@ QStringList columns() {
 
 class Writer {
 public:
-    explicit Writer(QIODevice& out) : m_out(out), m_buffer("\xEF\xBB\xBF") {}
+    explicit Writer(QIODevice& out) : m_out(out), m_buffer(ui::spreadsheetStart()) {}
 
     void line(const QStringList& fields) {
-        QString text;
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                text += QLatin1Char(';');
-            text += csvField(fields[i]);
-        }
-        text += QStringLiteral("\r\n");
-        m_buffer += text.toUtf8();
+        m_buffer += ui::spreadsheetLine(fields).toUtf8();
         if (m_buffer.size() > (1 << 16))
             flush();
     }
 
     void flush() {
         if (m_out.write(m_buffer) != m_buffer.size())
-            throw std::runtime_error("cannot write the spreadsheet: " + m_out.errorString().toStdString());
+            throw std::runtime_error(QStringLiteral("Não foi possível gravar a planilha: %1")
+                                         .arg(m_out.errorString())
+                                         .toStdString());
         m_buffer.clear();
     }
 
@@ -125,9 +120,7 @@ QStringList deliveryLine(const Pack& pack, const Delivery& d) {
 } // namespace
 
 QString csvField(const QString& text) {
-    QString quoted = ui::spreadsheetText(text);
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return ui::spreadsheetField(text);
 }
 
 void writeCsv(const Pack& pack, QIODevice& out, Progress& progress, int from, int to) {

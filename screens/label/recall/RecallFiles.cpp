@@ -2,39 +2,12 @@
 
 #include "RecallCsv.h"
 #include "RecallPdf.h"
+#include "files/file_set.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
-#include <filesystem>
 #include <stdexcept>
 
 namespace recall {
-
-namespace {
-
-std::unique_ptr<QTemporaryFile> temporary(const QDir& dir, const QString& name) {
-    auto file = std::make_unique<QTemporaryFile>(dir.filePath(QStringLiteral(".%1.XXXXXX.part").arg(name)));
-    if (!file->open())
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar em %1: %2")
-                                     .arg(dir.absolutePath(), file->errorString())
-                                     .toStdString());
-    return file;
-}
-
-// Replaces the destination in one step, as rename(2) does on the same file system.
-void moveInto(QTemporaryFile& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(from.fileName().toStdString()),
-                            std::filesystem::path(to.toStdString()), error);
-    if (error)
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1: %2")
-                                     .arg(to, QString::fromStdString(error.message()))
-                                     .toStdString());
-    from.setAutoRemove(false);
-}
-
-} // namespace
 
 QString baseName(const QString& box) {
     QString safe;
@@ -54,20 +27,11 @@ Written writeFiles(const Pack& pack, const QString& folder, Progress& progress, 
                 dir.absoluteFilePath(base + QStringLiteral(".csv")), 0};
     const int csvEnd = from + (1000 - from) / 4;
 
-    std::unique_ptr<QTemporaryFile> csv = temporary(dir, base + QStringLiteral(".csv"));
-    writeCsv(pack, *csv, progress, from, csvEnd);
-    if (!csv->flush())
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(out.csv).toStdString());
-    csv->close();
-
-    // The printer opens the file by its name; the temporary file keeps the name reserved and removes it
-    // on any way out before the rename.
-    std::unique_ptr<QTemporaryFile> pdf = temporary(dir, base + QStringLiteral(".pdf"));
-    pdf->close();
-    out.pages = writePdf(pack, pdf->fileName(), progress, csvEnd, 999);
+    files::FileSet files;
+    writeCsv(pack, files.add(out.csv), progress, from, csvEnd);
+    out.pages = writePdf(pack, files.add(out.pdf), progress, csvEnd, 999);
     advance(progress, QStringLiteral("Gravando os arquivos"), 999);
-    moveInto(*csv, out.csv);
-    moveInto(*pdf, out.pdf);
+    files.commit();
     progress.advance(QStringLiteral("Concluído"), 1000); // too late to stop: both files are in place
     return out;
 }

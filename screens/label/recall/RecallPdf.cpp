@@ -150,7 +150,7 @@ QString number(double v) {
 
 } // namespace
 
-int writePdf(const Pack& pack, const QString& path, Progress& progress, int from, int to) {
+int writePdf(const Pack& pack, QIODevice& out, Progress& progress, int from, int to) {
     const int span = to - from;
     const std::vector<Column> balanceColumns = {
         {"situacao", QStringLiteral("Situação"), 0, 90},
@@ -284,7 +284,7 @@ int writePdf(const Pack& pack, const QString& path, Progress& progress, int from
 
     advance(progress, QStringLiteral("Montando o PDF"), from);
     report::Report report(frame(pack));
-    const int pages = report.printToPdf(path, sections);
+    const int pages = report.printToPdf(out, sections);
     advance(progress, QStringLiteral("Montando o PDF"), to);
     return pages;
 }
