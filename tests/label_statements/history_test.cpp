@@ -320,7 +320,7 @@ TEST_F(History, MergesIdenticalRowsOnly) {
               (QStringList{"Faturamento", "Faturamento", "Expedição", "Produção"}));
 }
 
-TEST_F(History, PutsUndatedOperationsFirstWithTheHighestNumbers) {
+TEST_F(History, PutsUndatedOperationsLastAsTheOldest) {
     // Box 1131 has no label date, so its production has no date; a requisition gives it a dated one.
     exec(QStringLiteral("INSERT INTO KORVA_VEN.REQUISICAO_PRODUTO (ID_REQUISICAO_PRODUTO, "
                         "DATA_MOVIMENTO, CODIGO_EMPRESA) "
@@ -332,10 +332,10 @@ TEST_F(History, PutsUndatedOperationsFirstWithTheHighestNumbers) {
                         "ID_LOTE_ENTRADA = 1131;"));
     const Result r = history(QStringLiteral("25031001131"));
     ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r.text(0, "OPERACAO"), "Produção");
-    EXPECT_TRUE(r.at(0, "DATA_OPERACAO").isNull());
+    EXPECT_EQ(r.text(0, "OPERACAO"), "Requisição");
     EXPECT_EQ(r.at(0, "SEQUENCIA_OPERACAO").asInteger(), 2);
-    EXPECT_EQ(r.text(1, "OPERACAO"), "Requisição");
+    EXPECT_EQ(r.text(1, "OPERACAO"), "Produção");
+    EXPECT_TRUE(r.at(1, "DATA_OPERACAO").isNull());
     EXPECT_EQ(r.at(1, "SEQUENCIA_OPERACAO").asInteger(), 1);
 }
 

@@ -1,3 +1,6 @@
+-- An operation without a date is never newer than a dated one: it is numbered first, as the oldest, so the
+-- newest operation that decides the status is always a dated one. Operations of the same time and box entry
+-- are numbered by their texts, so every engine numbers them alike.
 -- The box's rows are read once, with and without its product, and every branch starts from them: a server
 -- then starts a plan of a fifth fewer nodes, each branch no longer looking the box up and joining its product.
 WITH CAIXA_LOTE AS (SELECT B.* FROM KORVA_PCP.LOTE_ENTRADA B WHERE B.NUMERO_CAIXA = :NUMERO_CAIXA),
@@ -11,7 +14,10 @@ WITH CAIXA_LOTE AS (SELECT B.* FROM KORVA_PCP.LOTE_ENTRADA B WHERE B.NUMERO_CAIX
                          JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
                         WHERE B.NUMERO_CAIXA = :NUMERO_CAIXA)
 SELECT T.*,
-       ROW_NUMBER() OVER (ORDER BY T.DATA_OPERACAO NULLS LAST, T.ID_LOTE_ENTRADA NULLS LAST) SEQUENCIA_OPERACAO
+       ROW_NUMBER() OVER (ORDER BY T.DATA_OPERACAO NULLS FIRST, T.ID_LOTE_ENTRADA NULLS FIRST, T.OPERACAO NULLS FIRST,
+                                   T.STATUS NULLS FIRST, T.LINHA_1 NULLS FIRST, T.LINHA_2 NULLS FIRST,
+                                   T.LINHA_3 NULLS FIRST, T.LINHA_4 NULLS FIRST, T.LINHA_5 NULLS FIRST,
+                                   T.LINHA_6 NULLS FIRST, T.PESO_OPERACAO NULLS FIRST) SEQUENCIA_OPERACAO
   FROM (SELECT O.OPERACAO, O.DATA_OPERACAO,
                O.LINHA_1, O.LINHA_2, O.LINHA_3, O.LINHA_4, O.LINHA_5, O.LINHA_6,
                O.ID_LOTE_ENTRADA, O.STATUS, O.COR, O.PESO_OPERACAO || ' Kg' PESO_OPERACAO
@@ -310,5 +316,5 @@ SELECT 'Reclassificação', LE.NUMERO_CAIXA, LE.ID_LOTE_ENTRADA, NVL(TP.DATA_FEC
          GROUP BY O.OPERACAO, O.DATA_OPERACAO,
                   O.LINHA_1, O.LINHA_2, O.LINHA_3, O.LINHA_4, O.LINHA_5, O.LINHA_6,
                   O.ID_LOTE_ENTRADA, O.STATUS, O.COR, O.PESO_OPERACAO
-         ORDER BY O.DATA_OPERACAO NULLS LAST, O.ID_LOTE_ENTRADA NULLS LAST) T
+         ORDER BY O.DATA_OPERACAO NULLS FIRST, O.ID_LOTE_ENTRADA NULLS FIRST) T
  ORDER BY SEQUENCIA_OPERACAO DESC
