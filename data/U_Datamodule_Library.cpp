@@ -44,7 +44,7 @@ TDataModule_Library::TDataModule_Library(QObject* parent, const QString& hostDir
 TDataModule_Library::~TDataModule_Library() = default;
 
 QStringList TDataModule_Library::installationDefaults() {
-    const InstallationSettings s = InstallationSettings::load(InstallationSettings::defaultPath());
+    const InstallationSettings s = InstallationSettings::load(SettingsFiles::installed());
     return {QStringLiteral("SERVER NAME=") + s.serverName,
             QStringLiteral("NET PROTOCOL=TNS"),
             QStringLiteral("OPEN MODE=READ/WRITE"),
@@ -78,7 +78,7 @@ void TDataModule_Library::DataModuleCreate(const QString& hostDir) {
 }
 
 void TDataModule_Library::Database1AfterConnect() {
-    const QString rolePassword = InstallationSettings::load(InstallationSettings::defaultPath()).rolePassword;
+    const QString rolePassword = InstallationSettings::load(SettingsFiles::installed()).rolePassword;
     // The password becomes part of the statement text, so only the characters a role password has
     // may reach it.
     static const QRegularExpression safe(QStringLiteral("^[A-Z0-9]+$"));

@@ -1,11 +1,10 @@
 #include "installation_settings.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "settings_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <stdexcept>
 
 namespace {
@@ -18,8 +17,6 @@ constexpr QLatin1StringView kUserName{"UserName"};
 constexpr QLatin1StringView kPassword{"Password"};
 constexpr QLatin1StringView kRolePassword{"RolePassword"};
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
 QString randomText(const QString& alphabet, int length) {
     QRandomGenerator* rng = QRandomGenerator::system();
     QString out;
@@ -29,64 +26,65 @@ QString randomText(const QString& alphabet, int length) {
     return out;
 }
 
-// The file must exist with owner-only rights before a secret is written into it: QSettings replaces
-// the file through a temporary that keeps the rights of the file it replaces.
-void createPrivateFile(const QString& path) {
-    QFileInfo info(path);
-    if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath()))
-        throw std::runtime_error(
-            QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()).toStdString());
-    if (!info.exists()) {
+QList<QPair<QString, QString>> changedKeys(const InstallationSettings& now,
+                                           const InstallationSettings* before) {
+    QList<QPair<QString, QString>> keys;
+    const auto add = [&](QLatin1StringView key, const QString& value, const QString& old) {
+        if (!before || value != old)
+            keys.append({QString(key), value});
+    };
+    const InstallationSettings none;
+    const InstallationSettings& b = before ? *before : none;
+    add(kServerName, now.serverName, b.serverName);
+    add(kUserName, now.userName, b.userName);
+    add(kPassword, now.password, b.password);
+    add(kRolePassword, now.rolePassword, b.rolePassword);
+    return keys;
+}
+
+void writeKeys(const QString& path, const QList<QPair<QString, QString>>& keys) {
+    QByteArray text;
+    if (QFileInfo::exists(path)) {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly, kOwnerOnly))
+        if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(
-                QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()).toStdString());
+                QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()).toStdString());
+        text = file.readAll();
     }
-    if (!QFile::setPermissions(path, kOwnerOnly))
-        throw std::runtime_error(QStringLiteral("Cannot restrict the rights of %1").arg(path).toStdString());
+    writePrivateFile(path, setIniValues(text, kSection, keys));
 }
 
 } // namespace
 
-QString InstallationSettings::defaultPath() {
-    const QString fromEnv = qEnvironmentVariable("CONSULTAETIQUETA_SETTINGS");
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    const QString dir =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir(dir).filePath(QStringLiteral("consultaetiqueta.ini"));
-}
-
-InstallationSettings InstallationSettings::load(const QString& path) {
+InstallationSettings InstallationSettings::load(const SettingsFiles& files) {
     InstallationSettings s;
-    if (!QFileInfo::exists(path))
-        return s;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(kSection);
-    s.serverName = ini.value(kServerName).toString();
-    s.userName = ini.value(kUserName).toString();
-    s.password = ini.value(kPassword).toString();
-    s.rolePassword = ini.value(kRolePassword).toString();
+    const auto read = [&](QLatin1StringView key) {
+        const auto v = files.value(kSection, key);
+        return v ? v->text : QString();
+    };
+    s.serverName = read(kServerName);
+    s.userName = read(kUserName);
+    s.password = read(kPassword);
+    s.rolePassword = read(kRolePassword);
     return s;
 }
 
+InstallationSettings InstallationSettings::load(const QString& path) {
+    return load(SettingsFiles::only(path));
+}
+
 void InstallationSettings::save(const QString& path) const {
-    createPrivateFile(path);
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        ini.beginGroup(kSection);
-        ini.setValue(kServerName, serverName);
-        ini.setValue(kUserName, userName);
-        ini.setValue(kPassword, password);
-        ini.setValue(kRolePassword, rolePassword);
-        ini.endGroup();
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            throw std::runtime_error(
-                QStringLiteral("Cannot write the settings file %1").arg(path).toStdString());
-    }
-    if (!QFile::setPermissions(path, kOwnerOnly))
-        throw std::runtime_error(QStringLiteral("Cannot restrict the rights of %1").arg(path).toStdString());
+    writeKeys(path, changedKeys(*this, nullptr));
+}
+
+QStringList InstallationSettings::saveChanges(const QString& path, const InstallationSettings& before) const {
+    const QList<QPair<QString, QString>> keys = changedKeys(*this, &before);
+    QStringList names;
+    for (const auto& k : keys)
+        names << k.first;
+    if (!keys.isEmpty())
+        writeKeys(path, keys);
+    return names;
 }
 
 bool InstallationSettings::fillMissingSecrets() {

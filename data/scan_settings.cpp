@@ -1,23 +1,18 @@
 #include "scan_settings.h"
 
-#include <QFileInfo>
-#include <QSettings>
-
 namespace {
 constexpr QLatin1StringView kSection{"Scanner"};
 constexpr QLatin1StringView kDuplicateWindow{"DuplicateWindowMs"};
 constexpr qint64 kLongestWindow = 3600 * 1000;
 } // namespace
 
-ScanSettings ScanSettings::load(const QString& path) {
+ScanSettings ScanSettings::load(const SettingsFiles& files) {
     ScanSettings s;
-    if (!QFileInfo::exists(path))
+    const auto value = files.value(kSection, kDuplicateWindow);
+    if (!value)
         return s;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(kSection);
-    if (!ini.contains(kDuplicateWindow))
-        return s;
-    const QString text = ini.value(kDuplicateWindow).toString().trimmed();
+    const QString text = value->text.trimmed();
+    const QString& path = value->path;
     bool ok = false;
     const qint64 ms = text.toLongLong(&ok);
     if (!ok || ms < 0 || ms > kLongestWindow) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings_files.h"
+
 #include <QString>
 #include <chrono>
 
@@ -14,5 +16,6 @@ struct ScanSettings {
 
     // A missing file or key gives the default; a value that is not a whole number from 0 to one hour
     // gives the default too, with a warning that names the file.
-    static ScanSettings load(const QString& path);
+    static ScanSettings load(const SettingsFiles& files);
+    static ScanSettings load(const QString& path) { return load(SettingsFiles::only(path)); }
 };

@@ -30,7 +30,7 @@ QString HostOptions::usage() {
         "Options:\n"
         "  --lib PATH          the module library (default: libconsultaetiqueta.so beside this program)\n"
         "  --db FILE|URI       the plant database: a file, or a server's postgresql:// URI (default: the\n"
-        "                      demo database, made when missing)\n"
+        "                      settings' ServerName, else the demo plant, made when missing)\n"
         "  --company N         the session's company (default 1)\n"
         "  --station NAME      the workstation name the module sees (sets ClientName)\n"
         "  --language N        the UI language written to the session table (1 to 3, default 1)\n"

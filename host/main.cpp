@@ -20,24 +20,24 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
-QString defaultDemoDatabase() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plant-demo.db"));
+QString demoDatabase() {
+    return QDir(SettingsFiles::dataFolder()).filePath(QStringLiteral("plant-demo.db"));
 }
 
-// Settings with every secret filled; a development installation gets fresh ones on its first run.
-InstallationSettings installationSettings(const QString& database) {
-    const QString path = InstallationSettings::defaultPath();
-    InstallationSettings s = InstallationSettings::load(path);
-    bool changed = s.fillMissingSecrets();
-    if (s.serverName.isEmpty()) {
-        s.serverName = database;
-        changed = true;
+// Settings with every secret filled; an installation without them gets fresh ones on its first run,
+// stored in the last settings file read, the rest of that file kept.
+InstallationSettings installationSettings(const SettingsFiles& files) {
+    const InstallationSettings before = InstallationSettings::load(files);
+    InstallationSettings s = before;
+    if (s.fillMissingSecrets()) {
+        const QStringList changed = s.saveChanges(files.writable(), before);
+        std::fprintf(stderr, "etiqueta-host: settings %s: set %s (new random values)\n",
+                     qPrintable(files.writable()), qPrintable(changed.join(QStringLiteral(", "))));
     }
-    if (changed)
-        s.save(path);
     return s;
 }
 
@@ -45,15 +45,20 @@ void ensureDemoDatabase(const QString& path, const InstallationSettings& setting
     if (QFileInfo::exists(path))
         return;
     std::fprintf(stderr, "etiqueta-host: making the demo plant database %s\n", qPrintable(path));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw std::runtime_error(
+            QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).absolutePath()).toStdString());
     plantdb::BuildOptions options;
     options.content = plantdb::Content::Demo;
     plantdb::createDatabase(path, options, settings);
 }
 
 int run(const HostOptions& o) {
-    const bool useDemo = o.database.isEmpty();
-    const QString database = useDemo ? defaultDemoDatabase() : o.database;
-    const InstallationSettings settings = installationSettings(database);
+    const InstallationSettings settings = installationSettings(SettingsFiles::installed());
+    QString database = o.database.isEmpty() ? settings.serverName : o.database;
+    const bool useDemo = database.isEmpty();
+    if (useDemo)
+        database = demoDatabase();
     if (useDemo)
         ensureDemoDatabase(database, settings);
     if (o.station)
@@ -128,6 +133,11 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(qPrintable(HostOptions::usage()), stdout);
+        std::fprintf(stdout,
+                     "\nSettings files, in the order read (each overrides the keys of the one before; values "
+                     "made here go into the last):\n%s"
+                     "Without --db and without ServerName: the demo plant %s, made when missing.\n",
+                     qPrintable(SettingsFiles::installed().describe()), qPrintable(demoDatabase()));
         return 0;
     }
     if (!headless::choosePlatform(options.scripted())) {

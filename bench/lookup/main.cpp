@@ -90,7 +90,7 @@ int runParent(const QCommandLineParser& options) {
     QString path = options.value(QStringLiteral("db"));
     QString settingsPath = options.isSet(QStringLiteral("settings"))
                                ? options.value(QStringLiteral("settings"))
-                               : InstallationSettings::defaultPath();
+                               : SettingsFiles::installed().writable();
     if (path.isEmpty()) {
         InstallationSettings settings;
         settings.fillMissingSecrets();

@@ -245,7 +245,7 @@ void LeitorEtiqueta::porLayout(const QString& dados, const Tabela& tabela, Resul
 
 void LeitorEtiqueta::porGs1(Resultado& r) {
     if (m_aiCaixa.isEmpty())
-        m_aiCaixa = ReadingSettings::load(InstallationSettings::defaultPath()).gs1BoxNumberAi;
+        m_aiCaixa = ReadingSettings::load(SettingsFiles::installed()).gs1BoxNumberAi;
     LeituraCodigo& f = r.fatos;
     f.regra = LeituraCodigo::Regra::Gs1;
     f.aiCaixa = m_aiCaixa;

@@ -19,7 +19,7 @@ void TF_ConsultaEtiqueta::criarLeituras() {
     m_playerAlerta->setFileName(sons::caminho(sons::arquivoAlerta));
     m_relogio = leitura::Relogio::doSistema();
     m_leitor->janelaDuplicados().definirJanela(
-        ScanSettings::load(InstallationSettings::defaultPath()).duplicateWindow);
+        ScanSettings::load(SettingsFiles::installed()).duplicateWindow);
 }
 
 QLabel* TF_ConsultaEtiqueta::lblMarcaStatus() const {

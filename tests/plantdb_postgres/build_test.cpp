@@ -206,7 +206,10 @@ TEST(PgBuild, TheToolCreatesOnAServerAndRefusesTwice) {
                               QStringLiteral("--settings"), ini};
     const auto [code, out, err] = run(args);
     ASSERT_EQ(code, 0) << err.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("\ncreated postgresql:"))) << out.toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("created postgresql:"))) << out.toStdString();
+    // the settings are edited where they are and the change is said, ServerName now naming the server
+    EXPECT_TRUE(err.contains(QStringLiteral("plant-db: settings %1: set ServerName=postgresql:///").arg(ini)))
+        << err.toStdString();
     EXPECT_FALSE(out.contains(QLatin1String("user=postgres"))) << out.toStdString();
     const QString saved = InstallationSettings::load(ini).serverName;
     EXPECT_TRUE(saved.startsWith(QLatin1String("postgresql:///") + db.name())) << saved.toStdString();

@@ -44,19 +44,24 @@ plantdb::BuildOptions optionsFrom(const QCommandLineParser& p) {
 }
 
 // Secrets are made once per installation and kept in its settings file, never in code or on screen.
-InstallationSettings settingsFor(const QString& path, const QString& databaseFile, QTextStream& out) {
-    InstallationSettings s = InstallationSettings::load(path);
-    bool changed = s.fillMissingSecrets();
-    if (s.serverName.isEmpty()) {
-        s.serverName = plantdb::isServerUri(databaseFile) ? plantdb::pg::withoutLogin(databaseFile)
-                                                          : QFileInfo(databaseFile).absoluteFilePath();
-        changed = true;
-    }
-    if (changed) {
-        s.save(path);
-        out << "settings: completed " << path << '\n';
-    }
-    return s;
+// The file is edited in place: a person's comments, order and other keys stay; what changed is said on
+// the error output, the secrets by name only.
+void saveSettings(const SettingsFiles& files, const InstallationSettings& s) {
+    const QString& path = files.writable();
+    const QStringList changed = s.saveChanges(path, InstallationSettings::load(files));
+    if (changed.isEmpty())
+        return;
+    QStringList said;
+    for (const QString& key : changed)
+        said << (key == QLatin1String("ServerName") ? QStringLiteral("ServerName=") + s.serverName
+                 : key == QLatin1String("UserName") ? QStringLiteral("UserName=") + s.userName
+                                                    : key + QStringLiteral(" (a new random value)"));
+    std::fprintf(stderr, "plant-db: settings %s: set %s\n", qPrintable(path), qPrintable(said.join(", ")));
+}
+
+QString serverNameOf(const QString& databaseFile) {
+    return plantdb::isServerUri(databaseFile) ? plantdb::pg::withoutLogin(databaseFile)
+                                              : QFileInfo(databaseFile).absoluteFilePath();
 }
 
 QString megabytes(std::int64_t bytes) {
@@ -88,15 +93,21 @@ int runCreate(const QStringList& arguments) {
         bad(QStringLiteral("%1 already exists; add --force to replace it").arg(file));
 
     QTextStream out(stdout);
-    const QString settingsPath = p.isSet(QStringLiteral("settings")) ? p.value(QStringLiteral("settings"))
-                                                                     : InstallationSettings::defaultPath();
-    const InstallationSettings settings = settingsFor(settingsPath, file, out);
+    const SettingsFiles files = p.isSet(QStringLiteral("settings"))
+                                    ? SettingsFiles::only(p.value(QStringLiteral("settings")))
+                                    : SettingsFiles::installed();
+    // The secrets are stored before the plant keeps their hashes; ServerName names the plant once it exists.
+    InstallationSettings settings = InstallationSettings::load(files);
+    if (settings.fillMissingSecrets())
+        saveSettings(files, settings);
     // Progress is for a person watching: shown on a terminal only, on the error stream, so that what goes
     // to standard output is the same wherever it goes.
     if (::isatty(STDERR_FILENO))
         options.progress = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); };
     const plantdb::BuildResult r = server ? plantdb::createServerDatabase(file, options, settings)
                                           : plantdb::createDatabase(file, options, settings);
+    settings.serverName = serverNameOf(file);
+    saveSettings(files, settings);
     out << "created " << (server ? plantdb::pg::withoutLogin(file) : file);
     if (options.content == plantdb::Content::Generated)
         out << ": " << r.boxes << " boxes, " << r.rows << " rows";

@@ -74,9 +74,9 @@ int runSql(const QStringList& arguments) {
     const QString file = p.positionalArguments().at(0);
     if (!plantdb::isServerUri(file) && !QFileInfo(file).isFile())
         bad(QStringLiteral("%1 is no database file").arg(file));
-    const InstallationSettings settings =
-        InstallationSettings::load(p.isSet(QStringLiteral("settings")) ? p.value(QStringLiteral("settings"))
-                                                                       : InstallationSettings::defaultPath());
+    const InstallationSettings settings = InstallationSettings::load(
+        p.isSet(QStringLiteral("settings")) ? SettingsFiles::only(p.value(QStringLiteral("settings")))
+                                            : SettingsFiles::installed());
 
     db::Session session(QStringLiteral("plant-db"));
     db::Database database(nullptr, &session);

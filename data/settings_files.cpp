@@ -1,0 +1,103 @@
+#include "settings_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// Constant-initialised: the module reads its settings while the library is being loaded.
+constexpr QLatin1StringView kFileName{"consultaetiqueta.ini"};
+constexpr QLatin1StringView kFolderName{"consultaetiqueta"};
+constexpr QLatin1StringView kDevelopmentMarker{"consultaetiqueta-development-build"};
+
+QString programFolder() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Before the application object exists (a program's --help): the running executable itself.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+// XDG's rule: a relative or empty value is no value.
+QString xdgFolder(const char* variable, const QString& fallbackUnderHome) {
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return QDir::cleanPath(value);
+    return QDir(QDir::homePath()).filePath(fallbackUnderHome);
+}
+
+} // namespace
+
+QString SettingsFiles::developmentFolder() {
+    const QString folder = programFolder();
+    if (folder.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(kDevelopmentMarker)))
+        return {};
+    return folder;
+}
+
+SettingsFiles SettingsFiles::installed() {
+    Environment e;
+    e.configHome = xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    e.fromVariable = qEnvironmentVariable("CONSULTAETIQUETA_SETTINGS");
+    const QString development = developmentFolder();
+    if (!development.isEmpty())
+        e.developmentFile = QDir(development).filePath(kFileName);
+    return lookup(e);
+}
+
+SettingsFiles SettingsFiles::lookup(const Environment& e) {
+    SettingsFiles s;
+    if (!e.developmentFile.isEmpty()) {
+        s.m_files.push_back({e.developmentFile, QStringLiteral("development build")});
+    } else {
+        s.m_files.push_back({e.machineFile, QStringLiteral("machine")});
+        s.m_files.push_back({QDir(e.configHome).filePath(kFolderName + QLatin1Char('/') + kFileName),
+                             QStringLiteral("user")});
+    }
+    if (!e.fromVariable.isEmpty())
+        s.m_files.push_back({e.fromVariable, QStringLiteral("CONSULTAETIQUETA_SETTINGS")});
+    return s;
+}
+
+SettingsFiles SettingsFiles::only(const QString& path) {
+    SettingsFiles s;
+    s.m_files.push_back({path, QStringLiteral("named")});
+    return s;
+}
+
+std::optional<SettingsFiles::Value> SettingsFiles::value(const QString& group, const QString& key) const {
+    for (auto file = m_files.rbegin(); file != m_files.rend(); ++file) {
+        const QFileInfo info(file->path);
+        if (!info.isFile() || !info.isReadable())
+            continue;
+        QSettings ini(file->path, QSettings::IniFormat);
+        ini.beginGroup(group);
+        if (ini.contains(key))
+            return Value{ini.value(key).toString(), file->path};
+    }
+    return std::nullopt;
+}
+
+QString SettingsFiles::describe() const {
+    QString out;
+    for (const File& f : m_files) {
+        const QFileInfo info(f.path);
+        const QString state = !info.exists()       ? QStringLiteral("missing")
+                              : !info.isFile()     ? QStringLiteral("not a file")
+                              : !info.isReadable() ? QStringLiteral("exists, not readable")
+                                                   : QStringLiteral("exists");
+        out += QStringLiteral("  %1  (%2, %3)\n").arg(f.path, f.origin, state);
+    }
+    if (m_files.back().origin != QLatin1String("CONSULTAETIQUETA_SETTINGS") &&
+        m_files.back().origin != QLatin1String("named"))
+        out += QStringLiteral("  $CONSULTAETIQUETA_SETTINGS  (not set)\n");
+    return out;
+}
+
+QString SettingsFiles::dataFolder() {
+    const QString development = developmentFolder();
+    if (!development.isEmpty())
+        return development;
+    return QDir(xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share"))).filePath(kFolderName);
+}

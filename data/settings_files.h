@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Where an installation's settings come from. An installed system reads the machine's file, then the
+// user's, then the file named by CONSULTAETIQUETA_SETTINGS, each one overriding the keys of the one
+// before. A development build (its programs beside the marker file the build leaves in its output
+// folder) reads consultaetiqueta.ini beside its programs instead of the machine's and the user's, so
+// that a developer's build never picks up an installed plant.
+class SettingsFiles {
+public:
+    struct File {
+        QString path;
+        QString origin; // how it was found, for a person: "machine", "user", "CONSULTAETIQUETA_SETTINGS" ...
+    };
+    struct Value {
+        QString text;
+        QString path; // the file it came from
+    };
+    // What the lookup depends on, so that it can be worked out for any machine.
+    struct Environment {
+        QString machineFile = QStringLiteral("/etc/consultaetiqueta/consultaetiqueta.ini");
+        QString configHome;      // $XDG_CONFIG_HOME, else ~/.config
+        QString fromVariable;    // $CONSULTAETIQUETA_SETTINGS
+        QString developmentFile; // set in a development build only
+    };
+
+    static SettingsFiles installed(); // the lookup of this process
+    static SettingsFiles lookup(const Environment& environment);
+    static SettingsFiles only(const QString& path); // a file named on a command line: that file alone
+
+    const std::vector<File>& files() const { return m_files; }
+    // The file that values made here (secrets, ServerName) are written to: the last one read.
+    const QString& writable() const { return m_files.back().path; }
+    // The value from the last file that holds the key; missing and unreadable files hold none.
+    std::optional<Value> value(const QString& group, const QString& key) const;
+    // The files in the order read, each with whether it exists, for --help.
+    QString describe() const;
+
+    // The folder of this installation's data (the demo plant): beside the programs in a development build,
+    // else $XDG_DATA_HOME/consultaetiqueta (~/.local/share/consultaetiqueta).
+    static QString dataFolder();
+    static QString developmentFolder(); // empty unless this process is a development build's
+
+private:
+    std::vector<File> m_files;
+};
