@@ -33,9 +33,10 @@ install(FILES ${ce_links}/private/sounds DESTINATION ${CE_PRIVATE_DIR})
 install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/sounds/ DESTINATION ${CE_SHARE_DIR}/sounds
         FILES_MATCHING PATTERN "*.wav")
 
-# The example carries no secret; whoever copies it keeps owner-only rights with cp -p or install -m 600.
+# The example carries no secret: anyone may read and copy it; the programs make the copy they write
+# secrets into owner-only.
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/consultaetiqueta.ini.example DESTINATION ${CE_DOC_DIR}/examples
-        PERMISSIONS OWNER_READ OWNER_WRITE)
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/plantdb/DEMO.md DESTINATION ${CE_DOC_DIR})
 
 set(CPACK_PACKAGE_NAME ${CE_PACKAGE})

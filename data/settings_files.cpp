@@ -73,8 +73,10 @@ std::optional<SettingsFiles::Value> SettingsFiles::value(const QString& group, c
             continue;
         QSettings ini(file->path, QSettings::IniFormat);
         ini.beginGroup(group);
-        if (ini.contains(key))
-            return Value{ini.value(key).toString(), file->path};
+        // An empty value sets nothing, so a copied example never hides the machine's value.
+        const QString text = ini.value(key).toString();
+        if (!text.trimmed().isEmpty())
+            return Value{text, file->path};
     }
     return std::nullopt;
 }

@@ -34,7 +34,8 @@ public:
     const std::vector<File>& files() const { return m_files; }
     // The file that values made here (secrets, ServerName) are written to: the last one read.
     const QString& writable() const { return m_files.back().path; }
-    // The value from the last file that holds the key; missing and unreadable files hold none.
+    // The value from the last file that holds the key; an empty value, a missing or unreadable file holds
+    // none.
     std::optional<Value> value(const QString& group, const QString& key) const;
     // The files in the order read, each with whether it exists, for --help.
     QString describe() const;

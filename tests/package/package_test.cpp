@@ -137,16 +137,18 @@ TEST_F(Package, InstallsTheModuleItsLibrariesProgramsSoundsAndDocuments) {
             << wav.toStdString();
 }
 
-TEST_F(Package, TheExampleSettingsAreOwnerOnlyAndHoldNoSecret) {
+// Anyone may copy the example: it holds no secret and hides no value of the machine's file.
+TEST_F(Package, TheExampleSettingsAreReadableByAllAndHoldNoSecret) {
     const QString example =
         installed(QStringLiteral("usr/share/doc/consultaetiqueta/examples/consultaetiqueta.ini.example"));
     ASSERT_TRUE(QFileInfo::exists(example));
-    EXPECT_TRUE(ownerOnly(example));
+    const QFileDevice::Permissions p = QFileInfo(example).permissions();
+    EXPECT_TRUE(p.testFlags(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(p & (QFileDevice::WriteGroup | QFileDevice::WriteOther | QFileDevice::ExeOther));
     QSettings ini(example, QSettings::IniFormat);
-    EXPECT_EQ(ini.value(QStringLiteral("Database/UserName")).toString(), "KORVA");
-    EXPECT_FALSE(ini.value(QStringLiteral("Database/ServerName")).toString().isEmpty());
-    EXPECT_TRUE(ini.value(QStringLiteral("Database/Password")).toString().isEmpty());
-    EXPECT_TRUE(ini.value(QStringLiteral("Database/RolePassword")).toString().isEmpty());
+    for (const char* key : {"Database/ServerName", "Database/UserName", "Database/Password",
+                            "Database/RolePassword", "Labels/Gs1BoxNumberAi", "Scanner/DuplicateWindowMs"})
+        EXPECT_TRUE(ini.value(QString::fromLatin1(key)).toString().isEmpty()) << key;
 }
 
 TEST_F(Package, DeclaresThePackagesOfTheLibrariesItLinks) {

@@ -131,11 +131,11 @@ TEST(SettingsFiles, EachKeyComesFromTheLastFileThatHoldsIt) {
     writeText(e.machineFile, "[Database]\nServerName=postgresql://db/plant\nUserName=KORVA\n"
                              "[Scanner]\nDuplicateWindowMs=500\n");
     writeText(dir.filePath(QStringLiteral("config/consultaetiqueta/consultaetiqueta.ini")),
-              "[Database]\nPassword=user-secret\nUserName=STATION\n");
+              "[Database]\nServerName=\nPassword=user-secret\nUserName=STATION\n");
     writeText(e.fromVariable, "[Database]\nRolePassword=ROLE\n[Scanner]\nDuplicateWindowMs=0\n");
     const SettingsFiles files = SettingsFiles::lookup(e);
     const InstallationSettings s = InstallationSettings::load(files);
-    EXPECT_EQ(s.serverName, "postgresql://db/plant");
+    EXPECT_EQ(s.serverName, "postgresql://db/plant") << "an empty value sets nothing";
     EXPECT_EQ(s.userName, "STATION");
     EXPECT_EQ(s.password, "user-secret");
     EXPECT_EQ(s.rolePassword, "ROLE");

@@ -4,6 +4,7 @@
 #include "plantdb.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
@@ -91,6 +92,8 @@ int runCreate(const QStringList& arguments) {
     const bool server = plantdb::isServerUri(file);
     if (!server && QFileInfo::exists(file) && !options.replaceExisting)
         bad(QStringLiteral("%1 already exists; add --force to replace it").arg(file));
+    if (!server && !QDir().mkpath(QFileInfo(file).absolutePath()))
+        bad(QStringLiteral("cannot create the folder %1").arg(QFileInfo(file).absolutePath()));
 
     QTextStream out(stdout);
     const SettingsFiles files = p.isSet(QStringLiteral("settings"))
