@@ -83,8 +83,9 @@ void TDataModule_Library::Database1AfterConnect() {
     // may reach it.
     static const QRegularExpression safe(QStringLiteral("^[A-Z0-9]+$"));
     if (!safe.match(rolePassword).hasMatch())
-        throw db::Error(QStringLiteral("ORA-01979: missing or invalid password for role 'KORVA_USER' "
-                                       "(the installation settings hold no valid role password)"));
+        throw db::Error(db::ora::kRolePasswordInvalid,
+                        QStringLiteral("the installation settings hold no valid role password"),
+                        {QStringLiteral("KORVA_USER")});
     auto q = makeQuery(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ") + rolePassword);
     q->execSql();
     q->setSqlText(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"));

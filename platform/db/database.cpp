@@ -62,8 +62,7 @@ void Database::open() {
     if (connected())
         return;
     if (m_attached)
-        throw Error(QStringLiteral(
-            "ORA-03114: not connected to ORACLE (the adopted connection was closed by its owner)"));
+        throw Error(ora::kNotConnected, QStringLiteral("the adopted connection was closed by its owner"));
     if (m_driver.compare(QLatin1String("ORACLE"), Qt::CaseInsensitive) != 0 &&
         m_driver.compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) != 0)
         throw Error(QStringLiteral("Unknown database driver: %1").arg(m_driver));
@@ -125,7 +124,7 @@ void Database::detachHandle() {
 
 std::shared_ptr<Connection> Database::connection() {
     if (m_attached && (!m_connection || !m_connection->isOpen()))
-        throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
+        throw Error(ora::kNotConnected);
     if (!connected())
         open();
     return m_connection;

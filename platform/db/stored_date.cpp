@@ -17,7 +17,7 @@ const QDate& epoch() {
 }
 
 [[noreturn]] void outOfRange() {
-    throw Error(QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
+    throw Error(ora::kYearOutOfRange);
 }
 
 qint64 floorDiv(qint64 a, qint64 b) {

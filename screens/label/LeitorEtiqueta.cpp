@@ -10,7 +10,6 @@
 #include "installation_settings.h"
 #include "reading_settings.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 using leitura::Desfecho;
@@ -19,21 +18,14 @@ using leitura::Tabela;
 
 namespace {
 
-// The Oracle code at the head of an error, which says what went wrong without repeating a text that
-// may carry more than an operator's screen should (a statement, a password).
-QString codigoDoErro(const QString& mensagem) {
-    static const QRegularExpression codigo(QStringLiteral("\\b([A-Z]{2,5}-\\d{4,5})\\b"));
-    const QRegularExpressionMatch m = codigo.match(mensagem);
-    return m.hasMatch() ? m.captured(1) : QStringLiteral("Erro");
-}
-
+// The error's Oracle code, which says what went wrong without repeating a text that may carry more than
+// an operator's screen should (a statement, a password).
 QString codigoDoErro(const std::exception_ptr& erro) {
     try {
         std::rethrow_exception(erro);
     } catch (const db::Error& e) {
-        return codigoDoErro(e.message());
-    } catch (const std::exception& e) {
-        return codigoDoErro(QString::fromLocal8Bit(e.what()));
+        if (!e.code().isEmpty())
+            return e.code();
     } catch (...) {
     }
     return QStringLiteral("Erro");

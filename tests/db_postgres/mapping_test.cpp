@@ -25,20 +25,25 @@ TEST(PgMapping, SqlStatesBecomeTheOracleCodesThatTheCatalogueLooksUp) {
         {"23503", "ORA-02291"}, {"42804", "ORA-00932"}, {"XX000", "ORA-00604"}, {"", "ORA-00604"},
     };
     for (const auto& c : cases) {
-        const QString msg = pg::oracleMessage(QLatin1String(c.state), QStringLiteral("server says so"));
-        EXPECT_TRUE(msg.startsWith(QLatin1String(c.code) + u':')) << c.state << " -> " << msg.toStdString();
-        EXPECT_TRUE(msg.endsWith(QLatin1String("(server says so)"))) << msg.toStdString();
+        const db::Error e = pg::serverError(QLatin1String(c.state), QStringLiteral("server says so"));
+        EXPECT_EQ(e.code(), QLatin1String(c.code)) << c.state;
+        EXPECT_EQ(e.detail(), QStringLiteral("server says so")) << c.state;
+        EXPECT_TRUE(e.message().startsWith(QLatin1String(c.code) + u':')) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QLatin1String("(server says so)"))) << e.message().toStdString();
     }
 }
 
 TEST(PgMapping, RoutineErrorsKeepTheirOwnCodeAndDeletesOfReferencedRowsAreChildErrors) {
-    EXPECT_EQ(pg::oracleMessage(QStringLiteral("P0001"), QStringLiteral("ORA-20001: Empresa inválida")),
-              QStringLiteral("ORA-20001: Empresa inválida"));
-    EXPECT_TRUE(pg::oracleMessage(QStringLiteral("23503"),
-                                  QStringLiteral("update or delete on table \"a\" violates foreign key "
-                                                 "constraint \"f\" on table \"b\"; Key (id)=(1) is still "
-                                                 "referenced from table \"b\"."))
-                    .startsWith(QLatin1String("ORA-02292:")));
+    const db::Error raised =
+        pg::serverError(QStringLiteral("P0001"), QStringLiteral("ORA-20001: Empresa inválida"));
+    EXPECT_EQ(raised.message(), QStringLiteral("ORA-20001: Empresa inválida"));
+    EXPECT_EQ(raised.code(), QStringLiteral("ORA-20001"));
+    EXPECT_EQ(pg::serverError(QStringLiteral("23503"),
+                              QStringLiteral("update or delete on table \"a\" violates foreign key "
+                                             "constraint \"f\" on table \"b\"; Key (id)=(1) is still "
+                                             "referenced from table \"b\"."))
+                  .code(),
+              QStringLiteral("ORA-02292"));
 }
 
 TEST(PgMapping, BoundValuesAreTypedTextNumericOrTimestampAndEmptyTextIsNull) {

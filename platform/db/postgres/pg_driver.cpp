@@ -13,10 +13,6 @@ namespace db {
 
 namespace {
 
-QString notConnected() {
-    return QStringLiteral("ORA-03114: not connected to ORACLE");
-}
-
 // Statements that open, end or mark a transaction run as they are: a savepoint around them would end with
 // them or outlive them.
 bool isTransactionControl(const QString& sql) {
@@ -79,7 +75,7 @@ void PgDriver::close() {
 
 void PgDriver::checkOpen() const {
     if (!m_pg || !m_pg->raw())
-        throw Error(notConnected());
+        throw Error(ora::kNotConnected);
 }
 
 std::uint64_t PgDriver::prepareCount() const {
@@ -122,11 +118,10 @@ void PgDriver::installCompatibility() {
         if (inHostTransaction && m_pg->isOpen())
             PQclear(PQexec(m_pg->raw(), "ROLLBACK TO SAVEPOINT platformdb_compat; RELEASE SAVEPOINT "
                                         "platformdb_compat"));
-        throw Error(
-            QStringLiteral("ORA-06508: PL/SQL: could not find program unit being called (the driver's "
-                           "functions in schema oracle_compat are missing or older, and this login "
-                           "could not create them: %1)")
-                .arg(e.message()));
+        throw Error(ora::kProgramUnitNotFound,
+                    QStringLiteral("the driver's functions in schema oracle_compat are missing or older, and "
+                                   "this login could not create them: %1")
+                        .arg(e.message()));
     }
 }
 
@@ -218,8 +213,7 @@ CursorPtr PgDriver::prepareSelect(const QString& oracleText, const ParamList& pa
     CacheEntry& e = entry(oracleText);
     const oracle::Translation& tr = e.translation;
     if (tr.kind != oracle::Translation::Kind::Select)
-        throw Error(QStringLiteral(
-            "ORA-24374: define not done before fetch or execute and fetch (the statement returns no rows)"));
+        throw Error(ora::kNoRowsToFetch, QStringLiteral("the statement returns no rows"));
     // Oracle's names: the server folds aliases to lower case and cuts them at 63 bytes.
     return m_pg->select(tr.statement.sql, arguments(tr.statement, params), &tr.statement, &e.columns);
 }
@@ -264,7 +258,7 @@ void PgDriver::setRole(const QString& role, const QString& password) {
                               {Value::text(role), password.isEmpty() ? Value() : Value::text(password)});
     const QString name = named->step() ? named->column(0).asText() : QString();
     if (name.isEmpty())
-        throw Error(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role.toUpper()));
+        throw Error(ora::kRoleDoesNotExist, {}, {role.toUpper()});
     QString quoted = name;
     quoted.replace(u'"', QStringLiteral("\"\""));
     m_pg->execute(QStringLiteral("SET ROLE \"") + quoted + u'"', {});

@@ -33,21 +33,19 @@ QString field(const PGresult* r, int code) {
     return v ? QString::fromUtf8(v) : QString();
 }
 
-QString lostConnection(PGconn* conn) {
-    return QStringLiteral("ORA-03114: not connected to ORACLE (%1)")
-        .arg(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+Error lostConnection(PGconn* conn) {
+    return Error(ora::kNotConnected, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
 }
 
 // A login that fails has no SQLSTATE in libpq before version 16: its message tells.
-QString loginFailure(PGconn* conn) {
+Error loginFailure(PGconn* conn) {
     const QString msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     if (PQconnectionNeedsPassword(conn) || msg.contains(QLatin1String("password authentication failed")) ||
         msg.contains(QLatin1String("no password supplied")) || msg.contains(QLatin1String("role \"")))
-        return QStringLiteral("ORA-01017: invalid username/password; logon denied");
+        return Error(ora::kLogonDenied);
     if (msg.contains(QLatin1String("database \"")) && msg.contains(QLatin1String("does not exist")))
-        return QStringLiteral("ORA-12514: TNS:listener does not currently know of service requested (%1)")
-            .arg(msg);
-    return QStringLiteral("ORA-12541: TNS:no listener (%1)").arg(msg);
+        return Error(ora::kUnknownService, msg);
+    return Error(ora::kNoListener, msg);
 }
 
 // Whether the result's columns are the ones `known` was worked out from.
@@ -120,11 +118,11 @@ std::unique_ptr<PgHandle> PgHandle::open(const QString& uri, const QString& user
     values.push_back(nullptr);
     PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 1);
     if (!conn)
-        throw Error(QStringLiteral("ORA-12541: TNS:no listener (out of memory)"));
+        throw Error(ora::kNoListener, QStringLiteral("out of memory"));
     if (PQstatus(conn) != CONNECTION_OK) {
-        const QString msg = loginFailure(conn);
+        const Error failure = loginFailure(conn);
         PQfinish(conn);
-        throw Error(msg);
+        throw failure;
     }
     std::unique_ptr<PgHandle> c(new PgHandle(conn, false));
     c->checkEncoding();
@@ -142,7 +140,7 @@ std::unique_ptr<PgHandle> PgHandle::open(const QString& uri, const QString& user
 
 std::unique_ptr<PgHandle> PgHandle::adopt(pg_conn* connection) {
     if (!connection || PQstatus(connection) != CONNECTION_OK)
-        throw Error(QStringLiteral("ORA-03114: not connected to ORACLE (the handed connection is not open)"));
+        throw Error(ora::kNotConnected, QStringLiteral("the handed connection is not open"));
     std::unique_ptr<PgHandle> c(new PgHandle(connection, true));
     c->checkEncoding();
     return c;
@@ -159,14 +157,13 @@ void PgHandle::checkEncoding() {
     } else if (name == "LATIN1") {
         m_utf8 = false;
     } else {
-        const QString msg =
-            QStringLiteral("ORA-12705: Cannot access NLS data files or invalid environment specified "
-                           "(client encoding %1; the driver reads UTF8 or LATIN1)")
-                .arg(QString::fromLatin1(name));
+        const Error failure(ora::kNlsEnvironment,
+                            QStringLiteral("client encoding %1; the driver reads UTF8 or LATIN1")
+                                .arg(QString::fromLatin1(name)));
         if (!m_adopted)
             PQfinish(m_conn);
         m_conn = nullptr;
-        throw Error(msg);
+        throw failure;
     }
 }
 
@@ -204,12 +201,12 @@ void PgHandle::fail(const Result* result) const {
     const bool clientSide = field(r, PG_DIAG_SQLSTATE).isEmpty();
     if (PQstatus(m_conn) != CONNECTION_OK || clientSide) {
         m_lost = true;
-        throw Error(lostConnection(m_conn));
+        throw lostConnection(m_conn);
     }
     QString msg = field(r, PG_DIAG_MESSAGE_PRIMARY);
     if (msg.isEmpty())
         msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
-    throw Error(oracleMessage(field(r, PG_DIAG_SQLSTATE), msg));
+    throw serverError(field(r, PG_DIAG_SQLSTATE), msg);
 }
 
 void PgHandle::simple(const char* sql) {
@@ -220,7 +217,7 @@ void PgHandle::simple(const char* sql) {
 
 void PgHandle::executeRaw(const QString& sql) {
     if (!isOpen())
-        throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
+        throw Error(ora::kNotConnected);
     Result r(PQexec(m_conn, sql.toUtf8().constData()));
     if (!succeeded(r.result))
         fail(&r);
@@ -374,7 +371,7 @@ PgHandle::ResultPtr PgHandle::runPrepared(const QString& sql, const std::vector<
 
 PgHandle::ResultPtr PgHandle::run(const QString& sql, const std::vector<Value>& args) {
     if (!isOpen())
-        throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
+        throw Error(ora::kNotConnected);
     // Outside a transaction a statement is atomic by itself; inside one, a failure must not abort it.
     if (PQtransactionStatus(m_conn) != PQTRANS_INTRANS)
         return runPrepared(sql, args);

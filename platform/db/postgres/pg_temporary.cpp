@@ -11,7 +11,7 @@ namespace db::postgres {
 namespace {
 
 [[noreturn]] void refuse(const QString& table, const QString& what) {
-    throw Error(QStringLiteral("ORA-00902: invalid datatype (temporary table %1: %2)").arg(table, what));
+    throw Error(ora::kInvalidDatatype, QStringLiteral("temporary table %1: %2").arg(table, what));
 }
 
 // The definition's types, as the plant's file and Oracle write them, in the server's terms: numbers stay

@@ -93,7 +93,7 @@ Value readTimestamp(const char* data, int length, bool withZone) {
         throw Error(QStringLiteral("Malformed timestamp value from the server"));
     const auto us = bigEndian<std::int64_t>(data);
     if (us == std::numeric_limits<std::int64_t>::max() || us == std::numeric_limits<std::int64_t>::min())
-        throw Error(QStringLiteral("ORA-01841: an infinite timestamp has no date"));
+        throw Error(ora::kInfiniteTimestamp);
     if (!withZone)
         return Value::dateTime(kDaysFrom1899To2000 + double(us) / kMicrosecondsPerDay);
     // An instant: shown as this machine's wall clock, as the plant's dates are.
@@ -128,7 +128,7 @@ BoundValue bindValue(const Value& v, bool clientIsUtf8) {
         if (std::isnan(d))
             b.text = "NaN";
         else if (std::isinf(d))
-            throw Error(QStringLiteral("ORA-01426: numeric overflow (an infinite number has no NUMBER)"));
+            throw Error(ora::kNumericOverflow, QStringLiteral("an infinite number has no NUMBER"));
         else
             b.text = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
         break;

@@ -41,7 +41,7 @@ Statement prepare(sqlite3* db, const char* sql) {
     const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     Statement st(raw, &sqlite3_finalize);
     if (rc != SQLITE_OK)
-        throw Error(oracleMessage(rc, errorText(db)));
+        throw sqliteError(rc, errorText(db));
     return st;
 }
 
@@ -51,7 +51,7 @@ template <typename Row> void forEachRow(sqlite3* db, const char* sql, Row row) {
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
         row(st.get());
     if (rc != SQLITE_DONE)
-        throw Error(oracleMessage(sqlite3_errcode(db), errorText(db)));
+        throw sqliteError(sqlite3_errcode(db), errorText(db));
 }
 
 QList<GuardedTable> tablesWithDates(sqlite3* db) {
@@ -129,7 +129,7 @@ void run(sqlite3* db, const QString& sql) {
     if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : errorText(db);
         sqlite3_free(err);
-        throw Error(oracleMessage(rc, msg));
+        throw sqliteError(rc, msg);
     }
 }
 

@@ -25,7 +25,7 @@ Handle openHandle(const QByteArray& name, int flags, const QString& path) {
     const int rc = sqlite3_open_v2(name.constData(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     Handle db(raw, &sqlite3_close_v2);
     if (rc != SQLITE_OK)
-        throw Error(oracleMessage(rc, errorText(raw) + QStringLiteral(": ") + path));
+        throw sqliteError(rc, errorText(raw) + QStringLiteral(": ") + path);
     return db;
 }
 
@@ -66,11 +66,11 @@ void runSingle(sqlite3* db, const QString& sql) {
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, &sqlite3_finalize);
     if (rc != SQLITE_OK)
-        throw Error(oracleMessage(rc, errorText(db)));
+        throw sqliteError(rc, errorText(db));
     if (!st || !QByteArray(tail).trimmed().isEmpty())
-        throw Error(QStringLiteral("ORA-00911: invalid character (one statement expected)"));
+        throw Error(ora::kInvalidCharacter, QStringLiteral("one statement expected"));
     if (sqlite3_step(st.get()) != SQLITE_DONE)
-        throw Error(oracleMessage(sqlite3_errcode(db), errorText(db)));
+        throw sqliteError(sqlite3_errcode(db), errorText(db));
 }
 
 } // namespace
@@ -84,7 +84,7 @@ sqlite3* openPlantFile(const QString& path) {
         rc = setUp(db.get());
     }
     if (rc != SQLITE_OK)
-        throw Error(oracleMessage(rc, errorText(db.get())));
+        throw sqliteError(rc, errorText(db.get()));
     if (sqlite3_db_readonly(db.get(), "main") == 0) {
         // A file still in rollback-journal mode changes over now; when another program holds it open in
         // that mode just then, this connection works in it and a later one changes it.
@@ -103,7 +103,7 @@ void createTemporaryTables(sqlite3* db) {
         if (rc != SQLITE_OK) {
             if (errorText(db).startsWith(QLatin1String("no such table")))
                 return; // a database that declares none
-            throw Error(oracleMessage(rc, errorText(db)));
+            throw sqliteError(rc, errorText(db));
         }
         int step = SQLITE_ROW;
         while ((step = sqlite3_step(st.get())) == SQLITE_ROW)
@@ -111,15 +111,15 @@ void createTemporaryTables(sqlite3* db) {
                 {QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)))});
         if (step != SQLITE_DONE)
-            throw Error(oracleMessage(sqlite3_errcode(db), errorText(db)));
+            throw sqliteError(sqlite3_errcode(db), errorText(db));
     }
     for (const auto& [name, columns] : tables) {
         try {
             runSingle(
                 db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(quotedName(name), columns));
         } catch (const Error& e) {
-            throw Error(QStringLiteral("ORA-01578: ORACLE data block corrupted (temporary table %1: %2)")
-                            .arg(name, e.message()));
+            throw Error(ora::kBlockCorrupted,
+                        QStringLiteral("temporary table %1: %2").arg(name, e.message()));
         }
     }
 }

@@ -25,12 +25,8 @@ QString fromUtf8(const char* s) {
 // taken, or it holds the write lock while this connection, having read already, may not wait for it.
 class WriteConflict : public Error {
 public:
-    using Error::Error;
+    explicit WriteConflict(const Error& e) : Error(e) {}
 };
-
-QString notConnected() {
-    return QStringLiteral("ORA-03114: not connected to ORACLE");
-}
 
 using LookupPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -46,7 +42,7 @@ LookupPtr prepareLookup(sqlite3* db, const char* sql) {
     const QString msg = fromUtf8(sqlite3_errmsg(db));
     if (msg.startsWith(QLatin1String("no such table")))
         return LookupPtr(nullptr, &sqlite3_finalize);
-    throw Error(oracleMessage(rc, msg));
+    throw sqliteError(rc, msg);
 }
 
 // True with a row, false at the end; a failure to read throws.
@@ -56,7 +52,7 @@ bool stepLookup(sqlite3* db, sqlite3_stmt* st) {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw Error(oracleMessage(sqlite3_errcode(db), fromUtf8(sqlite3_errmsg(db))));
+    throw sqliteError(sqlite3_errcode(db), fromUtf8(sqlite3_errmsg(db)));
 }
 
 void bindText(sqlite3_stmt* st, const QString& text) {
@@ -124,11 +120,9 @@ SqliteDriver::SqliteDriver(Session& session, QString path) : Connection(session,
 std::shared_ptr<SqliteDriver> SqliteDriver::open(Session& session, const QString& path, const QString& user,
                                                  const QString& password) {
     if (path.trimmed().isEmpty())
-        throw Error(QStringLiteral(
-            "ORA-12154: TNS:could not resolve the connect identifier specified (no SERVER NAME)"));
+        throw Error(ora::kUnknownConnectIdentifier, QStringLiteral("no SERVER NAME"));
     if (!QFileInfo::exists(path))
-        throw Error(QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified (%1)")
-                        .arg(path));
+        throw Error(ora::kUnknownConnectIdentifier, path);
     std::shared_ptr<SqliteDriver> c(new SqliteDriver(session, path));
     c->m_db = openPlantFile(path);
     sqlite3* raw = c->m_db;
@@ -176,18 +170,18 @@ void SqliteDriver::fail(const QString& context) const {
     QString msg = fromUtf8(sqlite3_errmsg(m_db));
     if (!context.isEmpty())
         msg += QStringLiteral(" [") + context + QStringLiteral("]");
-    throw Error(oracleMessage(code, msg));
+    throw sqliteError(code, msg);
 }
 
 void SqliteDriver::executeRaw(const QString& sqliteText) {
     if (!m_db)
-        throw Error(notConnected());
+        throw Error(ora::kNotConnected);
     char* err = nullptr;
     const int rc = sqlite3_exec(m_db, sqliteText.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
         const QString msg = fromUtf8(err);
         sqlite3_free(err);
-        throw Error(oracleMessage(rc, msg));
+        throw sqliteError(rc, msg);
     }
     if (sqliteText.contains(QLatin1String("ORA_TEMPORARY_TABLE"), Qt::CaseInsensitive))
         createTemporaryTables(m_db);
@@ -237,12 +231,8 @@ void SqliteDriver::checkFormat() {
     const LookupPtr logins =
         prepareLookup(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = 'ORA_USER'");
     if (logins && stepLookup(m_db, logins.get()))
-        throw Error(QStringLiteral("ORA-00201: %1 was made for an older version of this driver, which kept "
-                                   "dates as text (format %2, this driver reads %3): make the database file "
-                                   "again")
-                        .arg(m_path)
-                        .arg(found)
-                        .arg(sqlite::kFormatVersion));
+        throw Error(ora::kOlderFileFormat, {},
+                    {m_path, QString::number(found), QString::number(sqlite::kFormatVersion)});
 }
 
 void SqliteDriver::applyCommitWait() {
@@ -273,7 +263,7 @@ void SqliteDriver::checkLogin(const QString& user, const QString& password) {
         ok = passwordHash(columnText(lookup.get(), 0), password)
                  .compare(columnText(lookup.get(), 1), Qt::CaseInsensitive) == 0;
     if (!ok)
-        throw Error(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+        throw Error(ora::kLogonDenied);
 }
 
 SqliteDriver::CacheEntry& SqliteDriver::entry(const QString& text) {
@@ -359,11 +349,10 @@ std::function<Value(const QString&)> paramLookup(const ParamList& params) {
 
 CursorPtr SqliteDriver::prepareSelect(const QString& oracleText, const ParamList& params) {
     if (!m_db)
-        throw Error(notConnected());
+        throw Error(ora::kNotConnected);
     auto& e = entry(oracleText);
     if (e.translation.kind != oracle::Translation::Kind::Select)
-        throw Error(QStringLiteral(
-            "ORA-24374: define not done before fetch or execute and fetch (the statement returns no rows)"));
+        throw Error(ora::kNoRowsToFetch, QStringLiteral("the statement returns no rows"));
     auto shared = m_cache.value(oracleText);
     sqlite3_stmt* stmt = nullptr;
     if (!e.idle.empty()) {
@@ -401,8 +390,8 @@ bool SqliteCursor::stepNow() {
     const int code = sqlite3_errcode(m_db);
     sqlite3_reset(m_stmt);
     if (code == SQLITE_BUSY)
-        throw WriteConflict(oracleMessage(code, msg));
-    throw Error(oracleMessage(code, msg));
+        throw WriteConflict(sqliteError(code, msg));
+    throw sqliteError(code, msg);
 }
 
 Value SqliteCursor::column(int i) const {
@@ -495,7 +484,7 @@ const SqliteDriver::Routine* SqliteDriver::findRoutine(const QString& name) {
 const SqliteDriver::Routine& SqliteDriver::routine(const QString& name) {
     if (const Routine* r = findRoutine(name))
         return *r;
-    throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(name.toUpper()));
+    throw Error(ora::kNotDeclared, {}, {name.toUpper()});
 }
 
 // A routine that a SQL statement names and the database lacks is an unknown identifier to Oracle's SQL
@@ -506,7 +495,7 @@ const SqliteDriver::Routine& SqliteDriver::routineInSql(const QString& name) {
     QStringList quoted;
     for (const QString& part : name.toUpper().split(u'.'))
         quoted << u'"' + part + u'"';
-    throw Error(QStringLiteral("ORA-00904: %1: invalid identifier").arg(quoted.join(u'.')));
+    throw Error(ora::kInvalidIdentifierNamed, {}, {quoted.join(u'.')});
 }
 
 namespace {
@@ -515,8 +504,7 @@ std::function<Value(const QString&)> argumentLookup(const QStringList& names, co
     return [&names, &args, routine](const QString& name) {
         const int i = int(names.indexOf(name.toUpper()));
         if (i < 0 || std::size_t(i) >= args.size())
-            throw Error(QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared in %2")
-                            .arg(name, routine));
+            throw Error(ora::kNotDeclaredIn, {}, {name, routine});
         return args[std::size_t(i)];
     };
 }
@@ -526,7 +514,7 @@ struct DepthGuard {
     explicit DepthGuard(int& d) : depth(d) {
         if (++depth > 32) {
             --depth;
-            throw Error(QStringLiteral("ORA-00036: maximum number of recursive SQL levels (32) exceeded"));
+            throw Error(ora::kRecursionTooDeep);
         }
     }
     ~DepthGuard() { --depth; }
@@ -536,11 +524,9 @@ struct DepthGuard {
 void SqliteDriver::callProcedure(const QString& name, const std::vector<Value>& args) {
     const Routine r = routine(name);
     if (r.kind != QLatin1String("PROCEDURE"))
-        throw Error(
-            QStringLiteral("ORA-06550: PLS-00221: '%1' is not a procedure or is undefined").arg(name));
+        throw Error(ora::kNotAProcedure, {}, {name});
     if (std::size_t(r.params.size()) != args.size())
-        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'")
-                        .arg(name));
+        throw Error(ora::kWrongArguments, {}, {name});
     DepthGuard guard(m_callDepth);
     const oracle::Translation tr = translation(QStringLiteral("BEGIN ") + r.body + QStringLiteral("\nEND;"));
     runBlock(tr.steps, argumentLookup(r.params, args, name));
@@ -548,19 +534,16 @@ void SqliteDriver::callProcedure(const QString& name, const std::vector<Value>& 
 
 Value SqliteDriver::callFunction(const QString& routineName, const std::vector<Value>& args) {
     if (!m_db)
-        throw Error(notConnected());
+        throw Error(ora::kNotConnected);
     const Routine r = routineInSql(routineName);
     if (r.kind != QLatin1String("FUNCTION"))
-        throw Error(QStringLiteral("ORA-06550: PLS-00222: no function with name '%1' exists in this scope")
-                        .arg(routineName));
+        throw Error(ora::kNotAFunction, {}, {routineName});
     if (std::size_t(r.params.size()) != args.size())
-        throw Error(QStringLiteral("ORA-06550: PLS-00306: wrong number or types of arguments in call to '%1'")
-                        .arg(routineName));
+        throw Error(ora::kWrongArguments, {}, {routineName});
     DepthGuard guard(m_callDepth);
     const oracle::Translation tr = translation(r.body);
     if (tr.kind != oracle::Translation::Kind::Select)
-        throw Error(
-            QStringLiteral("ORA-06575: Package or function %1 is in an invalid state").arg(routineName));
+        throw Error(ora::kInvalidState, {}, {routineName});
     const std::vector<Value> row =
         evaluateArguments(tr.statement, argumentLookup(r.params, args, routineName));
     return row.empty() ? Value() : row.front();
@@ -587,16 +570,15 @@ void SqliteDriver::setRole(const QString& role, const QString& password) {
         }
     }
     if (!exists)
-        throw Error(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role.toUpper()));
+        throw Error(ora::kRoleDoesNotExist, {}, {role.toUpper()});
     if (!ok)
-        throw Error(
-            QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role.toUpper()));
+        throw Error(ora::kRolePasswordInvalid, {}, {role.toUpper()});
     m_roles.insert(role.toUpper());
 }
 
 void SqliteDriver::checkOpen() const {
     if (!m_db)
-        throw Error(notConnected());
+        throw Error(ora::kNotConnected);
 }
 
 int SqliteDriver::runStatement(const oracle::Statement& st, const ParamList& params) {

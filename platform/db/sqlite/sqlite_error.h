@@ -1,11 +1,14 @@
 #pragma once
 
+#include "../error.h"
+
 #include <QString>
 
 namespace db {
 
-// The message of an SQLite failure as the module and the plant's error catalogue read it: with the code of
-// the Oracle error that means the same.
-QString oracleMessage(int code, const QString& msg);
+// An SQLite failure as the module and the plant's error catalogue read it: the Oracle error that means the
+// same, SQLite's own words as its detail. A text that already carries a code (one of the SQL functions'
+// own failures, relayed by SQLite) keeps it.
+Error sqliteError(int code, const QString& msg);
 
 } // namespace db
