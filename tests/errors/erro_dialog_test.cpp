@@ -29,7 +29,7 @@ QString shownTechnical(const QVariant& entry) {
 class ErrorDialog : public PlantFixture {};
 
 TEST_F(ErrorDialog, AMissingTableDuringAQueryShowsTheCataloguesMessage) {
-    QString driverMessage;
+    QString driverMessage, driverCode, driverDetail;
     ui::guarded([&] {
         db::Query query;
         query.setDatabaseName(QStringLiteral("Data_Base"));
@@ -38,10 +38,16 @@ TEST_F(ErrorDialog, AMissingTableDuringAQueryShowsTheCataloguesMessage) {
             query.open();
         } catch (const db::Error& error) {
             driverMessage = error.message();
+            driverCode = error.code();
+            driverDetail = error.detail();
             throw;
         }
     });
-    ASSERT_TRUE(driverMessage.startsWith(QStringLiteral("ORA-00942")));
+    // Each engine's own words stay apart from the code, which both engines give alike.
+    EXPECT_EQ(driverCode, QStringLiteral("ORA-00942"));
+    EXPECT_FALSE(driverDetail.isEmpty());
+    EXPECT_TRUE(driverMessage.contains(driverDetail)) << driverMessage.toStdString();
+    ASSERT_TRUE(driverMessage.startsWith(QStringLiteral("ORA-00942: table or view does not exist")));
     const QString expected = catalogue(QStringLiteral("ORA-00942"));
     ASSERT_EQ(recorder().shown().size(), 1);
     const ui::ShownBox& box = recorder().shown().front();
