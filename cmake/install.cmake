@@ -58,4 +58,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # libqt6multimedia6, which it finds that way too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
+# Qt's own dialogs (file dialog, message boxes, key names) in the operator's language; no library links it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

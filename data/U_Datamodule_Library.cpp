@@ -6,6 +6,7 @@
 #include "db/query.h"
 #include "i18n/languagedispatcher.h"
 #include "i18n/localizer.h"
+#include "i18n/translations.h"
 #include "installation_settings.h"
 
 #include <QDir>
@@ -36,12 +37,28 @@ TDataModule_Library::TDataModule_Library(QObject* parent, const QString& hostDir
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     siLangDispatcher_Main->setLanguages(
         {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")});
+    // The module's catalogues are resources of the library (":/i18n/consultaetiqueta_<language>.qm").
+    Traducoes = new i18n::Translations(QStringLiteral(":/i18n"), QStringLiteral("consultaetiqueta"), this);
+    Traducoes->setObjectName(QStringLiteral("Traducoes"));
+    connect(siLangDispatcher_Main, &i18n::LanguageDispatcher::activeLanguageChanged, Traducoes,
+            [this](int idioma) { Traducoes->apply(localeDoIdioma(idioma)); });
     cxLocalizer = new i18n::Localizer(this);
     cxLocalizer->setObjectName(QStringLiteral("cxLocalizer"));
     DataModuleCreate(hostDir);
 }
 
 TDataModule_Library::~TDataModule_Library() = default;
+
+QLocale TDataModule_Library::localeDoIdioma(int idioma) {
+    switch (idioma) {
+    case 2:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 3:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    default:
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+}
 
 QStringList TDataModule_Library::installationDefaults() {
     const InstallationSettings s = InstallationSettings::load(SettingsFiles::installed());
@@ -118,4 +135,8 @@ void TDataModule_Library::Handshake(db::Handle handle) {
     if (!ok)
         language = 1;
     siLangDispatcher_Main->setActiveLanguage(language);
+    // Also when the number did not change: the first handshake brings Qt's own texts in that language.
+    if (!Traducoes->isApplied() ||
+        Traducoes->locale() != localeDoIdioma(siLangDispatcher_Main->activeLanguage()))
+        Traducoes->apply(localeDoIdioma(siLangDispatcher_Main->activeLanguage()));
 }

@@ -3,6 +3,7 @@
 #include "connection_alias.h"
 #include "db/query.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <memory>
 
@@ -41,7 +42,7 @@ QString chooseStationName(const QString& clientName, const QString& computer) {
 
 QString NomeEmpresa(double empresa) {
     if (empresa <= 0)
-        return QStringLiteral("<Todas>");
+        return QCoreApplication::translate("U_KORVA", "<Todas>");
     auto q = makeQuery(
         QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
     q->setFloat(QStringLiteral("empresa"), empresa);

@@ -100,8 +100,9 @@ void exibirConsultaEtiqueta(bool modal) {
     }
     const std::unique_ptr<TF_ConsultaEtiqueta> owned(screen);
     if (clocksTooFarApart(server, local))
-        ui::Messages::warning(screen, QStringLiteral("Aviso"),
-                              QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        ui::Messages::warning(screen, QCoreApplication::translate("Module", "Aviso"),
+                              QCoreApplication::translate(
+                                  "Module", "Data/hora do servidor é muito diferente do computador local."));
     else
         screen->exec();
 }

@@ -18,6 +18,7 @@
 TF_Single_Form5::TF_Single_Form5(QWidget* parent)
     : TF_Global_Form5(parent), m_ui(std::make_unique<Ui::TF_Single_Form5>()) {
     m_ui->setupUi(this);
+    m_textoSair = m_ui->B_Sair->text();
     setSizable(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -83,6 +84,20 @@ void TF_Single_Form5::B_SairClick() {
 void TF_Single_Form5::Sair1Click() {
     // Through the button, so that whatever the derived screen bound to it runs.
     m_ui->B_Sair->click();
+}
+
+// A derived screen that gave the exit button a caption of its own (the label query's "<F10> &Sair") sets
+// it again itself.
+void TF_Single_Form5::changeEvent(QEvent* event) {
+    TF_Global_Form5::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    const bool proprio = m_ui->B_Sair->text() != m_textoSair;
+    const QString texto = m_ui->B_Sair->text();
+    m_ui->retranslateUi(this);
+    m_textoSair = m_ui->B_Sair->text();
+    if (proprio)
+        m_ui->B_Sair->setText(texto);
 }
 
 void TF_Single_Form5::showEvent(QShowEvent* event) {

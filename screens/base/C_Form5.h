@@ -2,6 +2,7 @@
 
 #include "C_Global_Form5.h"
 
+#include <QString>
 #include <memory>
 
 class QAction;
@@ -43,9 +44,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool previewKey(QKeyEvent& event);
 
     std::unique_ptr<Ui::TF_Single_Form5> m_ui;
+    QString m_textoSair; // the exit button's caption of the form, in the language last shown
 };

@@ -9,6 +9,7 @@
 TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TF_Global_Form5>()) {
     m_ui->setupUi(this);
+    m_placeholder = windowTitle();
 }
 
 TF_Global_Form5::~TF_Global_Form5() = default;
@@ -40,6 +41,19 @@ QWidget* TF_Global_Form5::clientArea() const {
 void TF_Global_Form5::addToolBarButton(QAbstractButton* button) {
     button->setFixedSize(toolBarButtonSize);
     m_ui->ToolBar1->addWidget(button);
+}
+
+// The placeholder caption follows the language; a caption of the derived screen is its own to set.
+void TF_Global_Form5::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        const bool placeholder = windowTitle() == m_placeholder;
+        const QString title = windowTitle();
+        m_ui->retranslateUi(this);
+        m_placeholder = windowTitle();
+        if (!placeholder)
+            setWindowTitle(title);
+    }
+    QDialog::changeEvent(event);
 }
 
 void TF_Global_Form5::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QSize>
+#include <QString>
 #include <memory>
 
 class QAbstractButton;
@@ -39,8 +40,12 @@ protected:
     // A fixed border keeps the size the screen was first shown with; a sizable one lets the person resize.
     void setSizable(bool sizable) { m_sizable = sizable; }
     void showEvent(QShowEvent* event) override;
+    // Every derived screen calls this first on a LanguageChange, then sets its own texts again (the
+    // caption goes back to the placeholder here).
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TF_Global_Form5> m_ui;
     bool m_sizable = false;
+    QString m_placeholder; // the caption of the form, in the language last shown
 };

@@ -124,6 +124,18 @@ void TF_ImpressaoEtiquetasMensagem::reject() {
     SpeedButton3Click();
 }
 
+// The message is the caller's, already in the language it was shown in; only the buttons follow.
+void TF_ImpressaoEtiquetasMensagem::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        const QString mensagemAtual = mensagem();
+        const QString linha = m_ui->Label1->text();
+        m_ui->retranslateUi(this);
+        setMensagem(mensagemAtual);
+        m_ui->Label1->setText(linha);
+    }
+    QDialog::changeEvent(event);
+}
+
 void TF_ImpressaoEtiquetasMensagem::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())

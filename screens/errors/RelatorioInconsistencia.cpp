@@ -1,10 +1,16 @@
 #include "RelatorioInconsistencia.h"
 
+#include <QCoreApplication>
+
 namespace relatorio {
 
 namespace {
 
 using report::Align;
+
+QString texto(const char* portugues) {
+    return QCoreApplication::translate("RelatorioInconsistencia", portugues);
+}
 
 constexpr double larguraPagina = 202.1;
 
@@ -21,30 +27,32 @@ report::Band cabecalho() {
     constexpr double topoColunas = 33.5; // between the rules at 32.8 and 37.3
     report::Band band{.height = 38.1};
     band.items = {
-        report::Label{.text = QStringLiteral("Relação Inconsistências Contabilização"),
+        report::Label{.text = texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia",
+                                                      "Relação Inconsistências Contabilização")),
                       .box = {99.7, 196.9, 11.4},
                       .font = arial(14, true),
                       .align = Align::Right},
         report::Rule{.top = 18.3, .width = larguraPagina},
-        rotulo(QStringLiteral("Empresa:"), 0.8, 20.6, italico),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Empresa:")), 0.8, 20.6, italico),
         report::Label{.text = QStringLiteral("-"),
                       .box = {15.6, 15.6 + 113.2, 20.6},
                       .font = italico,
                       .name = QString(empresa),
                       .clip = true},
-        rotulo(QStringLiteral("Período:"), 2.1, 25.4, italico),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Período:")), 2.1, 25.4, italico),
         report::Label{.text = QStringLiteral("-"),
                       .box = {15.6, 15.6 + 67.7, 25.4},
                       .font = italico,
                       .name = QString(periodo),
                       .clip = true},
         report::Rule{.top = 32.8, .width = larguraPagina},
-        rotulo(QStringLiteral("Empresa"), 0.8, topoColunas, arial(8)),
-        rotulo(QStringLiteral("Data"), 13.2, topoColunas, arial(8)),
-        rotulo(QStringLiteral("Chave"), 40.2, topoColunas, arial(8)),
-        rotulo(QStringLiteral("Espécie"), 49.5, topoColunas, arial(8)),
-        rotulo(QStringLiteral("Documento"), 86.5, topoColunas, arial(8)),
-        rotulo(QStringLiteral("Descrição"), 108.0, topoColunas, arial(8)),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Empresa")), 0.8, topoColunas, arial(8)),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Data")), 13.2, topoColunas, arial(8)),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Chave")), 40.2, topoColunas, arial(8)),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Espécie")), 49.5, topoColunas, arial(8)),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Documento")), 86.5, topoColunas, arial(8)),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Descrição")), 108.0, topoColunas,
+               arial(8)),
         report::Rule{.top = 37.3, .width = larguraPagina},
     };
     return band;
@@ -76,12 +84,12 @@ report::Band rodape(const QString& dateFormat) {
     band.items = {
         report::Rule{.top = 0, .width = larguraPagina},
         rotulo(QStringLiteral("Korva - Sistemas Corporativos - RB"), 0, topo, font),
-        rotulo(QStringLiteral("Emissão:"), 138.4, topo, font),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Emissão:")), 138.4, topo, font),
         report::SystemField{.value = report::SystemValue::PrintDate,
                             .box = {153.7, 175.0, topo},
                             .font = font,
                             .dateFormat = dateFormat},
-        rotulo(QStringLiteral("Pag.:"), 178.9, topo, font),
+        rotulo(texto(QT_TRANSLATE_NOOP("RelatorioInconsistencia", "Pag.:")), 178.9, topo, font),
         report::SystemField{.value = report::SystemValue::PageNumber,
                             .box = {187.0, 195.0, topo},
                             .font = font,

@@ -30,12 +30,12 @@ struct Coluna {
 };
 
 const std::array<Coluna, 6> colunas{{
-    {"CODIGO_EMPRESA", "Empresa", 76},
-    {"DATA", "Data", 74},
-    {"CHAVE", "Chave", 69},
-    {"ESPECIE", "Espécie", 126},
-    {"DOCUMENTO", "Documento", 146},
-    {"DESCRICAO", "Descrição", 0},
+    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), 76},
+    {"DATA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), 74},
+    {"CHAVE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), 69},
+    {"ESPECIE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"), 126},
+    {"DOCUMENTO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"), 146},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição"), 0},
 }};
 
 const QStringList sqlInconsistencia{
@@ -52,7 +52,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : TF_Single_Form5(parent), m_ui(std::make_unique<Ui::TF_ProcessarContabilizacaoInconsistencia>()),
       m_relatorio(relatorio::layoutInconsistencias(korva::shortDateFormat())) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    setWindowTitle(tr("Inconsistências Contábeis"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     m_ui->setupUi(clientArea());
     resize(800, 460);
@@ -68,7 +68,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     m_model = new ui::QueryModel(m_query, this);
     m_model->setObjectName(QStringLiteral("DS_Inconsistencia"));
     for (const Coluna& coluna : colunas)
-        m_model->setCaption(QLatin1String(coluna.campo), QString::fromUtf8(coluna.titulo));
+        m_model->setCaption(QLatin1String(coluna.campo), tr(coluna.titulo));
     m_ui->cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_ui->cxGrid1->setModel(m_model);
 
@@ -115,7 +115,7 @@ QToolButton* TF_ProcessarContabilizacaoInconsistencia::B_Imprime() const {
 }
 
 QString TF_ProcessarContabilizacaoInconsistencia::textoTotal(int linhas) {
-    return QStringLiteral("Total:") + formatarNumero(QStringLiteral(",0"), linhas);
+    return tr("Total:") + formatarNumero(QStringLiteral(",0"), linhas);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
@@ -124,7 +124,19 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     // The period is the server's day, read twice.
     const QString inicio = korva::dateToStr(DataHoraServidor());
     const QString fim = korva::dateToStr(DataHoraServidor());
-    sPeriodoContabil = inicio + QStringLiteral(" a ") + fim;
+    sPeriodoContabil = inicio + tr(" a ", "a period: from the first day to the last") + fim;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::changeEvent(QEvent* event) {
+    TF_Single_Form5::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_ui->retranslateUi(clientArea());
+    setWindowTitle(tr("Inconsistências Contábeis"));
+    for (const Coluna& coluna : colunas)
+        m_model->setCaption(QLatin1String(coluna.campo), tr(coluna.titulo));
+    atualizarTotal();
+    m_relatorio = report::Report(relatorio::layoutInconsistencias(korva::shortDateFormat()));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormShow() {

@@ -51,6 +51,9 @@ public slots:
     void B_ImprimeClick();
     void RelatorioBeforePrint();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void configurarColunas();
     void atualizarTotal();

@@ -2,14 +2,21 @@
 
 #include "RegistroLeituras.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace leitura {
 
 namespace {
 
-constexpr std::array<const char*, 6> titulos{"Hora",      "Origem", "Texto lido", "Número da caixa",
-                                             "Resultado", "Status"};
+constexpr std::array<const char*, 6> titulos{
+    QT_TRANSLATE_NOOP("TF_RegistroLeituras", "Hora"),
+    QT_TRANSLATE_NOOP("TF_RegistroLeituras", "Origem"),
+    QT_TRANSLATE_NOOP("TF_RegistroLeituras", "Texto lido"),
+    QT_TRANSLATE_NOOP("TF_RegistroLeituras", "Número da caixa"),
+    QT_TRANSLATE_NOOP("TF_RegistroLeituras", "Resultado"),
+    QT_TRANSLATE_NOOP("TF_RegistroLeituras", "Status"),
+};
 
 QString texto(const Entrada& e, int coluna) {
     switch (coluna) {
@@ -52,7 +59,7 @@ QVariant RegistroLeiturasModelo::headerData(int section, Qt::Orientation orienta
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= int(titulos.size()))
         return {};
-    return QString::fromUtf8(titulos.at(std::size_t(section)));
+    return QCoreApplication::translate("TF_RegistroLeituras", titulos.at(std::size_t(section)));
 }
 
 void RegistroLeiturasModelo::atualizar() {

@@ -20,12 +20,14 @@ QPointer<TF_ConsultaEtiquetaDetalhe> F_ConsultaEtiquetaDetalhe;
 
 namespace {
 
+constexpr const char* contexto = "TF_ConsultaEtiquetaDetalhe";
 constexpr std::array<ColunaDetalhe, 4> colunas{{
-    {"DATA_ABATE", "Data Abate"},
-    {"LOTE_RECEPCAO", "Lote/Recepção"},
-    {"PROCEDENCIA", "Procedência"},
-    {"PESO", "Peso"},
+    {"DATA_ABATE", QT_TRANSLATE_NOOP("TF_ConsultaEtiquetaDetalhe", "Data Abate")},
+    {"LOTE_RECEPCAO", QT_TRANSLATE_NOOP("TF_ConsultaEtiquetaDetalhe", "Lote/Recepção")},
+    {"PROCEDENCIA", QT_TRANSLATE_NOOP("TF_ConsultaEtiquetaDetalhe", "Procedência")},
+    {"PESO", QT_TRANSLATE_NOOP("TF_ConsultaEtiquetaDetalhe", "Peso")},
 }};
+constexpr int colunaProcedencia = 2;
 
 // A date parameter carries the day alone; day counts before 1899 keep their day by truncation.
 double somenteData(double dia) {
@@ -37,7 +39,7 @@ double somenteData(double dia) {
 TF_ConsultaEtiquetaDetalhe::TF_ConsultaEtiquetaDetalhe(QWidget* owner)
     : TF_Single_Form5(owner), m_ui(std::make_unique<Ui::TF_ConsultaEtiquetaDetalhe>()) {
     setObjectName(QStringLiteral("F_ConsultaEtiquetaDetalhe"));
-    setWindowTitle(QStringLiteral("Detalhes Rastreabilidade"));
+    setWindowTitle(tr("Detalhes Rastreabilidade"));
     m_ui->setupUi(clientArea());
     resize(640, 300);
 
@@ -49,7 +51,7 @@ TF_ConsultaEtiquetaDetalhe::TF_ConsultaEtiquetaDetalhe(QWidget* owner)
 
     m_model = new ui::QueryModel(m_query, this);
     m_model->setObjectName(QStringLiteral("DS_LoteEntradaDetalhe"));
-    prepararGradeDetalhes(*m_ui->cxGridPrincipal, *m_model, colunas);
+    prepararGradeDetalhes(*m_ui->cxGridPrincipal, *m_model, colunas, contexto, colunaProcedencia);
 
     FormCreate();
 }
@@ -70,18 +72,27 @@ void TF_ConsultaEtiquetaDetalhe::exibirDetalhes(double idLoteEntrada, double dat
     m_query->setDateTime(QStringLiteral("data_abate"), somenteData(dataAbate));
     m_query->open();
     if (m_query->isEmpty()) {
-        ui::Messages::warning(parentWidget(), QStringLiteral("Aviso"),
-                              QStringLiteral("Etiqueta informada não possui detalhes!"));
+        ui::Messages::warning(parentWidget(), tr("Aviso"), tr("Etiqueta informada não possui detalhes!"));
         return;
     }
     exibirModal();
 }
 
 int TF_ConsultaEtiquetaDetalhe::exibirModal() {
+    ajustarJanelaAGrade(*this, *m_ui->cxGridPrincipal);
     // Nobody to read it: the screen closes as its exit button closes it.
     return ui::Messages::exec(*this,
                               {ui::BoxKind::Message, QMessageBox::NoIcon, windowTitle(), windowTitle()},
                               [this](QDialog&) { B_Sair()->click(); });
+}
+
+void TF_ConsultaEtiquetaDetalhe::changeEvent(QEvent* event) {
+    TF_Single_Form5::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_ui->retranslateUi(clientArea());
+    setWindowTitle(tr("Detalhes Rastreabilidade"));
+    legendarGradeDetalhes(*m_model, colunas, contexto);
 }
 
 void TF_ConsultaEtiquetaDetalhe::Q_LoteEntradaDetalheAfterOpen() {

@@ -43,6 +43,9 @@ public:
 public slots:
     void Q_LoteEntradaDetalheAfterOpen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TF_ConsultaEtiquetaDetalhe> m_ui;
     db::Query* m_query = nullptr;

@@ -17,20 +17,22 @@ QPointer<TF_ConsultaEtiquetaEnderecamento> F_ConsultaEtiquetaEnderecamento;
 
 namespace {
 
+constexpr const char* contexto = "TF_ConsultaEtiquetaEnderecamento";
 constexpr std::array<ColunaDetalhe, 5> colunas{{
-    {"DATA_ENTRADA", "Data Entrada"},
-    {"DATA_SAIDA", "Data Saída"},
-    {"DESCRICAO_CAMARA", "Câmara"},
-    {"DESCRICAO_ENDERECO", "Endereço"},
-    {"USUARIO", "Usuário"},
+    {"DATA_ENTRADA", QT_TRANSLATE_NOOP("TF_ConsultaEtiquetaEnderecamento", "Data Entrada")},
+    {"DATA_SAIDA", QT_TRANSLATE_NOOP("TF_ConsultaEtiquetaEnderecamento", "Data Saída")},
+    {"DESCRICAO_CAMARA", QT_TRANSLATE_NOOP("TF_ConsultaEtiquetaEnderecamento", "Câmara")},
+    {"DESCRICAO_ENDERECO", QT_TRANSLATE_NOOP("TF_ConsultaEtiquetaEnderecamento", "Endereço")},
+    {"USUARIO", QT_TRANSLATE_NOOP("TF_ConsultaEtiquetaEnderecamento", "Usuário")},
 }};
+constexpr int colunaEndereco = 3;
 
 } // namespace
 
 TF_ConsultaEtiquetaEnderecamento::TF_ConsultaEtiquetaEnderecamento(QWidget* owner)
     : TF_Single_Form5(owner), m_ui(std::make_unique<Ui::TF_ConsultaEtiquetaEnderecamento>()) {
     setObjectName(QStringLiteral("F_ConsultaEtiquetaEnderecamento"));
-    setWindowTitle(QStringLiteral("Movimentação de Endereçamento"));
+    setWindowTitle(tr("Movimentação de Endereçamento"));
     m_ui->setupUi(clientArea());
     resize(720, 300);
 
@@ -41,7 +43,7 @@ TF_ConsultaEtiquetaEnderecamento::TF_ConsultaEtiquetaEnderecamento(QWidget* owne
 
     m_model = new ui::QueryModel(m_query, this);
     m_model->setObjectName(QStringLiteral("dsEnderecamento"));
-    prepararGradeDetalhes(*m_ui->cxGrid1, *m_model, colunas);
+    prepararGradeDetalhes(*m_ui->cxGrid1, *m_model, colunas, contexto, colunaEndereco);
 
     FormCreate();
 }
@@ -54,7 +56,17 @@ QTableView* TF_ConsultaEtiquetaEnderecamento::cxGrid1() const {
     return m_ui->cxGrid1;
 }
 
+void TF_ConsultaEtiquetaEnderecamento::changeEvent(QEvent* event) {
+    TF_Single_Form5::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_ui->retranslateUi(clientArea());
+    setWindowTitle(tr("Movimentação de Endereçamento"));
+    legendarGradeDetalhes(*m_model, colunas, contexto);
+}
+
 int TF_ConsultaEtiquetaEnderecamento::exibirModal() {
+    ajustarJanelaAGrade(*this, *m_ui->cxGrid1);
     // Nobody to read it: the screen closes as its exit button closes it.
     return ui::Messages::exec(*this,
                               {ui::BoxKind::Message, QMessageBox::NoIcon, windowTitle(), windowTitle()},
@@ -74,5 +86,6 @@ void abrirHistoricoEnderecamento(QWidget* owner, double idLoteEntrada,
     if (!query.isEmpty())
         tela->exibirModal();
     else
-        alerta.exibirMensagem(QStringLiteral("Etiqueta sem Histórico de Endereçamento!"));
+        alerta.exibirMensagem(
+            TF_ConsultaEtiquetaEnderecamento::tr("Etiqueta sem Histórico de Endereçamento!"));
 }

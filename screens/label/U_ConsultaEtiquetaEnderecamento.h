@@ -35,6 +35,9 @@ public:
     // Shows the screen modally, as it is now; returns the modal result.
     int exibirModal();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TF_ConsultaEtiquetaEnderecamento> m_ui;
     db::Query* m_query = nullptr;

@@ -15,7 +15,7 @@
 TF_RegistroLeituras::TF_RegistroLeituras(const leitura::RegistroLeituras& registro, QWidget* owner)
     : TF_Single_Form5(owner), m_ui(std::make_unique<Ui::TF_RegistroLeituras>()), m_registro(registro) {
     setObjectName(QStringLiteral("F_RegistroLeituras"));
-    setWindowTitle(QStringLiteral("Registro de Leituras"));
+    setWindowTitle(tr("Registro de Leituras"));
     m_ui->setupUi(clientArea());
     addToolBarButton(m_ui->btnSalvarCsv);
     resize(900, 420);
@@ -53,7 +53,7 @@ void TF_RegistroLeituras::atualizar() {
         partes << QStringLiteral("%1: %2")
                       .arg(leitura::nomeDesfecho(leitura::Desfecho(d)))
                       .arg(m_registro.contagem(leitura::Desfecho(d)));
-    m_ui->lblContagens->setText(QStringLiteral("Leituras: %1    ").arg(m_registro.total()) +
+    m_ui->lblContagens->setText(tr("Leituras: %1").arg(m_registro.total()) + QStringLiteral("    ") +
                                 partes.join(QStringLiteral("    ")));
 }
 
@@ -66,8 +66,8 @@ bool salvarRegistroLeituras(QWidget* parent, const leitura::RegistroLeituras& re
     QString erro;
     if (leitura::gravarCsv(registro, caminho, erro))
         return true;
-    ui::Messages::warning(parent, QStringLiteral("Registro de Leituras"),
-                          QStringLiteral("Não foi possível salvar o registro em %1: %2")
+    ui::Messages::warning(parent, TF_RegistroLeituras::tr("Registro de Leituras"),
+                          TF_RegistroLeituras::tr("Não foi possível salvar o registro em %1: %2")
                               .arg(QDir::toNativeSeparators(caminho), erro));
     return false;
 }
@@ -79,9 +79,17 @@ void TF_RegistroLeituras::btnSalvarCsvClick() {
 }
 
 QString TF_RegistroLeituras::escolherArquivoCsv() {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar registro de leituras"),
-                                        QStringLiteral("leituras.csv"),
-                                        QStringLiteral("CSV (*.csv);;Todos os arquivos (*)"));
+    return QFileDialog::getSaveFileName(this, tr("Salvar registro de leituras"), tr("leituras.csv"),
+                                        tr("CSV (*.csv);;Todos os arquivos (*)"));
+}
+
+void TF_RegistroLeituras::changeEvent(QEvent* event) {
+    TF_Single_Form5::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_ui->retranslateUi(clientArea());
+    setWindowTitle(tr("Registro de Leituras"));
+    atualizar();
 }
 
 int TF_RegistroLeituras::exibirModal() {

@@ -41,6 +41,7 @@ public:
 protected:
     // Where the operator wants the file; empty when they gave up.
     virtual QString escolherArquivoCsv();
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TF_RegistroLeituras> m_ui;

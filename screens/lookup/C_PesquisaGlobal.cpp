@@ -47,7 +47,8 @@ void OrdenarPelaColuna(QTableView& grid, int column) {
         query->close();
         query->open();
     } catch (const std::exception&) {
-        ui::Messages::error(grid.window(), QStringLiteral("Erro"), QStringLiteral("Erro no filtro!"));
+        ui::Messages::error(grid.window(), QCoreApplication::translate("TF_PesquisaGlobal", "Erro"),
+                            QCoreApplication::translate("TF_PesquisaGlobal", "Erro no filtro!"));
         query->setSql(oldLines);
         if (saved)
             restoreValues(query->params(), *saved);
@@ -217,4 +218,10 @@ void TF_PesquisaGlobal::showEvent(QShowEvent* event) {
         return;
     ui::centerOnScreen(*this);
     ui::guarded([this] { FormShow(); });
+}
+
+void TF_PesquisaGlobal::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

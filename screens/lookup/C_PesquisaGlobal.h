@@ -60,6 +60,7 @@ public slots:
     void Pesquisar2Click();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

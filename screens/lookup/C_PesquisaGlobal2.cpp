@@ -40,3 +40,9 @@ void TF_PesquisaGlobal2::showEvent(QShowEvent* event) {
         ui::centerOnScreen(*this);
     lookup::WordSearchDialog::showEvent(event);
 }
+
+void TF_PesquisaGlobal2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    lookup::WordSearchDialog::changeEvent(event);
+}

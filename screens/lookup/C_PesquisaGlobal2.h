@@ -29,6 +29,7 @@ public slots:
     void FormShow() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void searchClick() override { B_PesquisaClick(); }
     void showEvent(QShowEvent* event) override;
 

@@ -43,3 +43,9 @@ void TF_PesquisaGlobal5::QueryAfterOpen() {
     for (int i = 0; i < names.size(); ++i)
         m_ui->DBGrid1->setColumnHidden(i, names.at(i).toUpper() == QLatin1String("ROWID"));
 }
+
+void TF_PesquisaGlobal5::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    lookup::WordSearchDialog::changeEvent(event);
+}

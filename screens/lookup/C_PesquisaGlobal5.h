@@ -34,6 +34,7 @@ public slots:
     void QueryAfterOpen();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void searchClick() override { B_LocalizaClick(); }
 
 private:

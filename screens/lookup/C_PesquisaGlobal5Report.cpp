@@ -2,6 +2,7 @@
 
 #include "CoresAtivo.h"
 #include "LookupGrid.h"
+#include "OperadoresPesquisa.h"
 #include "connection_alias.h"
 #include "db/query.h"
 #include "ui/guard.h"
@@ -30,6 +31,7 @@ int maxColumns(bool multi) {
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TF_PesquisaGlobal5Report>()), m_query(new db::Query(this)) {
     m_ui->setupUi(this);
+    lookup::guardarOperadores(*m_ui->ComboBox2, "TF_PesquisaGlobal5Report");
     m_query->setDatabaseName(kSharedConnectionAlias);
     // Ticks are edits of the result kept in memory; none ever reaches the database.
     m_query->setCachedUpdates(true);
@@ -305,15 +307,15 @@ QString TF_PesquisaGlobal5Report::activeFilterLine() const {
 // action that searched ends here.
 void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     if (activeFilterShown() && !m_ui->chkAtivos->isChecked() && !m_ui->chkInativos->isChecked()) {
-        ui::Messages::information(this, QStringLiteral("Informação"),
-                                  QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+        ui::Messages::information(this, tr("Informação"),
+                                  tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
         return;
     }
     const lookup::WaitCursor wait;
     lookup::Condition c = lookup::withCondition(
         frame(), m_ui->ComboBox1->currentText(),
         lookup::caseOptionOf(m_ui->RadioMaiuscula->isChecked(), m_ui->RadioMinuscula->isChecked()),
-        m_ui->ComboBox2->currentText(), m_ui->Word_Search->text());
+        lookup::operadorEscolhido(*m_ui->ComboBox2), m_ui->Word_Search->text());
     if (activeFilterShown())
         c.lines << activeFilterLine();
     lookup::openWith(*m_query, c.lines, c.value);
@@ -412,4 +414,10 @@ void TF_PesquisaGlobal5Report::setSelection(const std::function<std::int64_t(std
             break;
     }
     m_query->moveTo(remembered);
+}
+
+void TF_PesquisaGlobal5Report::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

@@ -80,6 +80,9 @@ public slots:
     void b_DesmarcarTodosClick();
     void b_InverterSelecaoClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void connectHandlers();
     bool previewKey(QKeyEvent& event);

@@ -1,6 +1,7 @@
 #include "PesquisaPalavra.h"
 
 #include "LookupGrid.h"
+#include "OperadoresPesquisa.h"
 #include "connection_alias.h"
 #include "db/query.h"
 #include "ui/guard.h"
@@ -33,6 +34,7 @@ WordSearchDialog::~WordSearchDialog() = default;
 void WordSearchDialog::attach(const WordSearchWidgets& widgets, const QString& className) {
     m_w = widgets;
     m_className = className;
+    guardarOperadores(*m_w.ComboBox2, className.toLatin1().constData());
     auto* rows = new ListRows(this);
     rows->setSourceModel(m_model);
     setupGrid(*m_w.DBGrid1, *rows, *m_query);
@@ -136,7 +138,7 @@ void WordSearchDialog::search() {
     const Condition c =
         withCondition(m_query->sql(), m_w.ComboBox1->currentText(),
                       caseOptionOf(m_w.RadioMaiuscula->isChecked(), m_w.RadioMinuscula->isChecked()),
-                      m_w.ComboBox2->currentText(), m_w.Word_Search->text());
+                      operadorEscolhido(*m_w.ComboBox2), m_w.Word_Search->text());
     openWith(*m_query, c.lines, c.value);
 }
 

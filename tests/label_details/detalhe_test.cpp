@@ -169,8 +169,10 @@ TEST_F(Detalhe, GradeSomenteLeituraNoEstiloWindowsStandard) {
     EXPECT_EQ(grade.palette().color(QPalette::Highlight), QColor(0x0A, 0x24, 0x6A));
     EXPECT_EQ(grade.palette().color(QPalette::HighlightedText), QColor(0xFF, 0xFF, 0xFF));
     ASSERT_EQ(grade.model()->columnCount(), 4);
+    // Sized to fit: each column as wide as its texts, the provenance taking the rest of the width.
     for (int c = 0; c < grade.model()->columnCount(); ++c)
-        EXPECT_EQ(grade.horizontalHeader()->sectionResizeMode(c), QHeaderView::Stretch);
+        EXPECT_EQ(grade.horizontalHeader()->sectionResizeMode(c),
+                  c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 
     tela.resize(640, 300);
     const QImage cabecalho = grade.horizontalHeader()->grab().toImage();

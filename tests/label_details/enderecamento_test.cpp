@@ -178,7 +178,9 @@ TEST_F(Enderecamento, GradeSomenteLeituraNoEstiloWindowsStandard) {
     ASSERT_EQ(grade.model()->columnCount(), 5);
     for (int c = 0; c < grade.model()->columnCount(); ++c) {
         EXPECT_FALSE(grade.isColumnHidden(c));
-        EXPECT_EQ(grade.horizontalHeader()->sectionResizeMode(c), QHeaderView::Stretch);
+        // Sized to fit: each column as wide as its texts, the address taking the rest of the width.
+        EXPECT_EQ(grade.horizontalHeader()->sectionResizeMode(c),
+                  c == 3 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
     grade.ensurePolished();
     EXPECT_EQ(grade.font().family(), "Tahoma");
