@@ -26,6 +26,12 @@ namespace {
 
 constexpr qsizetype errosGuardados = 1000;
 
+// The key names Qt's menus show beside the close item, in the operator's words: Qt's own Brazilian
+// catalogue leaves them in English, its Spanish one says "Retorno" for the key a Spanish keyboard calls
+// "Intro". Listed only so that the module's catalogues carry them.
+[[maybe_unused]] constexpr const char* nomesTeclas[] = {QT_TRANSLATE_NOOP("QShortcut", "Return"),
+                                                        QT_TRANSLATE_NOOP("QShortcut", "Enter")};
+
 const QString sqlMensagem = QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual");
 
 // The stored procedures are called as one line made of the block's parts, nothing between them.
@@ -67,6 +73,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::T
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(size());
+    m_alturaMensagem = height();
     m_ui->Image1->lower();
     const int lado = m_ui->Image2->width();
     m_ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(lado, lado));
@@ -77,6 +84,11 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Fechar1, &QAction::triggered, this, ui::guard([this] { SpeedButton1Click(); }));
     connect(m_ui->Copiarinformaestcnicas1, &QAction::triggered, this,
             ui::guard([this] { Copiarinformaestcnicas1Click(); }));
+    connect(m_ui->btnInformacoesTecnicas, &QToolButton::toggled, this,
+            ui::guard([this](bool mostrar) { mostrarInformacoesTecnicas(mostrar); }));
+    connect(m_ui->btnCopiarTecnicas, &QToolButton::clicked, this,
+            ui::guard([this] { Copiarinformaestcnicas1Click(); }));
+    ajustarBotoes();
     connect(m_ui->Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_ui->PopupMenu1->popup(m_ui->Memo1->viewport()->mapToGlobal(at)); });
 }
@@ -109,6 +121,18 @@ QAction* TF_Erro::Copiarinformaestcnicas1() const {
 
 QAction* TF_Erro::Fechar1() const {
     return m_ui->Fechar1;
+}
+
+QToolButton* TF_Erro::btnInformacoesTecnicas() const {
+    return m_ui->btnInformacoesTecnicas;
+}
+
+QPlainTextEdit* TF_Erro::memoTecnico() const {
+    return m_ui->memoTecnico;
+}
+
+QToolButton* TF_Erro::btnCopiarTecnicas() const {
+    return m_ui->btnCopiarTecnicas;
 }
 
 std::function<void(const std::exception&)> TF_Erro::exceptionHandler() {
@@ -177,6 +201,8 @@ void TF_Erro::exibirMensagem(const QString& mensagem) {
     const QString tecnica = erro::mascararSenhas(mensagem);
     sMensagemTecnica = tecnica;
     m_ui->Memo1->setPlainText(erro::mascararSenhas(mensagemDoCatalogo(tecnica)));
+    m_ui->memoTecnico->setPlainText(erro::textoLegivel(tecnica));
+    m_ui->btnInformacoesTecnicas->setChecked(false);
     const QString exibida = m_ui->Memo1->toPlainText();
     registrar(exibida, tecnica);
     const QScopedValueRollback exibindo(m_exibindo, true);
@@ -185,7 +211,7 @@ void TF_Erro::exibirMensagem(const QString& mensagem) {
                        [this](QDialog&) { SpeedButton1Click(); });
 }
 
-// What the catalogue says for a failure; the failure's own text when the catalogue cannot be read.
+// What the catalogue says for a failure; the module's own words when the catalogue cannot be read.
 QString TF_Erro::mensagemDoCatalogo(const QString& mensagem) {
     try {
         db::Query query(this);
@@ -197,7 +223,13 @@ QString TF_Erro::mensagemDoCatalogo(const QString& mensagem) {
     } catch (const std::exception& falha) {
         qWarning("The error catalogue could not be read: %s",
                  qPrintable(erro::mascararSenhas(textoDe(falha))));
-        return mensagem;
+        // The code stays in front: support knows the failure by it, in any language.
+        const QString codigo = erro::codigoOracle(mensagem);
+        const QString texto =
+            tr("Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o "
+               "erro. Tente novamente e, se o problema continuar, informe o suporte técnico (botão "
+               "\"Informações técnicas\").");
+        return codigo.isEmpty() ? texto : codigo + QStringLiteral(": ") + texto;
     }
 }
 
@@ -268,6 +300,34 @@ void TF_Erro::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TF_Erro::mostrarInformacoesTecnicas(bool mostrar) {
+    if (m_ui->btnInformacoesTecnicas->isChecked() != mostrar)
+        m_ui->btnInformacoesTecnicas->setChecked(mostrar);
+    m_ui->memoTecnico->setVisible(mostrar);
+    m_ui->btnCopiarTecnicas->setVisible(mostrar);
+    const int altura = mostrar ? m_ui->btnCopiarTecnicas->geometry().bottom() + 12 : m_alturaMensagem;
+    setFixedSize(width(), altura);
+    m_ui->Image1->resize(width(), altura);
+    if (isVisible())
+        ui::centerOnScreen(*this);
+}
+
+// Buttons as wide as their captions in the language shown.
+void TF_Erro::ajustarBotoes() {
+    for (QToolButton* botao : {m_ui->btnInformacoesTecnicas, m_ui->btnCopiarTecnicas}) {
+        const int largura = qMin(botao->sizeHint().width() + 8, m_ui->SpeedButton1->x() - botao->x() - 8);
+        botao->resize(largura, botao->height());
+    }
+}
+
+void TF_Erro::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        ajustarBotoes();
+    }
+    QDialog::changeEvent(event);
 }
 
 void TF_Erro::showEvent(QShowEvent* event) {

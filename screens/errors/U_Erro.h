@@ -22,9 +22,13 @@ class TF_Erro;
 // plant database's error catalogue holds for a failure and keeps the failure's own text as technical
 // information to copy; a failure of the online accounting posting shows the inconsistency screen instead.
 //
+// The person reads the catalogue's message; the failure's own text (a server's or an engine's, often in
+// English) shows only under the visible "Informações técnicas" button, its control characters made
+// readable.
+//
 // Translate never throws, so it can be the last handler:
-// - when the catalogue cannot be read (connection lost, routine missing) the dialog shows the failure's
-//   own text;
+// - when the catalogue cannot be read (connection lost, routine missing) the dialog says so in the
+//   module's own words, and keeps the failure's text as technical information;
 // - a failure that arrives while the dialog is on screen waits and is shown after it, in order;
 // - a failure of the accounting path itself (filling, showing or emptying the inconsistencies) is shown
 //   after that path's clean-up, through the dialog like any other failure (never taken for an accounting
@@ -60,10 +64,15 @@ public:
     QMenu* PopupMenu1() const;
     QAction* Copiarinformaestcnicas1() const;
     QAction* Fechar1() const;
+    QToolButton* btnInformacoesTecnicas() const;
+    QPlainTextEdit* memoTecnico() const;
+    QToolButton* btnCopiarTecnicas() const;
 
 public slots:
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
+    // Shows or hides the technical information below the message.
+    void mostrarInformacoesTecnicas(bool mostrar);
 
 signals:
     // The dialog is about to show a failure (texts masked).
@@ -72,6 +81,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     enum class Caminho { PeloMarcador, Normal };
@@ -90,10 +100,12 @@ private:
     void exibirInconsistencias(std::deque<Pendente>& falhas);
     void limparInconsistencias(std::deque<Pendente>& falhas);
     void registrar(const QString& exibida, const QString& tecnica);
+    void ajustarBotoes();
 
     std::unique_ptr<Ui::TF_Erro> m_ui;
     std::deque<Pendente> m_pendentes;
     QVariantList m_errors;
+    int m_alturaMensagem = 0;      // the dialog's height without the technical information
     bool m_exibindo = false;       // the dialog is on screen
     bool m_contabilizando = false; // an accounting failure is being handled
 };

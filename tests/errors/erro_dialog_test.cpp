@@ -154,24 +154,75 @@ TEST_F(ErrorDialog, CopiesTheShownAndTechnicalMessagesToTheClipboard) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
 
-TEST_F(ErrorDialog, WithoutTheCataloguesRoutineTheFailuresOwnTextIsShown) {
+// Without the catalogue the person reads the failure's code and the module's own words; the engine's text
+// (English, with its own line breaks and tabs) waits under "Informações técnicas".
+const QString semCatalogo = QStringLiteral(
+    "Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o erro. Tente "
+    "novamente e, se o problema continuar, informe o suporte técnico (botão \"Informações técnicas\").");
+
+TEST_F(ErrorDialog, WithoutTheCataloguesRoutineTheCodeAndTheModulesWordsAreShown) {
     dropRoutine(QStringLiteral("KORVA.PKG_ERRO.MENSAGEM_ERRO"));
     const QString message = QStringLiteral("ORA-00942: table or view does not exist (KORVA.X)");
     raise(message);
     ASSERT_EQ(recorder().shown().size(), 1);
-    EXPECT_EQ(recorder().shown().front().text, message);
-    EXPECT_EQ(dialog().Memo1()->toPlainText(), message);
+    EXPECT_EQ(recorder().shown().front().text, QStringLiteral("ORA-00942: ") + semCatalogo);
+    EXPECT_EQ(dialog().Memo1()->toPlainText(), QStringLiteral("ORA-00942: ") + semCatalogo);
     EXPECT_EQ(dialog().sMensagemTecnica, message);
+    EXPECT_EQ(dialog().memoTecnico()->toPlainText(), message);
 }
 
-TEST_F(ErrorDialog, WithTheConnectionLostTheFailuresOwnTextIsShown) {
+TEST_F(ErrorDialog, WithTheConnectionLostTheServersTextIsOnlyTechnical) {
     database().close();
     database().setParams({QStringLiteral("SERVER NAME=/nonexistent/folder/plant.db")});
-    const QString message = QStringLiteral("ORA-03114: not connected to ORACLE");
+    const QString message =
+        QStringLiteral("ORA-03114: server closed the connection unexpectedly\n\tThis probably "
+                       "means the server terminated abnormally\n\tbefore or while processing");
     raise(message);
     ASSERT_EQ(recorder().shown().size(), 1);
-    EXPECT_EQ(dialog().Memo1()->toPlainText(), message);
+    EXPECT_EQ(dialog().Memo1()->toPlainText(), QStringLiteral("ORA-03114: ") + semCatalogo);
+    EXPECT_FALSE(dialog().Memo1()->toPlainText().contains(QStringLiteral("server")));
     EXPECT_EQ(dialog().sMensagemTecnica, message);
+    EXPECT_EQ(
+        dialog().memoTecnico()->toPlainText(),
+        QStringLiteral("ORA-03114: server closed the connection unexpectedly\n    This probably means the "
+                       "server terminated abnormally\n    before or while processing"));
+}
+
+// Two levels: the catalogue's message, and under a visible button the failure's own text, its control
+// characters named; the button opens and closes it, and each new failure starts closed.
+TEST_F(ErrorDialog, TheTechnicalTextWaitsUnderAVisibleButton) {
+    bool shownBefore = true, shownAfter = false, copyVisible = false;
+    QString technicalShown;
+    int heightBefore = 0, heightAfter = 0;
+    recorder().pushDialogAnswer([&](QDialog& shown) {
+        auto& d = static_cast<TF_Erro&>(shown);
+        shownBefore = d.memoTecnico()->isVisible();
+        heightBefore = d.height();
+        EXPECT_TRUE(d.btnInformacoesTecnicas()->isVisible());
+        QTest::mouseClick(d.btnInformacoesTecnicas(), Qt::LeftButton);
+        shownAfter = d.memoTecnico()->isVisible();
+        copyVisible = d.btnCopiarTecnicas()->isVisible();
+        heightAfter = d.height();
+        technicalShown = d.memoTecnico()->toPlainText();
+        QTest::mouseClick(d.btnCopiarTecnicas(), Qt::LeftButton);
+        d.SpeedButton1Click();
+    });
+    const QString message = QStringLiteral("ORA-00001: unique constraint\x1b[0m violated\r\n\tat row 3");
+    raise(message);
+    EXPECT_FALSE(shownBefore);
+    EXPECT_TRUE(shownAfter);
+    EXPECT_TRUE(copyVisible);
+    EXPECT_GT(heightAfter, heightBefore);
+    EXPECT_EQ(technicalShown, QStringLiteral("ORA-00001: unique constraint<ESC>[0m violated\n    at row 3"));
+    EXPECT_EQ(dialog().Memo1()->toPlainText(), catalogue(QStringLiteral("ORA-00001")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(message + QStringLiteral("\r\n")));
+
+    recorder().pushDialogAnswer([&](QDialog& shown) {
+        shownBefore = static_cast<TF_Erro&>(shown).memoTecnico()->isVisible();
+        static_cast<TF_Erro&>(shown).SpeedButton1Click();
+    });
+    raise(QStringLiteral("ORA-01722: invalid number"));
+    EXPECT_FALSE(shownBefore);
 }
 
 TEST_F(ErrorDialog, AFailureDuringTheDialogIsShownAfterIt) {
