@@ -1,8 +1,9 @@
 #include "settings_text.h"
 
+#include "files/atomic_file.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -160,16 +161,13 @@ void writePrivateFile(const QString& path, const QByteArray& content) {
         fail(QStringLiteral("%1 is a symbolic link; settings holding secrets are not written through one "
                             "(name the file itself)")
                  .arg(path));
-    if (info.exists() && !info.isFile())
-        fail(QStringLiteral("%1 is not a file").arg(path));
     if (!QDir().mkpath(info.absolutePath()))
         fail(QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    // Restricted before the first secret is written into it, whatever rights the old file had.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        fail(QStringLiteral("Cannot restrict the rights of %1").arg(path));
-    if (file.write(content) != content.size() || !file.commit())
-        fail(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    try {
+        files::AtomicFile file(path, files::Access::OwnerOnly);
+        file.writeAll(content);
+        file.commit();
+    } catch (const files::WriteError& e) {
+        fail(e.text());
+    }
 }
