@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "DemoLookup.h"
+#include "KeyEvents.h"
 #include "LabelScreenState.h"
 #include "db/error.h"
 #include "sound/recorder.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -126,11 +126,12 @@ void ScriptRunner::type(const QString& text) {
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     // A control character comes as a keyboard wedge types it, Ctrl and a key, the character as its text
-    // (Ctrl+] for GS); QTest types printable ASCII only, so any other character comes as a key event that
-    // carries it as its text, as an input method delivers it (a surrogate pair as one character).
+    // (Ctrl+] for GS); each printable ASCII character is typed as its key, so any other character comes as a
+    // key event that carries it as its text, as an input method delivers it (a surrogate pair as one
+    // character).
     QString printable;
     const auto flush = [&] {
-        QTest::keyClicks(edit, printable);
+        keyevents::clicks(edit, printable);
         printable.clear();
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -141,17 +142,16 @@ void ScriptRunner::type(const QString& text) {
         }
         flush();
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(Qt::Key_At + c.unicode()), QString(c),
-                                Qt::ControlModifier);
+            keyevents::click(edit, Qt::Key(Qt::Key_At + c.unicode()), QString(c), Qt::ControlModifier);
             continue;
         }
         const qsizetype n =
             c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        keyevents::click(edit, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
         i += n - 1;
     }
     flush();
-    QTest::keyClick(edit, Qt::Key_Return);
+    keyevents::click(edit, Qt::Key_Return);
 }
 
 void ScriptRunner::key(const QString& name) {
@@ -171,7 +171,7 @@ void ScriptRunner::key(const QString& name) {
     }
     if (!target)
         throw std::runtime_error("no screen has the focus");
-    QTest::keyClick(target, keys.value(name.toLower()));
+    keyevents::click(target, keys.value(name.toLower()));
 }
 
 void ScriptRunner::recordLogWindow() {
