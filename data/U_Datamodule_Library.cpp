@@ -62,27 +62,28 @@ QLocale TDataModule_Library::localeDoIdioma(int idioma) {
 
 QStringList TDataModule_Library::installationDefaults() {
     const InstallationSettings s = InstallationSettings::load(SettingsFiles::installed());
-    return {QStringLiteral("SERVER NAME=") + s.serverName,
-            QStringLiteral("NET PROTOCOL=TNS"),
-            QStringLiteral("OPEN MODE=READ/WRITE"),
-            QStringLiteral("SCHEMA CACHE SIZE=8"),
-            QStringLiteral("LANGDRIVER=BLLT1PT0"),
-            QStringLiteral("SQLQRYMODE=SERVER"),
-            QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
-            QStringLiteral("SCHEMA CACHE TIME=-1"),
-            QStringLiteral("MAX ROWS=-1"),
-            QStringLiteral("BATCH COUNT=200"),
-            QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
-            QStringLiteral("SCHEMA CACHE DIR="),
-            QStringLiteral("ENABLE BCD=FALSE"),
-            QStringLiteral("ENABLE INTEGERS=FALSE"),
-            QStringLiteral("LIST SYNONYMS=NONE"),
-            QStringLiteral("ROWSET SIZE=20"),
-            QStringLiteral("BLOBS TO CACHE=6144"),
-            QStringLiteral("BLOB SIZE=8192"),
-            QStringLiteral("USER NAME=") + s.userName,
-            QStringLiteral("PASSWORD=") + s.password,
-            QStringLiteral("DEFAULT COMPANY=1")};
+    return QStringList{QStringLiteral("SERVER NAME=") + s.serverName,
+                       QStringLiteral("NET PROTOCOL=TNS"),
+                       QStringLiteral("OPEN MODE=READ/WRITE"),
+                       QStringLiteral("SCHEMA CACHE SIZE=8"),
+                       QStringLiteral("LANGDRIVER=BLLT1PT0"),
+                       QStringLiteral("SQLQRYMODE=SERVER"),
+                       QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+                       QStringLiteral("SCHEMA CACHE TIME=-1"),
+                       QStringLiteral("MAX ROWS=-1"),
+                       QStringLiteral("BATCH COUNT=200"),
+                       QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
+                       QStringLiteral("SCHEMA CACHE DIR="),
+                       QStringLiteral("ENABLE BCD=FALSE"),
+                       QStringLiteral("ENABLE INTEGERS=FALSE"),
+                       QStringLiteral("LIST SYNONYMS=NONE"),
+                       QStringLiteral("ROWSET SIZE=20"),
+                       QStringLiteral("BLOBS TO CACHE=6144"),
+                       QStringLiteral("BLOB SIZE=8192"),
+                       QStringLiteral("USER NAME=") + s.userName,
+                       QStringLiteral("PASSWORD=") + s.password,
+                       QStringLiteral("DEFAULT COMPANY=1")} +
+           s.limitParams();
 }
 
 void TDataModule_Library::DataModuleCreate(const QString& hostDir) {

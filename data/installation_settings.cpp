@@ -16,6 +16,9 @@ constexpr QLatin1StringView kServerName{"ServerName"};
 constexpr QLatin1StringView kUserName{"UserName"};
 constexpr QLatin1StringView kPassword{"Password"};
 constexpr QLatin1StringView kRolePassword{"RolePassword"};
+constexpr QLatin1StringView kConnectTimeout{"ConnectTimeout"};
+constexpr QLatin1StringView kLockTimeout{"LockTimeout"};
+constexpr QLatin1StringView kStatementTimeout{"StatementTimeout"};
 
 QString randomText(const QString& alphabet, int length) {
     QRandomGenerator* rng = QRandomGenerator::system();
@@ -66,7 +69,22 @@ InstallationSettings InstallationSettings::load(const SettingsFiles& files) {
     s.userName = read(kUserName);
     s.password = read(kPassword);
     s.rolePassword = read(kRolePassword);
+    s.connectTimeout = read(kConnectTimeout).trimmed();
+    s.lockTimeout = read(kLockTimeout).trimmed();
+    s.statementTimeout = read(kStatementTimeout).trimmed();
     return s;
+}
+
+QStringList InstallationSettings::limitParams() const {
+    QStringList lines;
+    const std::pair<const char*, const QString*> limits[] = {{"CONNECT TIMEOUT=", &connectTimeout},
+                                                             {"LOCK TIMEOUT=", &lockTimeout},
+                                                             {"STATEMENT TIMEOUT=", &statementTimeout}};
+    for (const auto& [name, value] : limits) {
+        if (!value->isEmpty())
+            lines << QLatin1String(name) + *value;
+    }
+    return lines;
 }
 
 InstallationSettings InstallationSettings::load(const QString& path) {

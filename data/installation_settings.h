@@ -12,6 +12,14 @@ struct InstallationSettings {
     QString userName;
     QString password;
     QString rolePassword; // 29 upper-case letters and digits
+    // How long a connection to a server waits at most, in seconds, as written (empty: the default of
+    // 10, 2 and 30 s): ConnectTimeout, LockTimeout, StatementTimeout.
+    QString connectTimeout;
+    QString lockTimeout;
+    QString statementTimeout;
+
+    // The wait limits as lines of a database's parameter list (CONNECT TIMEOUT=...), those that are set.
+    QStringList limitParams() const;
 
     // Each key from the last of the files that holds it; missing files or keys give empty texts.
     static InstallationSettings load(const SettingsFiles& files);

@@ -16,9 +16,10 @@ std::unique_ptr<db::Query> hostQuery(const QString& sql) {
 
 HostSession::HostSession(const QString& path, const InstallationSettings& settings) {
     m_database.setDatabaseName(QStringLiteral("HOST"));
-    m_database.setParams({QStringLiteral("SERVER NAME=") + path,
-                          QStringLiteral("USER NAME=") + settings.userName,
-                          QStringLiteral("PASSWORD=") + settings.password});
+    m_database.setParams(QStringList{QStringLiteral("SERVER NAME=") + path,
+                                     QStringLiteral("USER NAME=") + settings.userName,
+                                     QStringLiteral("PASSWORD=") + settings.password} +
+                         settings.limitParams());
     m_database.open();
 }
 

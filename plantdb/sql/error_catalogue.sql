@@ -1,11 +1,13 @@
 -- User messages of the error catalogue, by the Oracle code that an error's text carries.
 INSERT INTO "KORVA.ERRO_MENSAGEM" (CODIGO, MENSAGEM) VALUES
 ('ORA-00001', 'Já existe um registro com estas informações. Verifique os dados informados.'),
+('ORA-00018', 'O banco de dados atingiu o número máximo de sessões. Aguarde alguns instantes e tente novamente ou informe o suporte técnico.'),
 ('ORA-00054', 'O registro está sendo alterado por outro usuário. Aguarde alguns instantes e tente novamente.'),
 ('ORA-00604', 'Erro interno do banco de dados. Informe o suporte técnico.'),
 ('ORA-00900', 'Instrução inválida enviada ao banco de dados. Informe o suporte técnico.'),
 ('ORA-00904', 'Campo inexistente no banco de dados. Verifique se a versão do sistema está atualizada ou informe o suporte técnico.'),
 ('ORA-00942', 'Tabela ou visão inexistente no banco de dados. Verifique se a versão do sistema está atualizada ou informe o suporte técnico.'),
+('ORA-01013', 'A operação demorou mais que o tempo permitido e foi cancelada. Tente novamente; se persistir, informe o suporte técnico.'),
 ('ORA-01017', 'Usuário ou senha inválidos. Acesso ao banco de dados negado.'),
 ('ORA-01031', 'Você não tem permissão para executar esta operação. Solicite a liberação ao administrador do sistema.'),
 ('ORA-01115', 'Erro de leitura ou gravação no arquivo do banco de dados. Informe o suporte técnico.'),
@@ -15,6 +17,7 @@ INSERT INTO "KORVA.ERRO_MENSAGEM" (CODIGO, MENSAGEM) VALUES
 ('ORA-01843', 'Data inválida. Verifique os dados informados.'),
 ('ORA-01919', 'Permissão de acesso (role) inexistente no banco de dados. Informe o suporte técnico.'),
 ('ORA-01979', 'Senha da permissão de acesso (role) inválida. Verifique a configuração da instalação.'),
+('ORA-02391', 'O usuário do banco de dados atingiu o número máximo de sessões simultâneas. Feche outra sessão ou informe o suporte técnico.'),
 ('ORA-02291', 'O registro faz referência a um cadastro que não existe.'),
 ('ORA-02292', 'O registro não pode ser excluído porque está sendo usado em outros cadastros.'),
 ('ORA-03114', 'A conexão com o banco de dados foi perdida.
@@ -22,4 +25,5 @@ Feche o sistema e entre novamente.'),
 ('ORA-06550', 'Erro ao executar uma rotina do banco de dados. Informe o suporte técnico.'),
 ('ORA-06575', 'Rotina do banco de dados inválida ou inexistente. Informe o suporte técnico.'),
 ('ORA-12154', 'Não foi possível localizar o servidor do banco de dados. Verifique a configuração da conexão.'),
+('ORA-12170', 'O servidor do banco de dados não respondeu a tempo. Verifique a rede e a configuração da conexão.'),
 ('ORA-16000', 'O banco de dados está aberto somente para leitura. Não é possível gravar.');

@@ -2,6 +2,7 @@
 
 #include "cursor.h"
 #include "params.h"
+#include "server_limits.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -29,9 +30,10 @@ public:
     static bool isServerName(const QString& serverName);
 
     // Logs in by itself: to the server named by a URI, or opens the file; user and password are checked
-    // when the database keeps logins. The one place that picks the engine (engine.cpp).
+    // when the database keeps logins. The one place that picks the engine (engine.cpp). A server's
+    // connection waits no longer than `limits` say.
     static std::shared_ptr<Connection> open(Session& session, const QString& serverName, const QString& user,
-                                            const QString& password);
+                                            const QString& password, const ServerLimits& limits = {});
 
     virtual ~Connection();
     Connection(const Connection&) = delete;

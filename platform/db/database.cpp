@@ -66,9 +66,9 @@ void Database::open() {
     if (m_driver.compare(QLatin1String("ORACLE"), Qt::CaseInsensitive) != 0 &&
         m_driver.compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) != 0)
         throw Error(QStringLiteral("Unknown database driver: %1").arg(m_driver));
-    auto c =
-        Connection::open(*m_session, paramValue(QStringLiteral("SERVER NAME")),
-                         paramValue(QStringLiteral("USER NAME")), paramValue(QStringLiteral("PASSWORD")));
+    auto c = Connection::open(*m_session, paramValue(QStringLiteral("SERVER NAME")),
+                              paramValue(QStringLiteral("USER NAME")), paramValue(QStringLiteral("PASSWORD")),
+                              ServerLimits::fromParams(m_params));
     m_connection = c;
     m_handle = Session::registerConnection(c);
     if (m_afterConnect) {

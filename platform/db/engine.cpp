@@ -12,9 +12,9 @@ bool Connection::isServerName(const QString& serverName) {
 }
 
 std::shared_ptr<Connection> Connection::open(Session& session, const QString& serverName, const QString& user,
-                                             const QString& password) {
+                                             const QString& password, const ServerLimits& limits) {
     if (isServerName(serverName))
-        return PgDriver::open(session, serverName.trimmed(), user, password);
+        return PgDriver::open(session, serverName.trimmed(), user, password, limits);
     return SqliteDriver::open(session, serverName, user, password);
 }
 

@@ -20,6 +20,7 @@ QString leadingCode(const QString& text);
 
 inline constexpr Code kUniqueConstraint{"ORA-00001", "unique constraint violated"};
 inline constexpr Code kUniqueConstraintOf{"ORA-00001", "unique constraint violated (%1)"};
+inline constexpr Code kMaxSessions{"ORA-00018", "maximum number of sessions exceeded"};
 inline constexpr Code kRecursionTooDeep{"ORA-00036", "maximum number of recursive SQL levels (32) exceeded"};
 inline constexpr Code kResourceBusy{"ORA-00054",
                                     "resource busy and acquire with NOWAIT specified or timeout expired"};
@@ -58,6 +59,7 @@ inline constexpr Code kRolePasswordInvalid{"ORA-01979", "missing or invalid pass
 inline constexpr Code kCheckConstraint{"ORA-02290", "check constraint (%1) violated"};
 inline constexpr Code kParentKeyNotFound{"ORA-02291", "integrity constraint violated - parent key not found"};
 inline constexpr Code kChildRecordFound{"ORA-02292", "integrity constraint violated - child record found"};
+inline constexpr Code kSessionsPerUser{"ORA-02391", "exceeded simultaneous SESSIONS_PER_USER limit"};
 inline constexpr Code kNotConnected{"ORA-03114", "not connected to ORACLE"};
 inline constexpr Code kProgramUnitNotFound{"ORA-06508", "PL/SQL: could not find program unit being called"};
 inline constexpr Code kNotDeclared{"ORA-06550", "PLS-00201: identifier '%1' must be declared"};
@@ -70,6 +72,7 @@ inline constexpr Code kWrongArguments{"ORA-06550",
 inline constexpr Code kInvalidState{"ORA-06575", "Package or function %1 is in an invalid state"};
 inline constexpr Code kUnknownConnectIdentifier{"ORA-12154",
                                                 "TNS:could not resolve the connect identifier specified"};
+inline constexpr Code kConnectTimeout{"ORA-12170", "TNS:Connect timeout occurred"};
 inline constexpr Code kUnknownService{"ORA-12514",
                                       "TNS:listener does not currently know of service requested"};
 inline constexpr Code kNoListener{"ORA-12541", "TNS:no listener"};

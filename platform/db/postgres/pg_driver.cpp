@@ -39,8 +39,8 @@ PgDriver::~PgDriver() {
 }
 
 std::shared_ptr<PgDriver> PgDriver::open(Session& session, const QString& uri, const QString& user,
-                                         const QString& password) {
-    auto pg = postgres::PgHandle::open(uri, user, password);
+                                         const QString& password, const ServerLimits& limits) {
+    auto pg = postgres::PgHandle::open(uri, user, password, limits);
     return start(std::shared_ptr<PgDriver>(new PgDriver(session, uri, std::move(pg))));
 }
 

@@ -16,7 +16,7 @@ namespace db {
 class PgDriver final : public Connection {
 public:
     static std::shared_ptr<PgDriver> open(Session& session, const QString& uri, const QString& user,
-                                          const QString& password);
+                                          const QString& password, const ServerLimits& limits = {});
     static std::shared_ptr<PgDriver> adopt(Session& session, pg_conn* connection);
     ~PgDriver() override;
 

@@ -24,6 +24,7 @@ constexpr std::array kMappings{
     Mapping{"42804", &ora::kInconsistentDatatypes},
     Mapping{"42P07", &ora::kNameInUse},
     Mapping{"57014", &ora::kCancelled},
+    Mapping{"53300", &ora::kMaxSessions},
     Mapping{"28P01", &ora::kLogonDenied},
     Mapping{"28000", &ora::kLogonDenied},
     Mapping{"42501", &ora::kInsufficientPrivileges},

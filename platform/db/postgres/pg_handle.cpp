@@ -40,6 +40,14 @@ Error lostConnection(PGconn* conn) {
 // A login that fails has no SQLSTATE in libpq before version 16: its message tells.
 Error loginFailure(PGconn* conn) {
     const QString msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (msg.contains(QLatin1String("too many connections for role")))
+        return Error(ora::kSessionsPerUser, msg);
+    if (msg.contains(QLatin1String("too many clients")) ||
+        msg.contains(QLatin1String("too many connections")) ||
+        msg.contains(QLatin1String("remaining connection slots are reserved")))
+        return Error(ora::kMaxSessions, msg);
+    if (msg.contains(QLatin1String("timeout expired")))
+        return Error(ora::kConnectTimeout, msg);
     if (PQconnectionNeedsPassword(conn) || msg.contains(QLatin1String("password authentication failed")) ||
         msg.contains(QLatin1String("no password supplied")) || msg.contains(QLatin1String("role \"")))
         return Error(ora::kLogonDenied);
@@ -102,10 +110,21 @@ PgHandle::PgHandle(pg_conn* connection, bool adopted)
     : m_conn(connection), m_adopted(adopted),
       m_prefix("platformdb_" + QByteArray::number(quintptr(this), 16) + '_') {}
 
-std::unique_ptr<PgHandle> PgHandle::open(const QString& uri, const QString& user, const QString& password) {
+std::unique_ptr<PgHandle> PgHandle::open(const QString& uri, const QString& user, const QString& password,
+                                         const ServerLimits& limits) {
     const QByteArray u = uri.toUtf8(), n = user.toUtf8(), p = password.toUtf8();
-    std::vector<const char*> keys{"dbname", "client_encoding", "application_name"};
-    std::vector<const char*> values{u.constData(), "UTF8", "platformdb"};
+    const QByteArray connectTimeout = QByteArray::number(limits.connectSeconds);
+    // Before the URI, so that its own values win. A server that went away while the station idles is
+    // found within about 25 s (10 s idle, then three probes 5 s apart) rather than at the next read's
+    // own wait for TCP.
+    std::vector<const char*> keys{"keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count"};
+    std::vector<const char*> values{"1", "10", "5", "3"};
+    if (limits.connectSeconds > 0) {
+        keys.push_back("connect_timeout");
+        values.push_back(connectTimeout.constData());
+    }
+    keys.insert(keys.end(), {"dbname", "client_encoding", "application_name"});
+    values.insert(values.end(), {u.constData(), "UTF8", "platformdb"});
     if (!user.isEmpty()) {
         keys.push_back("user");
         values.push_back(n.constData());
@@ -135,6 +154,12 @@ std::unique_ptr<PgHandle> PgHandle::open(const QString& uri, const QString& user
     // reads the day first, as the session's date format does (DD/MM/RR), not the month as the server's
     // default does. Results travel in binary and dates are bound in ISO form, which both read alike.
     PQclear(PQexec(conn, "SET DateStyle = 'ISO, DMY'"));
+    // A lock held elsewhere ends the wait after the same time as on a plant file (ORA-00054), a statement
+    // that runs away after a bounded time (ORA-01013).
+    if (limits.lockMs > 0)
+        c->executeRaw(QStringLiteral("SET lock_timeout = %1").arg(limits.lockMs));
+    if (limits.statementMs > 0)
+        c->executeRaw(QStringLiteral("SET statement_timeout = %1").arg(limits.statementMs));
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "../cursor.h"
 #include "../oracle/translator.h"
+#include "../server_limits.h"
 #include "../value.h"
 
 #include <QByteArray>
@@ -23,8 +24,11 @@ namespace db::postgres {
 // opened it may use it.
 class PgHandle {
 public:
-    // Logs in; `uri` is a postgresql:// URI, user and password (when not empty) override the URI's.
-    static std::unique_ptr<PgHandle> open(const QString& uri, const QString& user, const QString& password);
+    // Logs in; `uri` is a postgresql:// URI, user and password (when not empty) override the URI's. The
+    // login, each lock wait and each statement end after `limits` (a URI's own connect_timeout or
+    // keepalive settings are kept); TCP keepalives find a server that went away while the station idles.
+    static std::unique_ptr<PgHandle> open(const QString& uri, const QString& user, const QString& password,
+                                          const ServerLimits& limits = ServerLimits::tool());
     // Adopts an open connection of a host's. Throws when it is not usable.
     static std::unique_ptr<PgHandle> adopt(pg_conn* connection);
     ~PgHandle();
