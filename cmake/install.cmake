@@ -38,6 +38,11 @@ install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/sounds/ DESTINATION ${CE_SHA
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/consultaetiqueta.ini.example DESTINATION ${CE_DOC_DIR}/examples
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/plantdb/DEMO.md DESTINATION ${CE_DOC_DIR})
+# The module embeds GS1's Barcode Syntax Dictionary (Apache License 2.0): its licence and file travel along.
+install(FILES ${CMAKE_SOURCE_DIR}/third_party/gs1-syntax-dictionary/LICENSE
+  ${CMAKE_SOURCE_DIR}/third_party/gs1-syntax-dictionary/README.md
+  ${CMAKE_SOURCE_DIR}/third_party/gs1-syntax-dictionary/gs1-syntax-dictionary.txt
+  DESTINATION ${CE_DOC_DIR}/gs1-syntax-dictionary)
 
 set(CPACK_PACKAGE_NAME ${CE_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

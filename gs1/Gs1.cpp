@@ -1,218 +1,94 @@
 #include "Gs1.h"
 
-#include <algorithm>
-#include <array>
+#include "DigitalLink.h"
+#include "Regras.h"
+#include "Titulos.h"
+
+#include <QCoreApplication>
 #include <cmath>
-#include <string>
 
 namespace gs1 {
 
 namespace {
 
-enum class Conteudo {
-    Numerico,       // digits only
-    Alfanumerico,   // GS1's character set 82
-    PaisEAlfa,      // three digits (ISO country) then set 82
-    PaisesNumerico, // one to five three-digit country codes
-};
+// The identifiers that announce GS1 element strings: GS1-128, GS1 DataBar, GS1 DataMatrix, GS1 QR Code,
+// GS1 DotCode.
+constexpr const char16_t* simbologiasGs1[] = {u"]C1", u"]e0", u"]d2", u"]Q3", u"]J1"};
+// Plain DataMatrix and QR Code: GS1 only when they carry a Digital Link URI.
+constexpr const char16_t* simbologiasUri[] = {u"]d1", u"]Q1"};
 
-struct Definicao {
-    const char* ai;
-    int minimo;
-    int maximo; // equal to minimo: fixed length
-    Conteudo conteudo;
-    const char* nome;
-};
-
-// GS1 General Specifications, the identifiers of meat and poultry cartons. No AI here is the prefix of
-// another, so a prefix match is unambiguous.
-constexpr std::array<Definicao, 34> tabela{{
-    {"01", 14, 14, Conteudo::Numerico, "GTIN"},
-    {"10", 1, 20, Conteudo::Alfanumerico, "Lote"},
-    {"13", 6, 6, Conteudo::Numerico, "Data de embalagem"},
-    {"15", 6, 6, Conteudo::Numerico, "Consumir preferencialmente até"},
-    {"17", 6, 6, Conteudo::Numerico, "Data de validade"},
-    {"21", 1, 20, Conteudo::Alfanumerico, "Número de série"},
-    {"251", 1, 30, Conteudo::Alfanumerico, "Referência de origem"},
-    {"3100", 6, 6, Conteudo::Numerico, "Peso líquido (kg)"},
-    {"3101", 6, 6, Conteudo::Numerico, "Peso líquido (kg)"},
-    {"3102", 6, 6, Conteudo::Numerico, "Peso líquido (kg)"},
-    {"3103", 6, 6, Conteudo::Numerico, "Peso líquido (kg)"},
-    {"3104", 6, 6, Conteudo::Numerico, "Peso líquido (kg)"},
-    {"3105", 6, 6, Conteudo::Numerico, "Peso líquido (kg)"},
-    {"3200", 6, 6, Conteudo::Numerico, "Peso líquido (lb)"},
-    {"3201", 6, 6, Conteudo::Numerico, "Peso líquido (lb)"},
-    {"3202", 6, 6, Conteudo::Numerico, "Peso líquido (lb)"},
-    {"3203", 6, 6, Conteudo::Numerico, "Peso líquido (lb)"},
-    {"3204", 6, 6, Conteudo::Numerico, "Peso líquido (lb)"},
-    {"3205", 6, 6, Conteudo::Numerico, "Peso líquido (lb)"},
-    {"422", 3, 3, Conteudo::Numerico, "País de origem"},
-    {"423", 3, 15, Conteudo::PaisesNumerico, "País de processamento inicial"},
-    {"424", 3, 3, Conteudo::Numerico, "País de processamento"},
-    {"425", 3, 15, Conteudo::PaisesNumerico, "País de desmontagem"},
-    {"426", 3, 3, Conteudo::Numerico, "País de toda a cadeia"},
-    {"7030", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-    {"7031", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-    {"7032", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-    {"7033", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-    {"7034", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-    {"7035", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-    {"7036", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-    {"7037", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-    {"7038", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-    {"7039", 4, 30, Conteudo::PaisEAlfa, "Número de aprovação do processador"},
-}};
-
-const Definicao* definicao(QStringView ai) {
-    for (const Definicao& d : tabela)
-        if (ai == QLatin1StringView(d.ai))
-            return &d;
-    return nullptr;
+bool comecaPor(QStringView t, const char16_t* prefixo) {
+    return t.startsWith(QStringView(prefixo));
 }
 
-// The identifier at `i`: the shortest known AI the text starts with there.
-const Definicao* aiEm(QStringView texto, qsizetype i) {
-    for (qsizetype n = 2; n <= 4 && i + n <= texto.size(); ++n)
-        if (const Definicao* d = definicao(texto.mid(i, n)))
-            return d;
-    return nullptr;
-}
-
-bool digito(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool somenteDigitos(QStringView s) {
-    for (QChar c : s)
-        if (!digito(c))
-            return false;
-    return true;
-}
-
-// GS1's character set 82: the printable ASCII characters without blank, '#', '$', '@', '[', '\', ']', '^',
-// '`', '{', '|', '}', '~'.
-bool conjunto82(QStringView s) {
-    static const QLatin1StringView outros("!\"%&'()*+,-./:;<=>?_");
-    for (QChar c : s) {
-        const bool letra = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-        if (!letra && !digito(c) && !outros.contains(c))
-            return false;
-    }
-    return true;
-}
-
-bool ehData(QStringView ai) {
-    return ai == u"13" || ai == u"15" || ai == u"17";
-}
-
-QString validar(const Definicao& d, QStringView valor, int anoReferencia) {
-    const QString ai = QLatin1StringView(d.ai);
-    if (valor.size() < d.minimo || valor.size() > d.maximo) {
-        if (d.minimo == d.maximo)
-            return QStringLiteral("AI (%1) pede %2 caracteres, veio com %3")
-                .arg(ai)
-                .arg(d.minimo)
-                .arg(valor.size());
-        return QStringLiteral("AI (%1) pede de %2 a %3 caracteres, veio com %4")
-            .arg(ai)
-            .arg(d.minimo)
-            .arg(d.maximo)
-            .arg(valor.size());
-    }
-    bool ok = true;
-    switch (d.conteudo) {
-    case Conteudo::Numerico:
-        ok = somenteDigitos(valor);
-        break;
-    case Conteudo::Alfanumerico:
-        ok = conjunto82(valor);
-        break;
-    case Conteudo::PaisEAlfa:
-        ok = somenteDigitos(valor.left(3)) && conjunto82(valor.mid(3));
-        break;
-    case Conteudo::PaisesNumerico:
-        ok = somenteDigitos(valor) && valor.size() % 3 == 0;
-        break;
-    }
-    if (!ok)
-        return QStringLiteral("AI (%1) com caracteres fora do padrão: %2").arg(ai, valor);
-    if (ai == u"01" && !digitoVerificadorValido(valor))
-        return QStringLiteral("GTIN %1 com dígito verificador errado").arg(valor);
-    if (ehData(ai) && !data(valor, anoReferencia))
-        return QStringLiteral("AI (%1): %2 não é uma data AAMMDD").arg(ai, valor);
-    return {};
-}
-
-bool pesoAi(QStringView ai) {
-    return ai.size() == 4 && (ai.startsWith(u"310") || ai.startsWith(u"320")) && ai.at(3) >= u'0' &&
-           ai.at(3) <= u'5';
-}
-
-// Appends the element or says why it cannot be one.
-QString acrescentar(Leitura& leitura, const Definicao& d, QStringView texto, qsizetype inicio, qsizetype fim,
-                    int anoReferencia) {
-    const QStringView valor = texto.mid(inicio, fim - inicio);
-    if (QString erro = validar(d, valor, anoReferencia); !erro.isEmpty())
-        return erro;
-    const QString ai = QLatin1StringView(d.ai);
-    for (const Elemento& e : leitura.elementos)
-        if (e.ai == ai || (pesoAi(e.ai) && pesoAi(ai)))
-            return QStringLiteral("AI (%1) repetido").arg(ai);
-    leitura.elementos.push_back({ai, valor.toString(), inicio});
-    return {};
-}
-
-// Element string from `i` to `fim`: each AI, its value up to its fixed length or up to the next GS.
-QString lerSequencia(Leitura& leitura, QStringView texto, qsizetype i, qsizetype fim, int anoReferencia) {
+// The element string from `i` to `fim`: each AI, its value up to its predefined length or the next GS.
+QString lerSequencia(Leitura& leitura, QStringView texto, qsizetype i, qsizetype fim, const Dicionario& dic,
+                     int ano) {
+    const QStringView t = texto.first(fim);
     while (i < fim) {
-        if (texto.at(i) == GS) {
+        if (t.at(i) == GS) {
             ++i;
             continue;
         }
-        const Definicao* d = aiEm(texto.first(fim), i);
+        const Definicao* d = dic.aiEm(t, i);
         if (!d)
-            return QStringLiteral("AI desconhecido na posição %1").arg(i + 1);
-        i += qsizetype(std::char_traits<char>::length(d->ai));
-        qsizetype j = i;
-        if (d->minimo == d->maximo)
-            j = std::min(fim, i + d->minimo);
-        else
-            while (j < fim && texto.at(j) != GS)
+            return regras::aiDesconhecido(t, i, dic);
+        const qsizetype inicio = i + d->ai.size();
+        qsizetype j = inicio;
+        Delimitacao delimitacao = Delimitacao::Predefinido;
+        if (d->comprimentoPredefinido) {
+            j = std::min(fim, inicio + d->maximo());
+        } else {
+            while (j < fim && t.at(j) != GS)
                 ++j;
-        if (QString erro = acrescentar(leitura, *d, texto, i, j, anoReferencia); !erro.isEmpty())
+            delimitacao = j < fim ? Delimitacao::Separador : Delimitacao::Fim;
+        }
+        const QStringView valor = t.mid(inicio, j - inicio);
+        if (QString erro = regras::validar(*d, valor, ano); !erro.isEmpty())
+            return erro;
+        if (QString erro = regras::acrescentar(leitura, {d->ai, valor.toString(), inicio, -1, delimitacao});
+            !erro.isEmpty())
             return erro;
         i = j;
     }
     return {};
 }
 
-// "(AI)" at `i`: the identifier's definition and where its value starts.
-const Definicao* aiImpresso(QStringView texto, qsizetype i, qsizetype fim, qsizetype& valor) {
-    if (i >= fim || texto.at(i) != u'(')
-        return nullptr;
-    const qsizetype fecha = texto.first(fim).indexOf(u')', i + 1);
-    if (fecha < 0 || fecha - i - 1 > 4)
-        return nullptr;
-    valor = fecha + 1;
-    return definicao(texto.mid(i + 1, fecha - i - 1));
+// "(AI)" at `i`: two to four digits in parentheses. Returns the digits, or an empty view when the text
+// there is no AI in parentheses.
+QStringView aiImpresso(QStringView texto, qsizetype i) {
+    if (i >= texto.size() || texto.at(i) != u'(')
+        return {};
+    qsizetype j = i + 1;
+    while (j < texto.size() && j - i - 1 < 5 && texto.at(j) >= u'0' && texto.at(j) <= u'9')
+        ++j;
+    const qsizetype n = j - i - 1;
+    if (n < 2 || n > 4 || j >= texto.size() || texto.at(j) != u')')
+        return {};
+    return texto.mid(i + 1, n);
 }
 
-// The printed form: a variable value runs to the next "(AI)" of a known identifier.
-QString lerImpressa(Leitura& leitura, QStringView texto, qsizetype i, qsizetype fim, int anoReferencia) {
+// The printed form: every value runs to the next AI in parentheses, known or not.
+QString lerImpressa(Leitura& leitura, QStringView texto, qsizetype i, qsizetype fim, const Dicionario& dic,
+                    int ano) {
+    const QStringView t = texto.first(fim);
     while (i < fim) {
-        qsizetype inicio = 0;
-        const Definicao* d = aiImpresso(texto, i, fim, inicio);
-        if (!d)
+        const QStringView ai = aiImpresso(t, i);
+        if (ai.isEmpty())
             return QStringLiteral("AI entre parênteses esperado na posição %1").arg(i + 1);
+        const Definicao* d = dic.definicao(ai);
+        if (!d)
+            return QStringLiteral("AI (%1) desconhecido na posição %2").arg(ai.toString()).arg(i + 2);
+        const qsizetype inicio = i + ai.size() + 2;
         qsizetype j = inicio;
-        if (d->minimo == d->maximo) {
-            j = std::min(fim, inicio + d->minimo);
-        } else {
-            qsizetype proximo = 0;
-            while (j < fim && !aiImpresso(texto, j, fim, proximo))
-                ++j;
-        }
-        if (QString erro = acrescentar(leitura, *d, texto, inicio, j, anoReferencia); !erro.isEmpty())
+        while (j < fim && aiImpresso(t, j).isEmpty())
+            ++j;
+        const QStringView valor = t.mid(inicio, j - inicio);
+        if (QString erro = regras::validar(*d, valor, ano); !erro.isEmpty())
+            return erro;
+        if (QString erro =
+                regras::acrescentar(leitura, {d->ai, valor.toString(), inicio, -1, Delimitacao::Parenteses});
+            !erro.isEmpty())
             return erro;
         i = j;
     }
@@ -231,11 +107,46 @@ std::pair<qsizetype, qsizetype> limites(const QString& texto) {
     return {inicio, fim};
 }
 
-int anoAtual(int anoReferencia) {
-    return anoReferencia > 0 ? anoReferencia : QDate::currentDate().year();
+bool familiaPeso(QStringView ai, std::initializer_list<const char16_t*> familias) {
+    if (ai.size() != 4 || ai.at(3) < u'0' || ai.at(3) > u'5')
+        return false;
+    for (const char16_t* f : familias)
+        if (ai.startsWith(QStringView(f)))
+            return true;
+    return false;
+}
+
+const Elemento* primeiro(const std::vector<Elemento>& elementos,
+                         std::initializer_list<const char16_t*> familias) {
+    for (const Elemento& e : elementos)
+        if (familiaPeso(e.ai, familias))
+            return &e;
+    return nullptr;
+}
+
+QString nomeDelimitacao(Delimitacao d) {
+    switch (d) {
+    case Delimitacao::Predefinido:
+        return QCoreApplication::translate("gs1", "tamanho predefinido");
+    case Delimitacao::Separador:
+        return QCoreApplication::translate("gs1", "até o separador GS");
+    case Delimitacao::Fim:
+        return QCoreApplication::translate("gs1", "até o fim do código");
+    case Delimitacao::Parenteses:
+        return QCoreApplication::translate("gs1", "até o próximo AI entre parênteses");
+    case Delimitacao::Caminho:
+        return QCoreApplication::translate("gs1", "caminho da URI Digital Link");
+    case Delimitacao::Consulta:
+        break;
+    }
+    return QCoreApplication::translate("gs1", "atributo da URI Digital Link");
 }
 
 } // namespace
+
+bool Leitura::marcada() const {
+    return marca != Marca::Nenhuma && (marca != Marca::DigitalLink || !simbologia.isEmpty());
+}
 
 const Elemento* Leitura::elemento(QStringView ai) const {
     for (const Elemento& e : elementos)
@@ -245,17 +156,24 @@ const Elemento* Leitura::elemento(QStringView ai) const {
 }
 
 const Elemento* Leitura::pesoLiquido() const {
-    for (const Elemento& e : elementos)
-        if (pesoAi(e.ai))
-            return &e;
-    return nullptr;
+    return primeiro(elementos, {u"310", u"320"});
+}
+
+const Elemento* Leitura::pesoBruto() const {
+    return primeiro(elementos, {u"330", u"340"});
 }
 
 Marca marca(const QString& texto) {
     const auto [inicio, fim] = limites(texto);
     const QStringView t = QStringView(texto).mid(inicio, fim - inicio);
-    if (t.startsWith(u"]C1"))
-        return Marca::Simbologia;
+    for (const char16_t* s : simbologiasGs1)
+        if (comecaPor(t, s))
+            return Marca::Simbologia;
+    for (const char16_t* s : simbologiasUri)
+        if (comecaPor(t, s) && ehUri(t.mid(3)))
+            return Marca::DigitalLink;
+    if (ehUri(t))
+        return Marca::DigitalLink;
     if (t.startsWith(GS))
         return Marca::SeparadorInicial;
     if (t.startsWith(u'('))
@@ -266,69 +184,67 @@ Marca marca(const QString& texto) {
 }
 
 Leitura ler(const QString& texto, int anoReferencia) {
+    return ler(texto, Dicionario::padrao(), anoReferencia);
+}
+
+Leitura ler(const QString& texto, const Dicionario& dicionario, int anoReferencia) {
     Leitura leitura;
     leitura.marca = marca(texto);
     auto [inicio, fim] = limites(texto);
-    if (leitura.marca == Marca::Simbologia)
-        inicio += 3;
     const QStringView t(texto);
-    leitura.erro = leitura.marca == Marca::Impressa ? lerImpressa(leitura, t, inicio, fim, anoReferencia)
-                                                    : lerSequencia(leitura, t, inicio, fim, anoReferencia);
+    if (leitura.marca == Marca::Simbologia ||
+        (leitura.marca == Marca::DigitalLink && inicio < fim && t.at(inicio) == u']')) {
+        leitura.simbologia = t.mid(inicio, 3).toString();
+        inicio += 3;
+    }
+    switch (leitura.marca) {
+    case Marca::DigitalLink:
+        leitura.erro = lerDigitalLink(leitura, t, inicio, fim, dicionario, anoReferencia);
+        break;
+    case Marca::Impressa:
+        leitura.erro = lerImpressa(leitura, t, inicio, fim, dicionario, anoReferencia);
+        break;
+    default:
+        leitura.erro = lerSequencia(leitura, t, inicio, fim, dicionario, anoReferencia);
+        break;
+    }
     if (leitura.erro.isEmpty() && leitura.elementos.empty())
         leitura.erro = QStringLiteral("nenhum elemento GS1");
-    if (!leitura.erro.isEmpty())
+    if (leitura.erro.isEmpty())
+        regras::conferirAssociacoes(leitura, dicionario);
+    if (!leitura.erro.isEmpty()) {
         leitura.elementos.clear();
+        leitura.avisos.clear();
+    }
     return leitura;
 }
 
-bool digitoVerificadorValido(QStringView digitos) {
-    if (digitos.size() < 2 || !somenteDigitos(digitos))
-        return false;
-    int soma = 0;
-    const qsizetype ultimo = digitos.size() - 1;
-    for (qsizetype i = 0; i < ultimo; ++i) {
-        const int peso = (ultimo - i) % 2 == 1 ? 3 : 1;
-        soma += (digitos.at(i).unicode() - u'0') * peso;
-    }
-    return (10 - soma % 10) % 10 == digitos.at(ultimo).unicode() - u'0';
-}
-
 bool aiConhecido(QStringView ai) {
-    return definicao(ai) != nullptr;
+    return Dicionario::padrao().definicao(ai) != nullptr;
 }
 
 QString nomeAi(QStringView ai) {
-    const Definicao* d = definicao(ai);
-    return d ? QString::fromUtf8(d->nome) : QString();
+    const QString portugues = tituloPortugues(ai);
+    if (!portugues.isEmpty())
+        return portugues;
+    const Definicao* d = Dicionario::padrao().definicao(ai);
+    return d ? d->titulo : QString();
 }
 
-std::optional<QDate> data(QStringView yymmdd, int anoReferencia) {
-    if (yymmdd.size() != 6 || !somenteDigitos(yymmdd))
-        return std::nullopt;
-    const int yy = yymmdd.first(2).toInt();
-    const int mm = yymmdd.mid(2, 2).toInt();
-    const int dd = yymmdd.mid(4, 2).toInt();
-    // GS1: a year more than 50 ahead is in the past century, more than 49 behind is in the next one.
-    const int atual = anoAtual(anoReferencia);
-    const int seculo = atual - atual % 100;
-    const int diferenca = yy - atual % 100;
-    const int ano = seculo + yy + (diferenca >= 51 ? -100 : diferenca <= -50 ? 100 : 0);
-    if (mm < 1 || mm > 12)
-        return std::nullopt;
-    const QDate primeiro(ano, mm, 1);
-    if (dd == 0)
-        return QDate(ano, mm, primeiro.daysInMonth());
-    if (dd > primeiro.daysInMonth())
-        return std::nullopt;
-    return QDate(ano, mm, dd);
+QString regra(const Elemento& elemento) {
+    const Definicao* d = Dicionario::padrao().definicao(elemento.ai);
+    const QString formato = d ? d->formato : QString();
+    return formato + QStringLiteral(" · ") + nomeDelimitacao(elemento.delimitacao);
 }
 
 std::optional<Peso> peso(const Elemento& elemento) {
-    if (!pesoAi(elemento.ai) || elemento.valor.size() != 6 || !somenteDigitos(elemento.valor))
+    if (!familiaPeso(elemento.ai, {u"310", u"320", u"330", u"340"}) || elemento.valor.size() != 6 ||
+        foraDoConjunto(Tipo::N, elemento.valor) >= 0)
         return std::nullopt;
     Peso p;
     p.decimais = elemento.ai.at(3).unicode() - u'0';
-    p.libras = elemento.ai.startsWith(u"320");
+    p.libras = elemento.ai.at(1) == u'2' || elemento.ai.at(1) == u'4';
+    p.bruto = elemento.ai.at(1) == u'3' || elemento.ai.at(1) == u'4';
     p.inteiro = elemento.valor.toLongLong();
     p.valor = double(p.inteiro) / std::pow(10.0, p.decimais);
     return p;

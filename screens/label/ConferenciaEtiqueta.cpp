@@ -16,19 +16,22 @@ QString mascara(int decimais) {
                         : QStringLiteral("##,###,##0");
 }
 
-void conferirPeso(const gs1::Leitura& etiqueta, const DadosCaixa& caixa, std::vector<Diferenca>& saida) {
-    const gs1::Elemento* elemento = etiqueta.pesoLiquido();
-    const std::optional<gs1::Peso> peso = elemento ? gs1::peso(*elemento) : std::nullopt;
-    if (!peso || !caixa.pesoLiquidoKg || !std::isfinite(*caixa.pesoLiquidoKg))
+// Each weight the label gives (a kg and an lb weight may stand side by side) against the database's.
+void conferirPeso(const gs1::Elemento& elemento, const DadosCaixa& caixa, std::vector<Diferenca>& saida) {
+    const std::optional<gs1::Peso> peso = gs1::peso(elemento);
+    if (!peso)
         return;
-    const double cadastro = peso->libras ? *caixa.pesoLiquidoKg / kgPorLibra : *caixa.pesoLiquidoKg;
-    const double escala = std::pow(10.0, peso->decimais);
-    if (std::llround(cadastro * escala) == peso->inteiro)
+    const std::optional<double>& kg = peso->bruto ? caixa.pesoBrutoKg : caixa.pesoLiquidoKg;
+    if (!kg || !std::isfinite(*kg))
+        return;
+    const QString item = peso->bruto ? QStringLiteral("Peso Bruto") : QStringLiteral("Peso Líquido");
+    const double cadastro = peso->libras ? *kg / kgPorLibra : *kg;
+    const double escalado = cadastro * std::pow(10.0, peso->decimais);
+    if (std::abs(escalado) < 1e15 && std::llround(escalado) == peso->inteiro)
         return;
     const QString unidade = peso->libras ? QStringLiteral(" lb") : QStringLiteral(" kg");
     const int decimaisCadastro = std::max(peso->decimais, peso->libras ? 2 : 3);
-    saida.push_back({QStringLiteral("Peso Líquido"),
-                     formatarNumero(mascara(peso->decimais), peso->valor) + unidade,
+    saida.push_back({item, formatarNumero(mascara(peso->decimais), peso->valor) + unidade,
                      formatarNumero(mascara(decimaisCadastro), cadastro) + unidade});
 }
 
@@ -74,8 +77,10 @@ QString numeroDoLote(const QString& numeroLoteDescricao) {
 
 std::vector<Diferenca> conferir(const gs1::Leitura& etiqueta, const DadosCaixa& caixa, int anoReferencia) {
     std::vector<Diferenca> saida;
-    conferirPeso(etiqueta, caixa, saida);
-    conferirData(etiqueta, u"13", QStringLiteral("Data Produção"), caixa.producao, anoReferencia, saida);
+    for (const gs1::Elemento& e : etiqueta.elementos)
+        conferirPeso(e, caixa, saida);
+    conferirData(etiqueta, u"11", QStringLiteral("Data Produção"), caixa.producao, anoReferencia, saida);
+    conferirData(etiqueta, u"13", QStringLiteral("Emissão"), caixa.etiqueta, anoReferencia, saida);
     conferirData(etiqueta, u"15", QStringLiteral("Data Validade"), caixa.validade, anoReferencia, saida);
     conferirData(etiqueta, u"17", QStringLiteral("Data Validade"), caixa.validade, anoReferencia, saida);
     const gs1::Elemento* lote = etiqueta.elemento(u"10");

@@ -17,6 +17,8 @@ struct DadosCaixa {
     std::optional<QDate> producao;
     std::optional<QDate> validade;
     QString lote;
+    std::optional<double> pesoBrutoKg;
+    std::optional<QDate> etiqueta; // the day the label was printed
 };
 
 struct Diferenca {
@@ -28,8 +30,9 @@ struct Diferenca {
 // The lot number in the box query's "number - description" text; empty when the box has no lot.
 QString numeroDoLote(const QString& numeroLoteDescricao);
 
-// Net weight within the label's precision (pounds converted), packaging date against the production
-// day, best-before and use-by dates against the expiry day, batch against the lot number.
+// Net (310n/320n) and gross (330n/340n) weights within the label's precision, pounds converted;
+// production date (11) against the production day, packaging date (13) against the label's day,
+// best-before and use-by dates (15/17) against the expiry day, batch (10) against the lot number.
 std::vector<Diferenca> conferir(const gs1::Leitura& etiqueta, const DadosCaixa& caixa, int anoReferencia = 0);
 
 } // namespace conferencia

@@ -31,8 +31,19 @@ QString codigoDoErro(const std::exception_ptr& erro) {
     return QStringLiteral("Erro");
 }
 
+// An unmarked code is GS1 only when no layout reads it and it is whole: a URI names its key itself, an
+// element string needs a valid GTIN.
 bool gs1SemMarcaCompleto(const gs1::Leitura& leitura) {
-    return leitura.marca == gs1::Marca::Nenhuma && leitura.completa() && leitura.elemento(u"01");
+    return !leitura.marcada() && leitura.completa() &&
+           (leitura.marca == gs1::Marca::DigitalLink || leitura.elemento(u"01"));
+}
+
+// The label date comes as the box query's "DD/MM/YYYY HH24:MI:SS" text.
+std::optional<QDate> diaEmissao(const db::Value& valor) {
+    if (valor.isNull())
+        return std::nullopt;
+    const QDate data = QDate::fromString(valor.asText().left(10), QStringLiteral("dd/MM/yyyy"));
+    return data.isValid() ? std::optional(data) : std::nullopt;
 }
 
 std::optional<QDate> dia(const db::Value& valor) {
@@ -160,7 +171,7 @@ void LeitorEtiqueta::decodificar(const QString& dados, leitura::Origem origem, R
     bool gs1 = false;
     Tabela itens;
     // A separator alone is no code: it goes the way an empty packet always went.
-    if (r.fatos.gs1.marca != gs1::Marca::Nenhuma && !dados.isEmpty()) {
+    if (r.fatos.gs1.marcada() && !dados.isEmpty()) {
         gs1 = true;
     } else {
         itens = m_consultas->itensLayout(dados.size());
@@ -254,7 +265,7 @@ void LeitorEtiqueta::porGs1(Resultado& r) {
     }
     f.numeroCaixa = elemento->valor;
     f.inicioNumero = elemento->posicao;
-    f.tamanhoNumero = elemento->valor.size();
+    f.tamanhoNumero = elemento->tamanhoNoTexto();
     if (procurar(elemento->valor, r))
         conferir(r);
 }
@@ -303,6 +314,9 @@ void LeitorEtiqueta::conferir(Resultado& r) const {
     caixa.producao = dia(r.caixa.valor(0, u"DATA_PRODUCAO"));
     caixa.validade = dia(r.caixa.valor(0, u"DATA_VALIDADE"));
     caixa.lote = conferencia::numeroDoLote(r.caixa.valor(0, u"NUMERO_LOTE").asText());
+    if (const db::Value peso = r.caixa.valor(0, u"PESO_BRUTO"); !peso.isNull())
+        caixa.pesoBrutoKg = peso.asFloat();
+    caixa.etiqueta = diaEmissao(r.caixa.valor(0, u"DATA_ETIQUETA"));
     r.fatos.diferencas = conferencia::conferir(r.fatos.gs1, caixa);
     if (r.fatos.diferencas.empty())
         return;

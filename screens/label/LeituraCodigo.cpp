@@ -20,16 +20,18 @@ QString regraJson(LeituraCodigo::Regra r) {
     return QStringLiteral("none");
 }
 
-QString formaJson(gs1::Marca m) {
-    switch (m) {
+QString formaJson(const gs1::Leitura& l) {
+    switch (l.marca) {
     case gs1::Marca::Simbologia:
-        return QStringLiteral("]C1");
+        return l.simbologia;
     case gs1::Marca::SeparadorInicial:
         return QStringLiteral("leading GS");
     case gs1::Marca::Separadores:
         return QStringLiteral("GS separators");
     case gs1::Marca::Impressa:
         return QStringLiteral("parenthesised");
+    case gs1::Marca::DigitalLink:
+        return QStringLiteral("digital link");
     case gs1::Marca::Nenhuma:
         break;
     }
@@ -82,10 +84,13 @@ QVariantMap fatosGs1(const LeituraCodigo& l) {
     for (const gs1::Elemento& e : l.gs1.elementos)
         elementos << QVariantMap{{QStringLiteral("ai"), e.ai},
                                  {QStringLiteral("name"), gs1::nomeAi(e.ai)},
-                                 {QStringLiteral("value"), e.valor}};
-    return {{QStringLiteral("form"), formaJson(l.gs1.marca)},
+                                 {QStringLiteral("value"), e.valor},
+                                 {QStringLiteral("rule"), gs1::regra(e)}};
+    return {{QStringLiteral("form"), formaJson(l.gs1)},
+            {QStringLiteral("symbology"), l.gs1.simbologia},
             {QStringLiteral("box_ai"), l.aiCaixa},
             {QStringLiteral("elements"), elementos},
+            {QStringLiteral("warnings"), QVariant(l.gs1.avisos)},
             {QStringLiteral("error"), l.gs1.erro}};
 }
 
@@ -136,16 +141,20 @@ QString nomeFonte(LeituraCodigo::Fonte fonte) {
                                                 : QStringLiteral("Digitado");
 }
 
-QString nomeMarca(gs1::Marca marca) {
-    switch (marca) {
+QString nomeMarca(const gs1::Leitura& leitura) {
+    switch (leitura.marca) {
     case gs1::Marca::Simbologia:
-        return QStringLiteral("identificador ]C1");
+        return QStringLiteral("identificador de simbologia %1").arg(leitura.simbologia);
     case gs1::Marca::SeparadorInicial:
         return QStringLiteral("GS inicial");
     case gs1::Marca::Separadores:
         return QStringLiteral("separadores GS");
     case gs1::Marca::Impressa:
         return QStringLiteral("forma impressa (AI entre parênteses)");
+    case gs1::Marca::DigitalLink:
+        return leitura.simbologia.isEmpty()
+                   ? QStringLiteral("URI GS1 Digital Link")
+                   : QStringLiteral("URI GS1 Digital Link, identificador %1").arg(leitura.simbologia);
     case gs1::Marca::Nenhuma:
         break;
     }

@@ -63,5 +63,5 @@ struct LeituraCodigo {
 
 // Portuguese names of the facts, as the inspector shows them.
 QString nomeFonte(LeituraCodigo::Fonte fonte);
-QString nomeMarca(gs1::Marca marca);
+QString nomeMarca(const gs1::Leitura& leitura);
 QString nomeResultado(LeituraCodigo::Resultado resultado);

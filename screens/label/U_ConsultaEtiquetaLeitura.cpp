@@ -34,7 +34,7 @@ QString nomeRegra(const LeituraCodigo& l) {
         return texto;
     }
     case LeituraCodigo::Regra::Gs1:
-        return QStringLiteral("GS1, %1").arg(nomeMarca(l.gs1.marca));
+        return QStringLiteral("GS1, %1").arg(nomeMarca(l.gs1));
     case LeituraCodigo::Regra::Nenhuma:
         break;
     }
@@ -139,7 +139,10 @@ void TF_ConsultaEtiquetaLeitura::itensGs1(const LeituraCodigo& l) {
     if (!l.gs1.erro.isEmpty())
         linha(QStringLiteral("Erro"), l.gs1.erro);
     for (const gs1::Elemento& e : l.gs1.elementos)
-        linha(QStringLiteral("(%1) %2").arg(e.ai, gs1::nomeAi(e.ai)), e.valor);
+        linha(QStringLiteral("(%1) %2").arg(e.ai, gs1::nomeAi(e.ai)),
+              QStringLiteral("%1   [%2]").arg(e.valor, gs1::regra(e)));
+    for (const QString& aviso : l.gs1.avisos)
+        linha(QStringLiteral("⚠ Aviso"), aviso);
 }
 
 void TF_ConsultaEtiquetaLeitura::exibirLeitura(const LeituraCodigo& leitura) {

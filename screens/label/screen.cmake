@@ -33,8 +33,6 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/U_RegistroLeituras.h
   ${CMAKE_CURRENT_LIST_DIR}/U_RegistroLeituras.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_RegistroLeituras.ui
-  ${CMAKE_CURRENT_LIST_DIR}/Gs1.h
-  ${CMAKE_CURRENT_LIST_DIR}/Gs1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConferenciaEtiqueta.h
   ${CMAKE_CURRENT_LIST_DIR}/ConferenciaEtiqueta.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LeituraCodigo.h
@@ -54,4 +52,4 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeitura.ui)
 target_include_directories(screens_label PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(screens_label PUBLIC
-  screens_base screens_label_details screens_recall platformfiles platformserial platformui platformsound platformdb moduledata installation_settings routines label_statements Qt6::Widgets)
+  gs1 screens_base screens_label_details screens_recall platformfiles platformserial platformui platformsound platformdb moduledata installation_settings routines label_statements Qt6::Widgets)

@@ -205,11 +205,11 @@ TEST_F(AjusteAi, ONumeroDaCaixaVemDoAiConfigurado) {
 }
 
 TEST_F(AjusteAi, UmAiDesconhecidoNoAjusteDizOMotivo) {
-    usar("[Labels]\nGs1BoxNumberAi=99\n");
+    usar("[Labels]\nGs1BoxNumberAi=89\n");
     TelaConsulta& t = abrir();
     t.ComDataPacket2Packet("]C1" + conforme);
     EXPECT_EQ(alertas(), QStringList{invalido});
-    EXPECT_TRUE(t.leitura().mensagem.contains(QStringLiteral("desconhecido: 99")))
+    EXPECT_TRUE(t.leitura().mensagem.contains(QStringLiteral("desconhecido: 89")))
         << t.leitura().mensagem.toStdString();
 }
 
@@ -308,12 +308,15 @@ TEST_F(InspetorLeitura, CodigoGs1MostraCadaAiEOsSeparadores) {
     EXPECT_TRUE(i.texto.contains(QStringLiteral("10200&lt;GS&gt;21<span"))) << i.texto.toStdString();
     EXPECT_TRUE(i.texto.endsWith(QStringLiteral(">25031001001</span>")));
     EXPECT_EQ(i.origem, QStringLiteral("Digitado"));
-    EXPECT_EQ(i.regra, QStringLiteral("GS1, identificador ]C1"));
+    EXPECT_EQ(i.regra, QStringLiteral("GS1, identificador de simbologia ]C1"));
     EXPECT_EQ(i.resultado, QStringLiteral("Caixa encontrada"));
-    EXPECT_EQ(i.itens, (QStringList{"AI do número da caixa = (21)", "(01) GTIN = 17891234100204",
-                                    "(3103) Peso líquido (kg) = 024350", "(13) Data de embalagem = 250310",
-                                    "(17) Data de validade = 250509", "(10) Lote = 200",
-                                    "(21) Número de série = 25031001001"}));
+    EXPECT_EQ(i.itens, (QStringList{"AI do número da caixa = (21)",
+                                    "(01) GTIN = 17891234100204   [N14,csum,gcppos2 · tamanho predefinido]",
+                                    "(3103) Peso líquido (kg) = 024350   [N6 · tamanho predefinido]",
+                                    "(13) Data de embalagem = 250310   [N6,yymmd0 · tamanho predefinido]",
+                                    "(17) Data de validade = 250509   [N6,yymmd0 · tamanho predefinido]",
+                                    "(10) Lote = 200   [X..20 · até o separador GS]",
+                                    "(21) Número de série = 25031001001   [X..20 · até o fim do código]"}));
 }
 
 TEST_F(InspetorLeitura, AntesDeQualquerLeituraDizQueNaoHa) {

@@ -111,6 +111,11 @@ TEST_F(ScannerSim, SendsGs1CodesWithAndWithoutTheSymbologyIdentifier) {
         {"plain",
          "0117891234100204" + QStringLiteral("10200") + gs + "3103024350" + "2125031001001" + gs + "422076"},
         {"bare", "0117891234100204" + QStringLiteral("10200") + "3103024350" + "2125031001001" + "422076"},
+        {"dm", "]d20117891234100204" + QStringLiteral("10200") + gs + "3103024350" + "2125031001001" + gs +
+                   "422076"},
+        {"qr", "]Q30117891234100204" + QStringLiteral("10200") + gs + "3103024350" + "2125031001001" + gs +
+                   "422076"},
+        {"dl", "]Q1https://id.example.com/01/17891234100204/10/200/21/25031001001?3103=024350&422=076"},
     };
     for (const auto& c : cases) {
         m_packets.clear();
@@ -122,6 +127,22 @@ TEST_F(ScannerSim, SendsGs1CodesWithAndWithoutTheSymbologyIdentifier) {
         ASSERT_TRUE(waitForExit());
         EXPECT_EQ(m_sim.exitCode(), 0);
     }
+}
+
+// A URI escapes what it may not carry, and a code without a primary key cannot be one.
+TEST_F(ScannerSim, SendsADigitalLinkUriEscapedOrRefusesIt) {
+    start({"--wait-open", "5000", "--hold", "5000", "--gs1", "dl", "(01)17891234100204(21)A/1 B(10)L%1"});
+    openReader();
+    ASSERT_TRUE(waitForPackets(1));
+    EXPECT_EQ(m_packets, QStringList{"]Q1https://id.example.com/01/17891234100204/10/L%251/21/A%2F1%20B"});
+    m_reader.close();
+    ASSERT_TRUE(waitForExit());
+    EXPECT_EQ(m_sim.exitCode(), 0);
+
+    start({"--hold", "0", "--gs1", "dl", "(10)200(21)25031001001"});
+    ASSERT_TRUE(waitForExit());
+    EXPECT_EQ(m_sim.exitCode(), 1);
+    EXPECT_TRUE(m_sim.readAllStandardError().contains("primary key"));
 }
 
 TEST_F(ScannerSim, RefusesAGs1CodeNotInItsPrintedForm) {

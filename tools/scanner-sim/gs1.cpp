@@ -1,7 +1,8 @@
 #include "gs1.h"
 
+#include "Gs1.h"
+
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <stdexcept>
 #include <string_view>
@@ -14,10 +15,14 @@ namespace {
 
 constexpr char GS = '\x1d';
 
-// GS1's predefined-length AIs, by their first two digits: no FNC1 follows them in a symbol.
-constexpr std::array<std::string_view, 22> predefinedLength{"00", "01", "02", "03", "04", "11", "12", "13",
-                                                            "14", "15", "16", "17", "18", "19", "20", "31",
-                                                            "32", "33", "34", "35", "36", "41"};
+const gs1::Definicao* definition(const std::string& ai) {
+    return gs1::Dicionario::padrao().definicao(QString::fromStdString(ai));
+}
+
+bool predefinedLength(const std::string& ai) {
+    const gs1::Definicao* d = definition(ai);
+    return d && d->comprimentoPredefinido;
+}
 
 bool isDigits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -54,33 +59,104 @@ std::vector<std::pair<std::string, std::string>> fields(std::string_view printed
     return out;
 }
 
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// RFC 3986: everything but the unreserved characters escaped.
+std::string percentEncoded(const std::string& value) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The first primary key present, and of its qualifier sequences the one that takes most of the AIs
+// present, in its order.
+std::vector<std::size_t> uriPath(const Fields& list) {
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const gs1::Definicao* key = definition(list[k].first);
+        if (!key || !key->chavePrimariaDl)
+            continue;
+        std::vector<std::size_t> best{k};
+        for (const QStringList& sequence : key->qualificadoresDl) {
+            std::vector<std::size_t> path{k};
+            for (const QString& q : sequence)
+                for (std::size_t j = 0; j < list.size(); ++j)
+                    if (list[j].first == q.toStdString())
+                        path.push_back(j);
+            if (path.size() > best.size())
+                best = path;
+        }
+        return best;
+    }
+    throw std::invalid_argument("no GS1 Digital Link primary key (01, 00, 414...) in the code");
+}
+
+std::string digitalLink(const Fields& list) {
+    const std::vector<std::size_t> path = uriPath(list);
+    std::string uri = "]Q1https://id.example.com";
+    for (std::size_t k : path)
+        uri += '/' + list[k].first + '/' + percentEncoded(list[k].second);
+    char separator = '?';
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (std::find(path.begin(), path.end(), k) != path.end())
+            continue;
+        const gs1::Definicao* d = definition(list[k].first);
+        if (!d || !d->atributoDl)
+            throw std::invalid_argument("AI (" + list[k].first + ") cannot be carried in a Digital Link URI");
+        uri += separator + list[k].first + '=' + percentEncoded(list[k].second);
+        separator = '&';
+    }
+    return uri;
+}
+
+std::string symbologyOf(Gs1Mode mode) {
+    switch (mode) {
+    case Gs1Mode::Symbology:
+        return "]C1";
+    case Gs1Mode::LeadingGs:
+        return std::string(1, GS);
+    case Gs1Mode::DataMatrix:
+        return "]d2";
+    case Gs1Mode::Qr:
+        return "]Q3";
+    default:
+        break;
+    }
+    return "";
+}
+
 } // namespace
 
 Gs1Mode parseGs1Mode(const std::string& text) {
-    if (text == "aim")
-        return Gs1Mode::Symbology;
-    if (text == "gs")
-        return Gs1Mode::LeadingGs;
-    if (text == "plain")
-        return Gs1Mode::Separators;
-    if (text == "bare")
-        return Gs1Mode::Bare;
-    throw std::invalid_argument("--gs1 takes aim, gs, plain or bare, not \"" + text + "\"");
+    static const std::pair<const char*, Gs1Mode> modes[] = {
+        {"aim", Gs1Mode::Symbology}, {"gs", Gs1Mode::LeadingGs},  {"plain", Gs1Mode::Separators},
+        {"bare", Gs1Mode::Bare},     {"dm", Gs1Mode::DataMatrix}, {"qr", Gs1Mode::Qr},
+        {"dl", Gs1Mode::DigitalLink}};
+    for (const auto& [name, mode] : modes)
+        if (text == name)
+            return mode;
+    throw std::invalid_argument("--gs1 takes aim, gs, plain, bare, dm, qr or dl, not \"" + text + "\"");
 }
 
 std::string encodeGs1(const std::string& printed, Gs1Mode mode) {
     if (mode == Gs1Mode::None)
         return printed;
-    const auto list = fields(printed);
-    std::string out = mode == Gs1Mode::Symbology   ? "]C1"
-                      : mode == Gs1Mode::LeadingGs ? std::string(1, GS)
-                                                   : "";
+    const Fields list = fields(printed);
+    if (mode == Gs1Mode::DigitalLink)
+        return digitalLink(list);
+    std::string out = symbologyOf(mode);
     for (std::size_t k = 0; k < list.size(); ++k) {
         const auto& [ai, value] = list[k];
         out += ai + value;
-        const bool fixed = std::find(predefinedLength.begin(), predefinedLength.end(),
-                                     std::string_view(ai).substr(0, 2)) != predefinedLength.end();
-        if (!fixed && k + 1 < list.size() && mode != Gs1Mode::Bare)
+        if (!predefinedLength(ai) && k + 1 < list.size() && mode != Gs1Mode::Bare)
             out += GS;
     }
     return out;

@@ -23,8 +23,10 @@ Options:
                     read it (default 1000); with --wait-open the hold ends early when the reader closes
   --gs1 MODE        each barcode is a GS1 code in its printed form, "(01)07891234567895(21)A1", and is
                     sent as a GS1-128 scanner sends it: aim ("]C1" first, GS after variable-length
-                    fields), gs (a GS first instead of "]C1"), plain (no "]C1", GS separators) or bare
-                    (neither "]C1" nor GS)
+                    fields), gs (a GS first instead of "]C1"), plain (no "]C1", GS separators), bare
+                    (neither "]C1" nor GS); or as a 2D scanner sends it: dm (GS1 DataMatrix, "]d2"),
+                    qr (GS1 QR Code, "]Q3"), dl (a QR Code with a GS1 Digital Link URI, "]Q1https://
+                    id.example.com/01/<GTIN>/10/<lot>/21/<serial>?17=<date>", escaped as URIs are)
   --help            show this text
 
 Exit status: 0 sent, 1 failure of the terminal or device, 2 bad command line, 3 no reader opened.
