@@ -64,6 +64,8 @@ AtomicFile::AtomicFile(const QString& path, Access access) : m_path(path), m_fil
         fail(systemReason());
     if (access == Access::OwnerOnly && ::fchmod(m_file.handle(), S_IRUSR | S_IWUSR) != 0)
         fail(reasonFor(errno, QStringLiteral("não foi possível restringir o acesso ao dono")));
+    if (access == Access::OwnerAndGroup && ::fchmod(m_file.handle(), S_IRUSR | S_IWUSR | S_IRGRP) != 0)
+        fail(reasonFor(errno, QStringLiteral("não foi possível restringir o acesso ao dono e ao grupo")));
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 

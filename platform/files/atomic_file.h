@@ -9,8 +9,10 @@
 namespace files {
 
 enum class Access {
-    Default,   // as the file it replaces has, or as the process's umask gives a new one
-    OwnerOnly, // read and write for the owner only, from the first byte: for files that hold secrets
+    Default,       // as the file it replaces has, or as the process's umask gives a new one
+    OwnerOnly,     // read and write for the owner only, from the first byte: for files that hold secrets
+    OwnerAndGroup, // read and write for the owner, read for the group, from the first byte: for files a
+                   // team shares and nobody else may read
 };
 
 // One file written whole or not at all. The bytes go to a temporary file in the destination's folder;

@@ -3,7 +3,9 @@
 #include "files/atomic_file.h"
 #include "reportpages.h"
 #include "reportpainter.h"
+#include "reporttext.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -117,6 +119,24 @@ int Report::printToPdf(const QString& path, const std::vector<Section>& sections
 
 int Report::printToPdf(QIODevice& out, const std::vector<Section>& sections) const {
     return printToPdfDevice(out, std::cref(sections));
+}
+
+std::vector<DrawnText> Report::drawnTexts(const std::vector<Section>& sections) const {
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    setUpPdf(writer);
+    const QSizeF paper = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const std::vector<detail::Page> pages = detail::paginate(m_layout, paper, sections, printDate(), writer);
+    std::vector<DrawnText> texts;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        for (const detail::Piece& piece : pages[i].pieces) {
+            if (piece.kind == detail::Piece::Kind::Text && !piece.text.isEmpty())
+                texts.push_back({int(i) + 1, piece.text, piece.rect,
+                                 detail::textWidthMm(piece.text, piece.font, writer), piece.clip});
+        }
+    }
+    return texts;
 }
 
 int Report::paint(QPagedPaintDevice& device, const std::vector<detail::Page>& pages) const {

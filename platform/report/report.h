@@ -5,6 +5,7 @@
 #include "reportrows.h"
 
 #include <QDate>
+#include <QRectF>
 #include <QString>
 
 class QIODevice;
@@ -18,6 +19,16 @@ namespace report {
 namespace detail {
 struct Page;
 }
+
+// A text as a document draws it: on which page, in which box (mm from the page's corner), how wide it is
+// in its font, and whether the box clips it. Lets a caller check that nothing it prints is cut.
+struct DrawnText {
+    int page = 0; // from 1
+    QString text;
+    QRectF box;
+    double width = 0;
+    bool clip = false;
+};
 
 // A banded report: a layout (see reportbands.h) printed over the rows of a RowSource. Printing reads the
 // rows once, from the current position to the end; every print call needs a fresh source.
@@ -58,6 +69,9 @@ public:
     // The PDF into a device of the caller's, such as one file of a files::FileSet, which the caller
     // commits; the PDF engine does not check its writes, so the device must remember a failed one.
     int printToPdf(QIODevice& out, const std::vector<Section>& sections) const;
+
+    // Every text a document of sections draws as printToPdf would draw it, without writing anything.
+    std::vector<DrawnText> drawnTexts(const std::vector<Section>& sections) const;
 
     // Shows the print dialog and prints where the person chose; false when the dialog is cancelled.
     // With a dialog redirect set (below) no dialog shows: the report goes to that PDF file.

@@ -89,8 +89,9 @@ struct Line {
 };
 
 enum class SystemValue {
-    PageNumber, // the page's number, from 1
-    PrintDate,  // the report's print date in dateFormat
+    PageNumber,  // the page's number, from 1
+    PrintDate,   // the report's print date in dateFormat
+    PageOfPages, // pagesFormat with %1 the page's number and %2 the number of pages
 };
 
 struct SystemField {
@@ -99,6 +100,7 @@ struct SystemField {
     Font font{};
     Align align = Align::Left;
     QString dateFormat = QStringLiteral("dd/MM/yyyy");
+    QString pagesFormat = QStringLiteral("%1 / %2");
 };
 
 using Item = std::variant<Label, Field, Memo, Rule, Frame, Line, SystemField>;

@@ -54,6 +54,7 @@ public:
         startPage();
         for (const Section& section : sections)
             runSection(section);
+        numberPages();
         return std::move(m_pages);
     }
 
@@ -85,6 +86,16 @@ private:
         if (first)
             placeDetail(std::move(opening));
         m_repeat = nullptr;
+    }
+
+    void numberPages() {
+        const QString total = QString::number(m_pages.size());
+        for (std::size_t i = 0; i < m_pages.size(); ++i) {
+            for (Piece& piece : m_pages[i].pieces) {
+                if (!piece.pagesFormat.isEmpty())
+                    piece.text = piece.pagesFormat.arg(QString::number(i + 1), total);
+            }
+        }
     }
 
     void startPage() {
@@ -207,9 +218,23 @@ private:
     }
 
     void add(BandPieces& band, const SystemField& field, const RowSource*) const {
-        const QString text = field.value == SystemValue::PageNumber ? QString::number(m_pages.size())
-                                                                    : m_printDate.toString(field.dateFormat);
-        band.pieces.push_back(textPiece(field.box, field.font, field.align, false, text, m_device));
+        QString text;
+        switch (field.value) {
+        case SystemValue::PageNumber:
+            text = QString::number(m_pages.size());
+            break;
+        case SystemValue::PrintDate:
+            text = m_printDate.toString(field.dateFormat);
+            break;
+        case SystemValue::PageOfPages:
+            // As wide as it will be on the last page, for a field that sizes itself.
+            text = field.pagesFormat.arg(QStringLiteral("9999"), QStringLiteral("9999"));
+            break;
+        }
+        Piece piece = textPiece(field.box, field.font, field.align, false, text, m_device);
+        if (field.value == SystemValue::PageOfPages)
+            piece.pagesFormat = field.pagesFormat.isEmpty() ? QStringLiteral("%1 / %2") : field.pagesFormat;
+        band.pieces.push_back(std::move(piece));
     }
 
     const Layout& m_layout;

@@ -25,6 +25,7 @@ struct Piece {
     Font font;
     Align align = Align::Left;
     bool clip = false;
+    QString pagesFormat; // a page-of-pages field: its text is set once every page is known
 };
 
 struct Page {

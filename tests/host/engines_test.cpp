@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -120,6 +121,11 @@ protected:
             return {};
         QByteArray json = f.readAll();
         json.replace(m_dir.filePath(engine + QStringLiteral("-recall-")).toUtf8(), "RECALL-");
+        // the recall pack's files are named by the time they were made
+        json = QString::fromUtf8(json)
+                   .replace(QRegularExpression(QStringLiteral("-\\d{8}-\\d{6}(-\\d+)?\\.")),
+                            QStringLiteral("-TIME."))
+                   .toUtf8();
         QJsonObject s = QJsonDocument::fromJson(json).object();
         QJsonObject log = s.value(QStringLiteral("log")).toObject();
         QJsonArray entries;
@@ -179,12 +185,31 @@ TEST_F(HostOnBothEngines, EveryBoxAndBarcodeShowsTheSame) {
         EXPECT_EQ(firstDifference(onFile, state(QStringLiteral("server"), i)).toStdString(), "");
         if (!onFile.value(QStringLiteral("history")).toArray().isEmpty())
             ++found;
-        // the recall pack's spreadsheet, byte for byte
-        for (const QString& name : QDir(recallFolder(QStringLiteral("file"), i)).entryList({"*.csv"})) {
-            QFile a(QDir(recallFolder(QStringLiteral("file"), i)).filePath(name));
-            QFile b(QDir(recallFolder(QStringLiteral("server"), i)).filePath(name));
-            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
-            EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+        // the recall pack's spreadsheet, byte for byte but for the time it was made
+        const QStringList onFileCsv = QDir(recallFolder(QStringLiteral("file"), i)).entryList({"*.csv"});
+        const QStringList onServerCsv = QDir(recallFolder(QStringLiteral("server"), i)).entryList({"*.csv"});
+        ASSERT_EQ(onFileCsv.size(), onServerCsv.size());
+        for (qsizetype n = 0; n < onFileCsv.size(); ++n) {
+            QFile a(QDir(recallFolder(QStringLiteral("file"), i)).filePath(onFileCsv[n]));
+            QFile b(QDir(recallFolder(QStringLiteral("server"), i)).filePath(onServerCsv[n]));
+            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly))
+                << onFileCsv[n].toStdString();
+            const auto timeless = [](QFile& f) {
+                static const QRegularExpression made(
+                    QStringLiteral("\"\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\";"));
+                QString text = QString::fromUtf8(f.readAll());
+                QStringList lines = text.split(QStringLiteral("\r\n"));
+                for (QString& line : lines) {
+                    // the second field: when the pack was made
+                    const qsizetype first = line.indexOf(u';');
+                    if (first >= 0 && made.match(line, first + 1, QRegularExpression::NormalMatch,
+                                                 QRegularExpression::AnchorAtOffsetMatchOption)
+                                          .hasMatch())
+                        line.replace(first + 1, 22, QStringLiteral("\"TIME\";"));
+                }
+                return lines;
+            };
+            EXPECT_EQ(timeless(a), timeless(b)) << onFileCsv[n].toStdString();
         }
     }
     // boxes were shown, not missed alike on both: README's first label shows three history panels

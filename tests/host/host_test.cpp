@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -117,8 +118,11 @@ TEST_F(HostRun, RecallWritesBothFilesOfTheShownBoxsLot) {
     const QJsonObject recall = r.state.value("recall").toObject();
     EXPECT_EQ(recall.value("folder").toString(), folder);
     const QStringList files = texts(recall.value("files").toArray(), {});
-    ASSERT_EQ(files, (QStringList{folder + "/rastreabilidade-25031001001.pdf",
-                                  folder + "/rastreabilidade-25031001001.csv"}));
+    ASSERT_EQ(files.size(), 2);
+    const QRegularExpression name(QStringLiteral("^%1/rastreabilidade-25031001001-\\d{8}-\\d{6}\\.(pdf|csv)$")
+                                      .arg(QRegularExpression::escape(folder)));
+    EXPECT_TRUE(name.match(files[0]).hasMatch() && files[0].endsWith(".pdf")) << files[0].toStdString();
+    EXPECT_TRUE(name.match(files[1]).hasMatch() && files[1].endsWith(".csv")) << files[1].toStdString();
     for (const QString& file : files)
         EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
     EXPECT_TRUE(texts(r.state.value("alerts").toArray(), "text")

@@ -125,16 +125,23 @@ TEST_F(QueryPlan, DetailStatementsReadNoWholeTable) {
     }
 }
 
-// The recall pack reads a lot by its production order and product, in both box tables.
+// The recall pack reads a production lot by its production order and product, a supplier's lot by its
+// receiving and the orders that consumed it, in both box tables.
 TEST_F(QueryPlan, RecallStatementsReadNoWholeTable) {
-    for (const QString& sql : {recallsql::lotKey(), recallsql::lotHeader(), recallsql::lotBoxes(),
-                               recallsql::lotDeliveries(), recallsql::lotOrigins()}) {
+    using recallsql::Lot;
+    for (const QString& sql :
+         {recallsql::lotKey(), recallsql::lotHeader(), recallsql::receptionHeader(),
+          recallsql::lotBoxes(Lot::Production), recallsql::lotBoxes(Lot::Supplier),
+          recallsql::lotDeliveries(Lot::Production), recallsql::lotDeliveries(Lot::Supplier),
+          recallsql::lotOrigins(), recallsql::receptionOrigins()}) {
         const QStringList p = plan(sql);
         EXPECT_EQ(tableScans(p), QStringList()) << sql.toStdString() << '\n' << p.join(u'\n').toStdString();
     }
-    const QStringList boxes = plan(recallsql::lotBoxes());
+    const QStringList boxes = plan(recallsql::lotBoxes(Lot::Production));
     EXPECT_EQ(uses(boxes, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_TABELA_PCP")), 1);
     EXPECT_EQ(uses(boxes, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_ESTORNO_TABELA_PCP")), 1);
+    const QStringList received = plan(recallsql::lotBoxes(Lot::Supplier));
+    EXPECT_GE(uses(received, QStringLiteral("KORVA_PCP.LOTE_ENTRADA_ITEM_RECEPCAO")), 1);
 }
 
 } // namespace

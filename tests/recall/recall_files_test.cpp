@@ -1,7 +1,10 @@
 // The pack's files: the PDF's text as pdftotext reads it, the spreadsheet as Python's csv module reads it,
 // and what a cancel leaves behind.
 #include "RecallFiles.h"
+#include "RecallFormat.h"
 #include "RecallGather.h"
+#include "RecallPdf.h"
+#include "U_KORVA.h"
 #include "files/write_faults.h"
 #include "pdfwords.h"
 #include "recall_fixture.h"
@@ -65,23 +68,64 @@ QList<QStringList> csvRows(const QString& path) {
 }
 
 QString field(const QList<QStringList>& rows, int row, const QString& column) {
+    EXPECT_GE(rows.value(0).indexOf(column), 0) << "no column " << column.toStdString();
     return rows.value(row).value(rows.value(0).indexOf(column));
 }
 
-TEST_F(RecallPlant, ThePdfTellsWhoWhenWhereFromAndWhereTo) {
-    const recall::Written w = writePack(1001, folder());
-    EXPECT_EQ(w.pdf, QDir(folder()).absoluteFilePath(QStringLiteral("rastreabilidade-25031001001.pdf")));
+// The rows of one record type, by their position in the file.
+QList<int> recordsOf(const QList<QStringList>& rows, const QString& record) {
+    QList<int> out;
+    for (int i = 1; i < rows.size(); ++i)
+        if (rows[i].value(0) == record)
+            out << i;
+    return out;
+}
+
+// Every text the PDF of a pack draws, against the box it was drawn in.
+void expectNothingCut(const recall::Pack& pack) {
+    recall::NoProgress progress;
+    const recall::PdfDocument document(pack, progress);
+    const std::vector<report::DrawnText> texts = document.report().drawnTexts(document.sections());
+    ASSERT_FALSE(texts.empty());
+    for (const report::DrawnText& t : texts) {
+        EXPECT_LE(t.width, t.box.width() + 0.01)
+            << "cut on page " << t.page << ": \"" << t.text.toStdString() << "\" is " << t.width << " mm in "
+            << t.box.width() << " mm";
+        EXPECT_GE(t.box.left(), 10 - 0.01) << t.text.toStdString();
+        EXPECT_LE(t.box.left() + std::max(t.width, t.box.width()), 200 + 0.01) << t.text.toStdString();
+    }
+}
+
+QString issuedLine(const recall::Pack& pack) {
+    return QStringLiteral("por %1 na estação %2 (login %3)")
+        .arg(pack.header.osUser, pack.header.station, pack.header.user);
+}
+
+TEST_F(RecallPlant, ThePdfTellsWhichLotWhoWhenWhereFromAndWhereTo) {
+    recall::NoProgress progress;
+    const recall::Pack pack = recall::gather(1001, progress, 400);
+    const recall::Written w = recall::writeFiles(pack, folder(), progress, 400);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/rastreabilidade-25031001001-\\d{8}-\\d{6}\\.pdf$"))
+                    .match(w.pdf)
+                    .hasMatch())
+        << w.pdf.toStdString();
     const PdfContent pdf = readPdf(w.pdf);
     EXPECT_EQ(pdf.pages, w.pages);
+    ASSERT_EQ(pdf.pages, 2);
     EXPECT_TRUE(pdf.pageSize.contains(QLatin1String("A4"))) << pdf.pageSize.toStdString();
 
     const QString text = pdfText(w.pdf);
     for (const QString& expected :
-         {QStringLiteral("Rastreabilidade - Pacote de Recolhimento do Lote"),
-          QStringLiteral("Empresa: Frigorífico São João Ltda"),
-          QStringLiteral("Ordem de produção: 501 - DESOSSA TRASEIRO 10/03/2025"),
-          QStringLiteral("Produto: 100201 - PICANHA BOVINA RESFRIADA"),
-          QStringLiteral("Caixa de partida: 25031001001 Emitido por: ") + loginUser(),
+         {QStringLiteral("Rastreabilidade - Pacote de Recolhimento do Lote"), QStringLiteral("Página 1 de 2"),
+          QStringLiteral("Página 2 de 2"),
+          // which lot, whose, made by whom and when
+          QStringLiteral("Identificação do lote"), QStringLiteral("Tipo de lote Lote de produção"),
+          QStringLiteral("Produto 100201 - PICANHA BOVINA RESFRIADA (CSO)"),
+          QStringLiteral("Ordem de produção 501 - DESOSSA TRASEIRO 10/03/2025"),
+          QStringLiteral("Lotes das etiquetas 200 - LOTE EXPORTAÇÃO UE; 100 - LOTE PADRÃO"),
+          QStringLiteral("Dias de produção 10/03/2025"), QStringLiteral("Validade 09/05/2025"),
+          QStringLiteral("Estabelecimento Frigorífico São João Ltda - CNPJ 12.345.678/0001-90 - SIF 4567"),
+          QStringLiteral("Caixa de partida 25031001001"), issuedLine(pack),
           QStringLiteral("Balanço de massa"), QStringLiteral("Expedidas e faturadas 2 48,250"),
           QStringLiteral(
               "Conferência: as situações somam 3 caixas e 71,350 kg; produzidas: 3 caixas e 71,350 kg."),
@@ -89,64 +133,207 @@ TEST_F(RecallPlant, ThePdfTellsWhoWhenWhereFromAndWhereTo) {
           QStringLiteral("FAZENDA SANTA FÉ"), QStringLiteral("Lote de abate 12"),
           QStringLiteral("Recepção 5001"), QStringLiteral("Pallet 9001"), QStringLiteral("Pedido 8001"),
           QStringLiteral("Pedido 8003"),
-          // one step back, one step forward
+          // one step back, one step forward, with what it takes to call the customers
           QStringLiteral("Origem (um passo atrás)"), QStringLiteral("NFE 12345 - Série: 1"),
-          QStringLiteral("Destino por cliente (um passo à frente)"),
-          QStringLiteral("3001 - Supermercados Bom Preço Ltda"),
-          QStringLiteral("3004 - Churrascaria Gaúcha Ltda"), QStringLiteral("Expedições e notas fiscais"),
-          QStringLiteral("4002 - Série: 1"),
+          QStringLiteral("3001 - Supermercados Bom Preço Ltda 45.678.901/0001-23 Campo Grande / MS 1 24,350 "
+                         "12/03/2025 12/03/2025"),
+          QStringLiteral("3004 - Churrascaria Gaúcha Ltda 78.901.234/0001-56 Cuiabá / MT"),
+          QStringLiteral("Expedições e notas fiscais"), QStringLiteral("4002 - Série: 1"),
           // where every box is now
           QStringLiteral("Caixas do lote: onde estão agora"),
-          QStringLiteral("25031001001 24,350 10/03/2025 Vendida Faturamento 12/03/2025 16:30:00 CÂMARA 02 - "
-                         "CONGELADOS C02-R02-N1 9001"),
-          QStringLiteral("25031001080 23,100 10/03/2025 Devolvida Produção")})
+          QStringLiteral("Cliente 3001 - Supermercados Bom Preço Ltda / Pedido 8001"),
+          QStringLiteral("25031001080 23,100 10/03/2025 Devolvida Devolução 10 - ESTOQUE PRODUTO ACABADO"),
+          // signed off
+          QStringLiteral("Aprovação do pacote"), QStringLiteral("Elaborado por"),
+          QStringLiteral("Conferido por"), QStringLiteral("Aprovado por"), QStringLiteral("Assinatura")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
+    // Box 1001 left for its customer: the cold room it was stored in is no longer where it is.
+    EXPECT_FALSE(text.contains(QStringLiteral("CÂMARA 02"))) << text.toStdString();
+    expectNothingCut(pack);
 }
 
-TEST_F(RecallPlant, TheSpreadsheetReadsBackOneRowPerBoxAndPerDelivery) {
+TEST_F(RecallPlant, ABoughtInBoxsPackNamesTheSupplierAndItsInvoice) {
+    recall::NoProgress progress;
+    const recall::Pack pack = recall::gather(1030, progress, 400);
+    const recall::Written w = recall::writeFiles(pack, folder(), progress, 400);
+    const QString text = pdfText(w.pdf);
+    for (const QString& expected :
+         {QStringLiteral("Rastreabilidade - Pacote de Recolhimento do Lote do Fornecedor"),
+          QStringLiteral("Tipo de lote Lote do fornecedor"),
+          QStringLiteral("Recepção 5001 (08/03/2025 12:00:00)"),
+          QStringLiteral("Fornecedor 501 - Frigorífico Boi Gordo Ltda"),
+          QStringLiteral("Nota do fornecedor NFE 12345 - Série: 1 (08/03/2025)"),
+          QStringLiteral("SIF de origem 1234"), QStringLiteral("Abate na origem 07/03/2025"),
+          QStringLiteral("Balanço de massa das caixas recebidas"),
+          QStringLiteral("Balanço de massa das caixas produzidas com o lote"), QStringLiteral("(O.P. 501)"),
+          QStringLiteral("(recebida)"), QStringLiteral("Consumida na O.P. 501"),
+          QStringLiteral("3006 - Exportadora Atlântico S.A. 90.123.456/0001-78")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
+    const QList<QStringList> rows = csvRows(w.csv);
+    const QList<int> packRow = recordsOf(rows, QStringLiteral("Pacote"));
+    ASSERT_EQ(packRow.size(), 1);
+    EXPECT_EQ(field(rows, packRow[0], "Tipo de Lote"), "Lote do fornecedor");
+    EXPECT_EQ(field(rows, packRow[0], "Recepção do Lote"), "5001");
+    EXPECT_EQ(field(rows, packRow[0], "Fornecedor"), "501 - Frigorífico Boi Gordo Ltda");
+    EXPECT_EQ(field(rows, packRow[0], "Nota do Fornecedor"), "NFE 12345 - Série: 1");
+    EXPECT_EQ(field(rows, packRow[0], "SIF Origem"), "1234");
+    EXPECT_EQ(recordsOf(rows, QStringLiteral("Caixa")).size(), 10);
+    EXPECT_EQ(recordsOf(rows, QStringLiteral("Cliente")).size(), 3);
+    expectNothingCut(pack);
+}
+
+// Names from the plant's tables can be long: every one of them wraps within its cell, in every section.
+TEST_F(RecallPlant, LongNamesWrapInsteadOfBeingCut) {
+    exec("UPDATE KORVA_FIN.CLIENTE SET RAZAO_SOCIAL = 'Supermercados Bom Preço Comércio de Alimentos e "
+         "Gêneros "
+         "de Primeira Necessidade do Centro-Oeste Ltda' WHERE CODIGO_CLIENTE = 3001");
+    exec("UPDATE KORVA_MAT.CAMARA SET DESCRICAO = 'CÂMARA 01 - RESFRIADOS DE CARNES COM OSSO E SEM OSSO PARA "
+         "EXPORTAÇÃO' WHERE ID_CAMARA = 1");
+    exec("UPDATE KORVA_VEN.ENTIDADE SET NOME = 'Frigorífico Boi Gordo Indústria e Comércio de Carnes e "
+         "Derivados "
+         "Ltda' WHERE ID_ENTIDADE = 2001");
+    exec("UPDATE KORVA_PEC.PROPRIEDADE_RURAL SET NOME = 'FAZENDA SANTA FÉ DO RIBEIRÃO DAS ANTAS E "
+         "AGROPECUÁRIA' "
+         "WHERE ID_PROPRIEDADE_RURAL = 1");
+    exec("UPDATE KORVA_VEN.PRODUTO SET DESCRICAO = 'PICANHA BOVINA RESFRIADA EMBALADA A VÁCUO PEÇA INTEIRA "
+         "TIPO EXPORTAÇÃO' WHERE SEQUENCIAL_PRODUTO = 4");
+    exec("UPDATE KORVA_PCP.PARAMETRO_LOTE SET DESCRICAO = 'LOTE_EXPORTACAO_UNIAO_EUROPEIA_SEM_ESPACOS_"
+         "NO_NOME_DO_LOTE' WHERE ID_PARAMETRO_LOTE = 2");
+    for (double box : {1001.0, 1030.0, 1002.0}) {
+        SCOPED_TRACE(box);
+        recall::NoProgress progress;
+        const recall::Pack pack = recall::gather(box, progress);
+        expectNothingCut(pack);
+    }
+    recall::NoProgress progress;
+    const recall::Written w =
+        recall::writeFiles(recall::gather(1001, progress, 400), folder(), progress, 400);
+    // The words of a wrapped name are all there, as pdftotext reads them.
+    const QString text = pdfText(w.pdf);
+    for (const char* word : {"Primeira", "Necessidade", "Centro-Oeste", "EXPORTAÇÃO", "INTEIRA"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+}
+
+TEST_F(RecallPlant, TheSpreadsheetReadsBackOneRowPerRecordWithTheLotOnEach) {
     // A customer name with the separator, quotes and a line break must come back whole.
-    raw("UPDATE \"KORVA_FIN.CLIENTE\" SET RAZAO_SOCIAL = 'Churrascaria \"Gaúcha\"; Filial' || char(10) || "
-        "'Sul' "
-        "WHERE CODIGO_CLIENTE = 3004");
-    const recall::Written w = writePack(1001, folder());
+    exec("UPDATE KORVA_FIN.CLIENTE SET RAZAO_SOCIAL = :texto WHERE CODIGO_CLIENTE = 3004",
+         QStringLiteral("Churrascaria \"Gaúcha\"; Filial\nSul"));
+    recall::NoProgress progress;
+    const recall::Pack pack = recall::gather(1001, progress, 400);
+    const recall::Written w = recall::writeFiles(pack, folder(), progress, 400);
     QFile file(w.csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(3) == "\xEF\xBB\xBF") << "a byte-order mark tells spreadsheet programs it is UTF-8";
 
     const QList<QStringList> rows = csvRows(w.csv);
-    ASSERT_EQ(rows.size(), 1 + 3 + 2);
+    // The column names, the pack, four origins, three boxes, two deliveries, two customers.
+    ASSERT_EQ(rows.size(), 1 + 1 + 4 + 3 + 2 + 2);
     for (const QStringList& row : rows)
         EXPECT_EQ(row.size(), rows.front().size());
-    EXPECT_EQ(rows.front().mid(0, 6),
-              (QStringList{"Registro", "Caixa", "Produto", "Ordem Produção", "Lote", "Peso Líquido (kg)"}));
-    EXPECT_EQ(field(rows, 1, "Registro"), "Caixa");
-    EXPECT_EQ(field(rows, 1, "Caixa"), "25031001001");
-    EXPECT_EQ(field(rows, 1, "Peso Líquido (kg)"), "24,350");
-    EXPECT_EQ(field(rows, 1, "Situação"), "Vendida");
-    EXPECT_EQ(field(rows, 1, "Data Operação"), "12/03/2025 16:30:00");
-    EXPECT_EQ(field(rows, 1, "Câmara"), "CÂMARA 02 - CONGELADOS");
-    EXPECT_EQ(field(rows, 1, "Pallet"), "9001");
-    EXPECT_EQ(field(rows, 3, "Situação"), "Devolvida");
-    EXPECT_EQ(field(rows, 4, "Registro"), "Entrega");
-    EXPECT_EQ(field(rows, 4, "Caixa"), "25031001001");
-    EXPECT_EQ(field(rows, 4, "Pedido"), "8001");
-    EXPECT_EQ(field(rows, 4, "Nota Fiscal"), "4001 - Série: 1");
-    EXPECT_EQ(field(rows, 4, "Cliente"), "Supermercados Bom Preço Ltda");
-    EXPECT_EQ(field(rows, 5, "Cliente"), "Churrascaria \"Gaúcha\"; Filial\nSul");
-    EXPECT_EQ(field(rows, 5, "Data Faturamento"), "13/03/2025 11:00:00");
+    EXPECT_EQ(rows.front().mid(0, 10),
+              (QStringList{"Registro", "Pacote Emitido Em", "Empresa", "CNPJ Empresa", "SIF Empresa",
+                           "Tipo de Lote", "Ordem Produção do Lote", "Recepção do Lote", "Produto do Lote",
+                           "Caixa de Partida"}));
+    // Every line carries the pack's subject, so a sorted or filtered sheet still says whose it is.
+    for (int i = 1; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(field(rows, i, "Pacote Emitido Em"), recall::format::dateTime(pack.header.when));
+        EXPECT_EQ(field(rows, i, "Empresa"), "Frigorífico São João Ltda");
+        EXPECT_EQ(field(rows, i, "CNPJ Empresa"), "12.345.678/0001-90");
+        EXPECT_EQ(field(rows, i, "SIF Empresa"), "4567");
+        EXPECT_EQ(field(rows, i, "Ordem Produção do Lote"), "501 - DESOSSA TRASEIRO 10/03/2025");
+        EXPECT_EQ(field(rows, i, "Produto do Lote"), "100201 - PICANHA BOVINA RESFRIADA");
+        EXPECT_EQ(field(rows, i, "Caixa de Partida"), "25031001001");
+    }
+    // The provenance: who made it, where, and what the lot is.
+    EXPECT_EQ(field(rows, 1, "Registro"), "Pacote");
+    EXPECT_EQ(field(rows, 1, "Emitido por (Login)"), loginUser());
+    EXPECT_EQ(field(rows, 1, "Estação"), NomeEstacao());
+    EXPECT_EQ(field(rows, 1, "Usuário do Sistema"), pack.header.osUser);
+    EXPECT_EQ(field(rows, 1, "Lotes"), QStringLiteral("200 - LOTE EXPORTAÇÃO UE | 100 - LOTE PADRÃO"));
+    EXPECT_EQ(field(rows, 1, "Dias de Produção"), "10/03/2025");
+    EXPECT_EQ(field(rows, 1, "Validade Até"), "09/05/2025");
+
+    const QList<int> origins = recordsOf(rows, QStringLiteral("Origem"));
+    ASSERT_EQ(origins.size(), 4);
+    EXPECT_EQ(field(rows, origins[2], "Tipo Origem"), "Recepção");
+    EXPECT_EQ(field(rows, origins[2], "Procedência"), "501 - Frigorífico Boi Gordo Ltda");
+    EXPECT_EQ(field(rows, origins[2], "SIF Origem"), "1234");
+    EXPECT_EQ(field(rows, origins[2], "Nota do Fornecedor"), "NFE 12345 - Série: 1");
+    EXPECT_EQ(field(rows, origins[0], "Procedência"), "FAZENDA SANTA FÉ - Dourados/MS");
+    EXPECT_EQ(field(rows, origins[0], "Data Origem"), "09/03/2025"); // a day has no midnight time
+
+    const QList<int> boxes = recordsOf(rows, QStringLiteral("Caixa"));
+    ASSERT_EQ(boxes.size(), 3);
+    const int b = boxes[0];
+    EXPECT_EQ(field(rows, b, "Caixa"), "25031001001");
+    EXPECT_EQ(field(rows, b, "Peso Líquido (kg)"), "24,350");
+    EXPECT_EQ(field(rows, b, "Data Produção"), "10/03/2025");
+    EXPECT_EQ(field(rows, b, "Validade"), "09/05/2025");
+    EXPECT_EQ(field(rows, b, "Situação"), "Vendida");
+    EXPECT_EQ(field(rows, b, "Data Operação"), "12/03/2025 16:30:00");
+    EXPECT_EQ(field(rows, b, "Cliente"), "3001 - Supermercados Bom Preço Ltda");
+    EXPECT_EQ(field(rows, b, "Nota Fiscal"), "4001 - Série: 1");
+    EXPECT_EQ(field(rows, b, "Câmara"), ""); // it left: no cold room holds it now
+    EXPECT_EQ(field(rows, b, "Pallet"), "");
+    EXPECT_EQ(field(rows, boxes[2], "Situação"), "Devolvida");
+    EXPECT_EQ(field(rows, boxes[2], "Almoxarifado"), "10 - ESTOQUE PRODUTO ACABADO");
+
+    const QList<int> deliveries = recordsOf(rows, QStringLiteral("Entrega"));
+    ASSERT_EQ(deliveries.size(), 2);
+    EXPECT_EQ(field(rows, deliveries[0], "Caixa"), "25031001001");
+    EXPECT_EQ(field(rows, deliveries[0], "Pedido"), "8001");
+    EXPECT_EQ(field(rows, deliveries[0], "CNPJ/CPF Cliente"), "45.678.901/0001-23");
+    EXPECT_EQ(field(rows, deliveries[0], "Cidade"), "Campo Grande");
+    EXPECT_EQ(field(rows, deliveries[0], "UF"), "MS");
+    EXPECT_EQ(field(rows, deliveries[1], "Cliente"), "Churrascaria \"Gaúcha\"; Filial\nSul");
+    EXPECT_EQ(field(rows, deliveries[1], "Data Faturamento"), "13/03/2025 11:00:00");
+
+    const QList<int> customers = recordsOf(rows, QStringLiteral("Cliente"));
+    ASSERT_EQ(customers.size(), 2);
+    EXPECT_EQ(field(rows, customers[0], "Código Cliente"), "3001"); // the heaviest first
+    EXPECT_EQ(field(rows, customers[0], "Caixas"), "1");
+    EXPECT_EQ(field(rows, customers[0], "Peso Líquido (kg)"), "24,350");
+    EXPECT_EQ(field(rows, customers[0], "Primeira Entrega"), "12/03/2025 14:00:00");
 }
 
 // Names and addresses come from the plant's database, which many people write: a spreadsheet program must
 // open one that looks like a formula as text, and a weight as a number.
 TEST_F(RecallPlant, AFormulaInTheDatabaseOpensAsTextInTheSpreadsheet) {
-    raw("UPDATE \"KORVA_FIN.CLIENTE\" SET RAZAO_SOCIAL = '=HYPERLINK(\"http://x\";\"abrir\")' "
-        "WHERE CODIGO_CLIENTE = 3004");
+    exec("UPDATE KORVA_FIN.CLIENTE SET RAZAO_SOCIAL = :texto WHERE CODIGO_CLIENTE = 3004",
+         QStringLiteral("=HYPERLINK(\"http://x\";\"abrir\")"));
     const recall::Written w = writePack(1001, folder());
     const QList<QStringList> rows = csvRows(w.csv);
-    ASSERT_EQ(rows.size(), 1 + 3 + 2);
-    EXPECT_EQ(field(rows, 5, "Cliente"), "'=HYPERLINK(\"http://x\";\"abrir\")");
-    EXPECT_EQ(field(rows, 4, "Cliente"), "Supermercados Bom Preço Ltda");
-    EXPECT_EQ(field(rows, 1, "Peso Líquido (kg)"), "24,350");
+    const QList<int> deliveries = recordsOf(rows, QStringLiteral("Entrega"));
+    ASSERT_EQ(deliveries.size(), 2);
+    EXPECT_EQ(field(rows, deliveries[1], "Cliente"), "'=HYPERLINK(\"http://x\";\"abrir\")");
+    EXPECT_EQ(field(rows, deliveries[0], "Cliente"), "Supermercados Bom Preço Ltda");
+    EXPECT_EQ(field(rows, recordsOf(rows, QStringLiteral("Caixa")).value(0), "Peso Líquido (kg)"), "24,350");
+}
+
+// A second pack of the same box, even within the same second, is a file of its own; the plant's group
+// reads them, nobody else.
+TEST_F(RecallPlant, ASecondPackNeverReplacesTheFirst) {
+    recall::NoProgress progress;
+    const recall::Pack pack = recall::gather(1001, progress, 400);
+    const recall::Written first = recall::writeFiles(pack, folder(), progress, 400);
+    QFile firstPdf(first.pdf);
+    ASSERT_TRUE(firstPdf.open(QIODevice::ReadOnly));
+    const QByteArray firstBytes = firstPdf.readAll();
+    firstPdf.close();
+    const recall::Written second = recall::writeFiles(pack, folder(), progress, 400);
+    EXPECT_NE(second.pdf, first.pdf);
+    EXPECT_NE(second.csv, first.csv);
+    EXPECT_TRUE(second.pdf.endsWith(QStringLiteral("-2.pdf"))) << second.pdf.toStdString();
+    EXPECT_EQ(filesInFolder().size(), 4) << filesInFolder().join(u' ').toStdString();
+    ASSERT_TRUE(firstPdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(firstPdf.readAll(), firstBytes);
+    for (const QString& path : {first.pdf, first.csv, second.pdf, second.csv})
+        EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup)
+            << path.toStdString();
 }
 
 // Where a cancel falls: before any file, after the spreadsheet, after the PDF, right before the renames.
@@ -230,12 +417,7 @@ TEST_F(RecallPlant, AFullDiskOrAFailedRenameLeavesBothEarlierFiles) {
 
 // A long lot reports while the PDF is laid out; a cancel there leaves nothing either.
 TEST_F(RecallPlant, ACancelWhileThePdfIsLaidOutLeavesNothing) {
-    raw("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 600) "
-        "INSERT INTO \"KORVA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_EMPRESA, "
-        "SEQUENCIAL_PRODUTO, "
-        "ID_TABELA_PCP, DATA_ETIQUETA, PESO) "
-        "SELECT 20000 + k, '2503109' || printf('%04d', k), 1, 4, 501, CAST('2025-03-10 12:00:00' AS BLOB), "
-        "20 FROM n");
+    addBoxes(600);
     StopAt whole(-1);
     const recall::Pack pack = recall::gather(1001, whole, 400);
     StopAt counting(-1);

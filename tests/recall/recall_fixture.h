@@ -4,6 +4,7 @@
 #include "RecallProgress.h"
 #include "db/database.h"
 #include "pdfwords.h"
+#include "plant_template.h"
 #include "qt_printers.h"
 
 #include <QString>
@@ -14,14 +15,17 @@
 #include <memory>
 #include <ostream>
 
-// A fresh copy of the demo plant for each test, open under Data_Base as the module opens it, and a folder
-// for the files of a pack.
+// A fresh copy of the demo plant for each test on the run's engine, open under Data_Base as the module opens
+// it, and a folder for the files of a pack.
 class RecallPlant : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    void raw(const QString& sqliteText); // raw SQLite: the rows a case adds
+    // The rows a case changes, in the plant's Oracle dialect; `text` binds :texto where a case needs one.
+    void exec(const QString& oracleText, const QString& text = {});
+    // `n` boxes more in production order 501, product 4, numbered 2503109nnnn, each of 20 kg.
+    void addBoxes(int n, const QString& extraColumns = {}, const QString& extraValues = {});
     db::Database& database() { return *m_database; }
     QString folder() const { return m_files.path(); }
     QStringList filesInFolder() const; // every entry, hidden ones too
@@ -30,6 +34,7 @@ protected:
 private:
     QTemporaryDir m_dir;
     QTemporaryDir m_files;
+    std::unique_ptr<testsupport::PlantCopy> m_plant;
     std::unique_ptr<db::Database> m_database;
 };
 

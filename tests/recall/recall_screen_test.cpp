@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -42,10 +43,14 @@ TEST_F(RecallScreen, F8WritesThePackOfTheShownBoxsLot) {
     EXPECT_EQ(tela().btnRastreabilidade()->text(), "<F8> Rastreabilidade");
     limparRegistros();
     tecla(Qt::Key_F8);
-    const QString pdf = path(QStringLiteral("rastreabilidade-25031001001.pdf"));
-    const QString csv = path(QStringLiteral("rastreabilidade-25031001001.csv"));
+    const QStringList written = files();
+    ASSERT_EQ(written.size(), 2) << written.join(u' ').toStdString();
+    const QRegularExpression name(QStringLiteral("^rastreabilidade-25031001001-\\d{8}-\\d{6}\\.(csv|pdf)$"));
+    for (const QString& f : written)
+        EXPECT_TRUE(name.match(f).hasMatch()) << f.toStdString();
+    const QString csv = path(written[0]);
+    const QString pdf = path(written[1]);
     EXPECT_EQ(tela().recallFiles(), (QStringList{pdf, csv}));
-    EXPECT_EQ(files(), (QStringList{"rastreabilidade-25031001001.csv", "rastreabilidade-25031001001.pdf"}));
     EXPECT_EQ(alertas(),
               QStringList{QStringLiteral("message: Pacote de recolhimento gravado:\n%1\n%2").arg(pdf, csv)});
 
@@ -72,15 +77,16 @@ TEST_F(RecallScreen, TheOperatorCancelsFromTheProgressDialog) {
     EXPECT_EQ(alertas(), QStringList{"message: Geração do pacote cancelada."});
 }
 
-TEST_F(RecallScreen, ABoughtInBoxHasNoLotToRecall) {
+// A bought-in box has no production order: its pack is its supplier's lot.
+TEST_F(RecallScreen, ABoughtInBoxRecallsItsSuppliersLot) {
     abrir();
     digitar(QStringLiteral("25031001070"));
     enter();
     limparRegistros();
     tela().btnRastreabilidade()->click();
-    EXPECT_TRUE(files().isEmpty());
-    EXPECT_EQ(alertas(),
-              QStringList{"message: Caixa sem ordem de produção: não há lote de produção a rastrear."});
+    EXPECT_EQ(files().size(), 2) << files().join(u' ').toStdString();
+    ASSERT_EQ(alertas().size(), 1);
+    EXPECT_TRUE(alertas().front().startsWith(QStringLiteral("message: Pacote de recolhimento gravado:")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "RecallPack.h"
 #include "reportbands.h"
+#include "reportmeasure.h"
 
 #include <QString>
 #include <utility>
@@ -32,8 +33,8 @@ struct Chain {
 
 Chain chainOf(const Pack& pack);
 
-// The chain drawn in a band `width` mm wide, `offset` mm below the band's top: framed nodes, their texts, and
-// lines between them.
-report::Band chainBand(const Chain& chain, double width, double offset = 0);
+// The chain drawn in a band `width` mm wide, `offset` mm below the band's top: framed nodes sized to their
+// names (wrapped where a column must be narrower), their texts, and lines between them.
+report::Band chainBand(const Chain& chain, double width, const report::Measure& measure, double offset = 0);
 
 } // namespace recall

@@ -2,32 +2,12 @@
 
 #include "RecallChain.h"
 #include "RecallFormat.h"
-#include "report.h"
+#include "RecallText.h"
 
+#include <QCoreApplication>
 #include <QMap>
-#include <QSet>
 
 namespace recall {
-
-namespace {
-
-constexpr double kWidth = 190; // A4 less the side margins
-report::Font body() {
-    return {.pointSize = 7};
-}
-
-report::Font bold() {
-    return {.pointSize = 7, .bold = true};
-}
-
-// A column of a listing: where it sits and how it aligns.
-struct Column {
-    QString field;
-    QString title;
-    double left;
-    double right;
-    report::Align align = report::Align::Left;
-};
 
 // Rows that tell the progress as they are read, and stop when it says so.
 class ProgressRows : public report::TableRowSource {
@@ -41,7 +21,7 @@ public:
     }
     bool next() override {
         if (++m_read % 200 == 0 && m_total > 0)
-            advance(m_progress, QStringLiteral("Montando o PDF"),
+            advance(m_progress, QCoreApplication::translate("recall", "Montando o PDF"),
                     m_from + int(double(m_to - m_from) * double(m_read) / double(m_total)));
         return report::TableRowSource::next();
     }
@@ -53,31 +33,67 @@ private:
     int m_read = 0;
 };
 
+namespace {
+
+constexpr double kWidth = 190; // A4 less the side margins
+
+report::Font body() {
+    return {.pointSize = 7};
+}
+
+report::Font bold() {
+    return {.pointSize = 7, .bold = true};
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("recall", text);
+}
+
+// A column of a listing: where it sits and how it aligns.
+struct Column {
+    const char* field;
+    QString title;
+    double left;
+    double right;
+    report::Align align = report::Align::Left;
+};
+
 QStringList fieldsOf(const std::vector<Column>& columns) {
     QStringList fields;
     for (const Column& c : columns)
-        fields << c.field;
+        fields << QLatin1String(c.field);
     return fields;
 }
 
-report::Section listing(const QString& title, const std::vector<Column>& columns, ProgressRows& rows,
-                        bool newPage = false) {
+// A text wrapped within left..right from `top`, one label a line. Returns where the next line goes.
+double paragraph(report::Band& band, const report::Measure& m, const QString& text, const report::Font& font,
+                 double left, double right, double top, report::Align align = report::Align::Left) {
+    const double line = m.lineHeight(font);
+    for (const QString& l : m.wrap(text, font, right - left)) {
+        band.items.push_back(report::Label{
+            .text = l, .box = {.left = left, .right = right, .top = top}, .font = font, .align = align});
+        top += line;
+    }
+    return top;
+}
+
+report::Section listing(const report::Measure& m, const QString& title, const std::vector<Column>& columns,
+                        ProgressRows& rows, bool newPage = false) {
     report::Section s;
-    s.opening.height = 11;
+    const double headTop = 6.5;
     s.opening.items.push_back(
         report::Label{.text = title, .box = {.top = 1.5}, .font = {.pointSize = 10, .bold = true}});
+    double bottom = headTop;
     for (const Column& c : columns) {
-        s.opening.items.push_back(report::Label{.text = c.title,
-                                                .box = {.left = c.left, .right = c.right, .top = 6.5},
-                                                .font = bold(),
-                                                .align = c.align,
-                                                .clip = true});
-        s.detail.items.push_back(report::Field{.field = c.field,
-                                               .box = {.left = c.left, .right = c.right, .top = 0.4},
-                                               .font = body(),
-                                               .align = c.align});
+        bottom =
+            std::max(bottom, paragraph(s.opening, m, c.title, bold(), c.left, c.right, headTop, c.align));
+        s.detail.items.push_back(report::Memo{.field = QLatin1String(c.field),
+                                              .box = {.left = c.left, .right = c.right, .top = 0.4},
+                                              .font = body(),
+                                              .align = c.align});
     }
-    s.opening.items.push_back(report::Rule{.top = 10.2, .width = kWidth, .thickness = 0.2});
+    s.opening.items.push_back(report::Rule{.top = bottom + 0.3, .width = kWidth, .thickness = 0.2});
+    s.opening.height = bottom + 1;
     s.detail.height = 3.6;
     s.rows = &rows;
     s.newPage = newPage;
@@ -85,7 +101,75 @@ report::Section listing(const QString& title, const std::vector<Column>& columns
     return s;
 }
 
-report::Layout frame(const Pack& pack) {
+// Key and value lines, the value wrapped beside its key.
+class Facts {
+public:
+    explicit Facts(const report::Measure& m) : m_measure(m) {}
+    void add(const QString& key, const QString& value) {
+        if (value.trimmed().isEmpty())
+            return;
+        const double a = paragraph(m_band, m_measure, key, bold(), 0, 42, m_top);
+        const double b = paragraph(m_band, m_measure, value, body(), 43, kWidth, m_top);
+        m_top = std::max(a, b) + 0.6;
+    }
+    report::Section section(const QString& title) {
+        report::Section s;
+        s.opening = std::move(m_band);
+        s.opening.items.push_back(
+            report::Label{.text = title, .box = {.top = 1.5}, .font = {.pointSize = 10, .bold = true}});
+        s.opening.height = m_top + 2;
+        return s;
+    }
+
+private:
+    const report::Measure& m_measure;
+    report::Band m_band;
+    double m_top = 7;
+};
+
+QString lotsText(const Header& h) {
+    return h.lots.join(QStringLiteral("; "));
+}
+
+report::Section identity(const report::Measure& m, const Pack& pack) {
+    const Header& h = pack.header;
+    Facts f(m);
+    QStringList plant{h.plant};
+    if (!h.plantCnpj.isEmpty())
+        plant << tr(QT_TRANSLATE_NOOP("recall", "CNPJ %1")).arg(h.plantCnpj);
+    if (!h.plantSif.isEmpty())
+        plant << tr(QT_TRANSLATE_NOOP("recall", "SIF %1")).arg(h.plantSif.join(QStringLiteral(", ")));
+    f.add(tr(QT_TRANSLATE_NOOP("recall", "Tipo de lote")), subjectTitle(h));
+    if (h.subject == Subject::SupplierLot) {
+        f.add(tr(QT_TRANSLATE_NOOP("recall", "Recepção")),
+              QStringLiteral("%1 (%2)").arg(h.reception, format::dateTime(h.received)));
+        f.add(tr(QT_TRANSLATE_NOOP("recall", "Fornecedor")), h.supplier);
+        f.add(tr(QT_TRANSLATE_NOOP("recall", "Nota do fornecedor")),
+              h.supplierInvoiceDate
+                  ? QStringLiteral("%1 (%2)").arg(h.supplierInvoice, format::day(h.supplierInvoiceDate))
+                  : h.supplierInvoice);
+        f.add(tr(QT_TRANSLATE_NOOP("recall", "SIF de origem")), h.supplierSif.join(QStringLiteral(", ")));
+        f.add(tr(QT_TRANSLATE_NOOP("recall", "Abate na origem")), format::day(h.slaughtered));
+        f.add(tr(QT_TRANSLATE_NOOP("recall", "Produto da caixa de partida")), h.product);
+    } else {
+        f.add(tr(QT_TRANSLATE_NOOP("recall", "Produto")),
+              h.productKind.isEmpty() ? h.product : QStringLiteral("%1 (%2)").arg(h.product, h.productKind));
+        f.add(tr(QT_TRANSLATE_NOOP("recall", "Ordem de produção")),
+              QStringLiteral("%1 (%2, %3)").arg(h.order, format::day(h.orderDate), h.line));
+    }
+    f.add(tr(QT_TRANSLATE_NOOP("recall", "GTIN")),
+          h.gtin.isEmpty() ? tr(QT_TRANSLATE_NOOP("recall", "não cadastrado no sistema da planta")) : h.gtin);
+    f.add(tr(QT_TRANSLATE_NOOP("recall", "Lotes das etiquetas")), lotsText(h));
+    f.add(tr(QT_TRANSLATE_NOOP("recall", "Dias de produção")), format::days(h.productionDays));
+    f.add(tr(QT_TRANSLATE_NOOP("recall", "Validade")), validity(h));
+    f.add(tr(QT_TRANSLATE_NOOP("recall", "Estabelecimento")), plant.join(QStringLiteral(" - ")));
+    f.add(tr(QT_TRANSLATE_NOOP("recall", "Caixa de partida")), h.startBox);
+    f.add(tr(QT_TRANSLATE_NOOP("recall", "Emitido em")), issuedBy(h));
+    return f.section(tr(QT_TRANSLATE_NOOP("recall", "Identificação do lote")));
+}
+
+// The page header: the title, the page of pages and the pack's subject in one wrapped line.
+report::Layout frame(const report::Measure& m, const Pack& pack) {
     report::Layout layout;
     layout.page.marginLeft = 10;
     layout.page.marginRight = 10;
@@ -93,56 +177,74 @@ report::Layout frame(const Pack& pack) {
     layout.page.marginBottom = 12;
     layout.page.documentName = QStringLiteral("Rastreabilidade %1").arg(pack.header.startBox);
     const Header& h = pack.header;
-    const QString when = format::dateTime(h.when);
-    auto& items = layout.header.items;
-    layout.header.height = 25;
-    items.push_back(report::Label{.text = QStringLiteral("Rastreabilidade - Pacote de Recolhimento do Lote"),
-                                  .box = {.top = 0},
-                                  .font = {.pointSize = 13, .bold = true}});
-    items.push_back(report::Label{.text = QStringLiteral("Página"),
-                                  .box = {.left = 160, .right = 178, .top = 1},
-                                  .font = body(),
-                                  .align = report::Align::Right});
-    items.push_back(report::SystemField{.value = report::SystemValue::PageNumber,
-                                        .box = {.left = 179, .right = kWidth, .top = 1},
-                                        .font = body(),
-                                        .align = report::Align::Right});
-    const auto line = [&](double top, const QString& text) {
-        items.push_back(report::Label{.text = text,
-                                      .box = {.left = 0, .right = kWidth, .top = top},
-                                      .font = {.pointSize = 8},
-                                      .clip = true});
-    };
-    line(7, QStringLiteral("Empresa: ") + h.plant);
-    line(11, QStringLiteral("Ordem de produção: %1 (%2, %3)   Produto: %4")
-                 .arg(h.order, format::day(h.orderDate), h.line, h.product));
-    line(15, QStringLiteral("Caixa de partida: %1   Emitido por: %2   em %3").arg(h.startBox, h.user, when));
-    items.push_back(report::Rule{.top = 20, .width = kWidth, .thickness = 0.4});
+    auto& header = layout.header;
+    const QString title =
+        h.subject == Subject::SupplierLot
+            ? tr(QT_TRANSLATE_NOOP("recall",
+                                   "Rastreabilidade - Pacote de Recolhimento do Lote do Fornecedor"))
+            : tr(QT_TRANSLATE_NOOP("recall", "Rastreabilidade - Pacote de Recolhimento do Lote"));
+    double top = paragraph(header, m, title, {.pointSize = 12, .bold = true}, 0, 158, 0);
+    header.items.push_back(
+        report::SystemField{.value = report::SystemValue::PageOfPages,
+                            .box = {.left = 160, .right = kWidth, .top = 1},
+                            .font = body(),
+                            .align = report::Align::Right,
+                            .pagesFormat = tr(QT_TRANSLATE_NOOP("recall", "Página %1 de %2"))});
+    const QString subject =
+        h.subject == Subject::SupplierLot
+            ? tr(QT_TRANSLATE_NOOP("recall", "%1 - Recepção %2 - Fornecedor %3 - %4 - Caixa de partida %5"))
+                  .arg(h.plant, h.reception, h.supplier, h.supplierInvoice, h.startBox)
+            : tr(QT_TRANSLATE_NOOP("recall", "%1 - O.P. %2 - Produto %3 - Lotes %4 - Caixa de partida %5"))
+                  .arg(h.plant, h.order, h.product, lotsText(h), h.startBox);
+    top = paragraph(header, m, subject, {.pointSize = 8}, 0, kWidth, top + 0.5);
+    header.items.push_back(report::Rule{.top = top + 0.8, .width = kWidth, .thickness = 0.4});
+    header.height = top + 2.5;
 
-    layout.footer.height = 6;
-    layout.footer.items.push_back(report::Rule{.top = 1, .width = kWidth, .thickness = 0.2});
-    layout.footer.items.push_back(
-        report::Label{.text = QStringLiteral("%1 - caixa de partida %2 - emitido por %3 em %4")
-                                  .arg(h.plant, h.startBox, h.user, when),
-                      .box = {.left = 0, .right = kWidth, .top = 2},
-                      .font = {.pointSize = 6},
-                      .clip = true});
+    auto& footer = layout.footer;
+    footer.items.push_back(report::Rule{.top = 1, .width = kWidth, .thickness = 0.2});
+    const double bottom =
+        paragraph(footer, m, tr(QT_TRANSLATE_NOOP("recall", "Emitido em %1")).arg(issuedBy(h)),
+                  {.pointSize = 6}, 0, kWidth, 2);
+    footer.height = bottom + 0.5;
     return layout;
 }
 
-struct CustomerTotal {
-    QString name;
-    QSet<QString> orders, invoices;
-    int boxes = 0;
-    double kg = 0;
-    Date first, last;
-};
-
-struct Shipment {
-    QString kind, shipped, invoice, invoiced, customer;
-    int boxes = 0;
-    double kg = 0;
-};
+// Where the pack's approvers sign: who made it, who checked it, who approved it, each with their name,
+// role, date and signature on lines to write on.
+report::Section signatures(const report::Measure& m) {
+    report::Section s;
+    auto& band = s.opening;
+    band.items.push_back(report::Label{.text = tr(QT_TRANSLATE_NOOP("recall", "Aprovação do pacote")),
+                                       .box = {.top = 1.5},
+                                       .font = {.pointSize = 10, .bold = true}});
+    const struct {
+        const char* title;
+        double left, right;
+    } columns[] = {{QT_TRANSLATE_NOOP("recall", "Etapa"), 0, 30},
+                   {QT_TRANSLATE_NOOP("recall", "Nome"), 32, 82},
+                   {QT_TRANSLATE_NOOP("recall", "Cargo / Função"), 84, 124},
+                   {QT_TRANSLATE_NOOP("recall", "Data"), 126, 146},
+                   {QT_TRANSLATE_NOOP("recall", "Assinatura"), 148, kWidth}};
+    double top = 7;
+    double head = top;
+    for (const auto& c : columns)
+        head = std::max(head, paragraph(band, m, tr(c.title), bold(), c.left, c.right, top));
+    top = head + 1;
+    for (const char* step :
+         {QT_TRANSLATE_NOOP("recall", "Elaborado por"), QT_TRANSLATE_NOOP("recall", "Conferido por"),
+          QT_TRANSLATE_NOOP("recall", "Aprovado por")}) {
+        const double row = top + 9;
+        paragraph(band, m, tr(step), body(), 0, 30, row - 3);
+        for (std::size_t i = 1; i < std::size(columns); ++i)
+            band.items.push_back(report::Rule{.left = columns[i].left,
+                                              .top = row,
+                                              .width = columns[i].right - columns[i].left,
+                                              .thickness = 0.2});
+        top = row + 2;
+    }
+    band.height = top + 2;
+    return s;
+}
 
 QString number(double v) {
     return QString::number(v, 'f', 0);
@@ -150,142 +252,166 @@ QString number(double v) {
 
 } // namespace
 
-int writePdf(const Pack& pack, QIODevice& out, Progress& progress, int from, int to) {
+PdfDocument::PdfDocument(const Pack& pack, Progress& progress, int from, int to)
+    : m_report(frame(m_measure, pack)) {
     const int span = to - from;
+    const auto rows = [&](const std::vector<Column>& columns, int rowsFrom, int rowsTo) -> ProgressRows& {
+        m_rows.push_back(std::make_unique<ProgressRows>(fieldsOf(columns), progress, rowsFrom, rowsTo));
+        return *m_rows.back();
+    };
+    const Header& h = pack.header;
+    m_sections.push_back(identity(m_measure, pack));
+
     const std::vector<Column> balanceColumns = {
-        {"situacao", QStringLiteral("Situação"), 0, 90},
-        {"caixas", QStringLiteral("Caixas"), 90, 115, report::Align::Right},
-        {"kg", QStringLiteral("Kg"), 115, 150, report::Align::Right}};
-    ProgressRows balanceRows(fieldsOf(balanceColumns), progress, from, from);
-    int standings = 0;
-    double standingsKg = 0;
-    for (std::size_t i = 0; i < pack.balance.size(); ++i) {
-        const BalanceLine& b = pack.balance[i];
-        balanceRows.add({b.label, QString::number(b.boxes), format::grouped(b.kilograms)});
-        if (i > 0 && i + 2 < pack.balance.size()) {
-            standings += b.boxes;
-            standingsKg += b.kilograms;
+        {"situacao", tr(QT_TRANSLATE_NOOP("recall", "Situação")), 0, 90},
+        {"caixas", tr(QT_TRANSLATE_NOOP("recall", "Caixas")), 91, 115, report::Align::Right},
+        {"kg", tr(QT_TRANSLATE_NOOP("recall", "Kg")), 116, 150, report::Align::Right}};
+    const auto balanceSections = [&](const std::vector<BalanceLine>& lines, const QString& title) {
+        ProgressRows& r = rows(balanceColumns, from, from);
+        int standings = 0;
+        double standingsKg = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            r.add({lines[i].label, QString::number(lines[i].boxes), format::grouped(lines[i].kilograms)});
+            if (i > 0 && int(i) <= standingLines()) {
+                standings += lines[i].boxes;
+                standingsKg += lines[i].kilograms;
+            }
         }
+        m_sections.push_back(listing(m_measure, title, balanceColumns, r));
+        report::Section check;
+        const BalanceLine produced = lines.empty() ? BalanceLine{} : lines.front();
+        check.opening.height =
+            paragraph(
+                check.opening, m_measure,
+                tr(QT_TRANSLATE_NOOP(
+                       "recall",
+                       "Conferência: as situações somam %1 caixas e %2 kg; produzidas: %3 caixas e %4 kg."))
+                    .arg(standings)
+                    .arg(format::grouped(standingsKg))
+                    .arg(produced.boxes)
+                    .arg(format::grouped(produced.kilograms)),
+                body(), 0, kWidth, 1.5) +
+            1;
+        m_sections.push_back(std::move(check));
+    };
+    if (h.subject == Subject::SupplierLot) {
+        balanceSections(pack.balance,
+                        tr(QT_TRANSLATE_NOOP("recall", "Balanço de massa das caixas recebidas")));
+        balanceSections(pack.derivedBalance,
+                        tr(QT_TRANSLATE_NOOP("recall", "Balanço de massa das caixas produzidas com o lote")));
+    } else {
+        balanceSections(pack.balance, tr(QT_TRANSLATE_NOOP("recall", "Balanço de massa")));
     }
 
-    const std::vector<Column> originColumns = {
-        {"tipo", QStringLiteral("Tipo"), 0, 16},
-        {"data", QStringLiteral("Data"), 16, 33},
-        {"ref", QStringLiteral("Lote/Recepção/O.P."), 33, 55},
-        {"procedencia", QStringLiteral("Procedência"), 56, 122},
-        {"sif", QStringLiteral("SIF"), 123, 133},
-        {"nota", QStringLiteral("Nota do fornecedor"), 134, 164},
-        {"qtd", QStringLiteral("Qtd."), 164, 172, report::Align::Right},
-        {"kg", QStringLiteral("Kg"), 172, kWidth, report::Align::Right}};
-    ProgressRows originRows(fieldsOf(originColumns), progress, from, from);
-    for (const Origin& o : pack.origins)
-        originRows.add({o.kind, format::day(o.date), o.reference, o.provenance, o.sif, o.supplierInvoice,
-                        number(o.count), o.weight ? format::grouped(*o.weight) : QString()});
+    report::Section chain;
+    chain.opening = chainBand(chainOf(pack), kWidth, m_measure, 8);
+    chain.opening.items.push_back(report::Label{
+        .text =
+            tr(QT_TRANSLATE_NOOP("recall", "Cadeia: origem → abate → lote → pallets → pedidos → clientes")),
+        .box = {.top = 1.5},
+        .font = {.pointSize = 10, .bold = true}});
+    m_sections.push_back(std::move(chain));
 
-    QMap<QString, CustomerTotal> customers;
+    const std::vector<Column> originColumns = {
+        {"tipo", tr(QT_TRANSLATE_NOOP("recall", "Tipo")), 0, 15},
+        {"data", tr(QT_TRANSLATE_NOOP("recall", "Data")), 16, 31},
+        {"ref", tr(QT_TRANSLATE_NOOP("recall", "Lote / Recepção / O.P.")), 32, 50},
+        {"procedencia", tr(QT_TRANSLATE_NOOP("recall", "Procedência")), 51, 108},
+        {"sif", tr(QT_TRANSLATE_NOOP("recall", "SIF")), 109, 119},
+        {"nota", tr(QT_TRANSLATE_NOOP("recall", "Nota do fornecedor")), 120, 158},
+        {"qtd", tr(QT_TRANSLATE_NOOP("recall", "Qtd.")), 159, 170, report::Align::Right},
+        {"kg", tr(QT_TRANSLATE_NOOP("recall", "Kg")), 171, kWidth, report::Align::Right}};
+    ProgressRows& origins = rows(originColumns, from, from);
+    for (const Origin& o : pack.origins)
+        origins.add({o.kind, format::day(o.date), o.reference, o.provenance, o.sif, o.supplierInvoice,
+                     number(o.count), o.weight ? format::grouped(*o.weight) : QString()});
+    m_sections.push_back(listing(m_measure, tr(QT_TRANSLATE_NOOP("recall", "Origem (um passo atrás)")),
+                                 originColumns, origins));
+
+    const std::vector<Column> customerColumns = {
+        {"cliente", tr(QT_TRANSLATE_NOOP("recall", "Cliente")), 0, 58},
+        {"documento", tr(QT_TRANSLATE_NOOP("recall", "CNPJ / CPF")), 59, 86},
+        {"cidade", tr(QT_TRANSLATE_NOOP("recall", "Cidade / UF")), 87, 118},
+        {"caixas", tr(QT_TRANSLATE_NOOP("recall", "Caixas")), 119, 131, report::Align::Right},
+        {"kg", tr(QT_TRANSLATE_NOOP("recall", "Kg")), 132, 152, report::Align::Right},
+        {"primeira", tr(QT_TRANSLATE_NOOP("recall", "Primeira entrega")), 154, 171},
+        {"ultima", tr(QT_TRANSLATE_NOOP("recall", "Última entrega")), 173, kWidth}};
+    ProgressRows& customerRows = rows(customerColumns, from, from);
+    for (const Customer& c : customers(pack.deliveries))
+        customerRows.add({c.code + QStringLiteral(" - ") + c.name, c.taxId,
+                          c.state.isEmpty() ? c.town : c.town + QStringLiteral(" / ") + c.state,
+                          QString::number(c.boxes), format::grouped(c.kilograms), format::day(c.first),
+                          format::day(c.last)});
+    m_sections.push_back(listing(
+        m_measure, tr(QT_TRANSLATE_NOOP("recall", "Clientes alcançados (um passo à frente), por quilos")),
+        customerColumns, customerRows));
+
+    struct Shipment {
+        QString kind, shipped, invoice, invoiced, customer;
+        int boxes = 0;
+        double kg = 0;
+    };
     QMap<QString, Shipment> shipments;
     for (const Delivery& d : pack.deliveries) {
-        CustomerTotal& c = customers[d.customerCode];
-        c.name = d.customerCode + QStringLiteral(" - ") + d.customer;
-        c.orders.insert(d.order);
-        if (!d.invoice.isEmpty())
-            c.invoices.insert(d.invoice);
-        c.boxes += 1;
-        c.kg += d.weight.value_or(0);
-        if (d.shipped && (!c.first || *d.shipped < *c.first))
-            c.first = d.shipped;
-        if (d.shipped && (!c.last || *d.shipped > *c.last))
-            c.last = d.shipped;
-        Shipment& s = shipments[d.order + u'/' + d.customerCode];
+        Shipment& s = shipments[d.order + u'/' + d.customerCode + u'/' + d.kind];
         s.kind = d.kind;
         s.shipped = format::dateTime(d.shipped);
         s.invoice = d.invoice;
         s.invoiced = format::dateTime(d.invoiced);
-        s.customer = c.name;
+        s.customer = d.customerCode + QStringLiteral(" - ") + d.customer;
         s.boxes += 1;
         s.kg += d.weight.value_or(0);
     }
-    const std::vector<Column> customerColumns = {
-        {"cliente", QStringLiteral("Cliente"), 0, 80},
-        {"pedidos", QStringLiteral("Pedidos"), 80, 96, report::Align::Right},
-        {"notas", QStringLiteral("Notas"), 96, 110, report::Align::Right},
-        {"caixas", QStringLiteral("Caixas"), 110, 126, report::Align::Right},
-        {"kg", QStringLiteral("Kg"), 126, 150, report::Align::Right},
-        {"primeira", QStringLiteral("Primeira expedição"), 152, 171},
-        {"ultima", QStringLiteral("Última expedição"), 172, kWidth}};
-    ProgressRows customerRows(fieldsOf(customerColumns), progress, from, from);
-    for (const CustomerTotal& c : std::as_const(customers))
-        customerRows.add({c.name, QString::number(c.orders.size()), QString::number(c.invoices.size()),
-                          QString::number(c.boxes), format::grouped(c.kg), format::day(c.first),
-                          format::day(c.last)});
-
     const std::vector<Column> shipmentColumns = {
-        {"pedido", QStringLiteral("Pedido"), 0, 14},
-        {"tipo", QStringLiteral("Tipo"), 15, 33},
-        {"expedicao", QStringLiteral("Expedição"), 33, 58},
-        {"nota", QStringLiteral("Nota fiscal"), 59, 84},
-        {"faturamento", QStringLiteral("Faturamento"), 85, 110},
-        {"cliente", QStringLiteral("Cliente"), 111, 160},
-        {"caixas", QStringLiteral("Caixas"), 160, 172, report::Align::Right},
-        {"kg", QStringLiteral("Kg"), 172, kWidth, report::Align::Right}};
-    ProgressRows shipmentRows(fieldsOf(shipmentColumns), progress, from, from);
+        {"pedido", tr(QT_TRANSLATE_NOOP("recall", "Pedido")), 0, 13},
+        {"tipo", tr(QT_TRANSLATE_NOOP("recall", "Tipo")), 14, 32},
+        {"expedicao", tr(QT_TRANSLATE_NOOP("recall", "Expedição")), 33, 56},
+        {"nota", tr(QT_TRANSLATE_NOOP("recall", "Nota fiscal")), 57, 82},
+        {"faturamento", tr(QT_TRANSLATE_NOOP("recall", "Faturamento")), 83, 106},
+        {"cliente", tr(QT_TRANSLATE_NOOP("recall", "Cliente")), 107, 159},
+        {"caixas", tr(QT_TRANSLATE_NOOP("recall", "Caixas")), 160, 171, report::Align::Right},
+        {"kg", tr(QT_TRANSLATE_NOOP("recall", "Kg")), 172, kWidth, report::Align::Right}};
+    ProgressRows& shipmentRows = rows(shipmentColumns, from, from);
     for (auto it = shipments.cbegin(); it != shipments.cend(); ++it) {
         const Shipment& s = it.value();
         shipmentRows.add({it.key().section(u'/', 0, 0), s.kind, s.shipped, s.invoice, s.invoiced, s.customer,
                           QString::number(s.boxes), format::grouped(s.kg)});
     }
+    m_sections.push_back(listing(m_measure, tr(QT_TRANSLATE_NOOP("recall", "Expedições e notas fiscais")),
+                                 shipmentColumns, shipmentRows));
 
     const std::vector<Column> boxColumns = {
-        {"caixa", QStringLiteral("Caixa"), 0, 22},
-        {"peso", QStringLiteral("Peso líq."), 22, 37, report::Align::Right},
-        {"producao", QStringLiteral("Produção"), 39, 54},
-        {"situacao", QStringLiteral("Situação"), 55, 78},
-        {"operacao", QStringLiteral("Última operação"), 79, 113},
-        {"data", QStringLiteral("Data operação"), 114, 138},
-        {"camara", QStringLiteral("Câmara"), 139, 160},
-        {"endereco", QStringLiteral("Endereço"), 161, 178},
-        {"pallet", QStringLiteral("Pallet"), 179, kWidth}};
-    ProgressRows boxRows(fieldsOf(boxColumns), progress, from + span / 10, to);
-    for (const Box& b : pack.boxes)
-        boxRows.add({b.number, b.weight ? format::grouped(*b.weight) : QString(), format::day(b.produced),
-                     b.status, b.operation, format::dateTime(b.operationDate), b.coldRoom, b.address,
-                     b.pallet});
+        {"caixa", tr(QT_TRANSLATE_NOOP("recall", "Caixa")), 0, 20},
+        {"peso", tr(QT_TRANSLATE_NOOP("recall", "Peso líq. (kg)")), 21, 34, report::Align::Right},
+        {"producao", tr(QT_TRANSLATE_NOOP("recall", "Produção")), 36, 51},
+        {"situacao", tr(QT_TRANSLATE_NOOP("recall", "Situação")), 52, 71},
+        {"operacao", tr(QT_TRANSLATE_NOOP("recall", "Última operação")), 72, 106},
+        {"onde", tr(QT_TRANSLATE_NOOP("recall", "Onde está agora")), 107, kWidth}};
+    ProgressRows& boxRows = rows(boxColumns, from + span / 10, to);
+    for (const Box& b : pack.boxes) {
+        // Of a supplier's lot, whether it was received or made of it, under its number.
+        const QString group = h.subject != Subject::SupplierLot ? QString()
+                              : b.derived ? tr(QT_TRANSLATE_NOOP("recall", "(O.P. %1)")).arg(b.order)
+                                          : tr(QT_TRANSLATE_NOOP("recall", "(recebida)"));
+        boxRows.add({group.isEmpty() ? b.number : b.number + u'\n' + group,
+                     b.weight ? format::grouped(*b.weight) : QString(), format::day(b.produced), b.status,
+                     b.operationDate ? b.operation + u'\n' + format::dateTime(b.operationDate) : b.operation,
+                     b.where});
+    }
+    m_sections.push_back(listing(m_measure,
+                                 tr(QT_TRANSLATE_NOOP("recall", "Caixas do lote: onde estão agora")),
+                                 boxColumns, boxRows, true));
+    m_sections.push_back(signatures(m_measure));
+}
 
-    std::vector<report::Section> sections;
-    sections.push_back(listing(QStringLiteral("Balanço de massa"), balanceColumns, balanceRows));
-    report::Section check;
-    check.opening.height = 6;
-    const BalanceLine produced = pack.balance.empty() ? BalanceLine{} : pack.balance.front();
-    check.opening.items.push_back(report::Label{
-        .text = QStringLiteral(
-                    "Conferência: as situações somam %1 caixas e %2 kg; produzidas: %3 caixas e %4 kg.")
-                    .arg(standings)
-                    .arg(format::grouped(standingsKg))
-                    .arg(produced.boxes)
-                    .arg(format::grouped(produced.kilograms)),
-        .box = {.top = 1.5},
-        .font = body()});
-    sections.push_back(check);
+PdfDocument::~PdfDocument() = default;
 
-    report::Section chain;
-    chain.opening = chainBand(chainOf(pack), kWidth, 8);
-    chain.opening.items.push_back(
-        report::Label{.text = QStringLiteral("Cadeia: origem → abate → lote → pallets → pedidos → clientes"),
-                      .box = {.top = 1.5},
-                      .font = {.pointSize = 10, .bold = true}});
-    sections.push_back(chain);
-
-    sections.push_back(listing(QStringLiteral("Origem (um passo atrás)"), originColumns, originRows));
-    sections.push_back(
-        listing(QStringLiteral("Destino por cliente (um passo à frente)"), customerColumns, customerRows));
-    sections.push_back(listing(QStringLiteral("Expedições e notas fiscais"), shipmentColumns, shipmentRows));
-    sections.push_back(
-        listing(QStringLiteral("Caixas do lote: onde estão agora"), boxColumns, boxRows, true));
-
-    advance(progress, QStringLiteral("Montando o PDF"), from);
-    report::Report report(frame(pack));
-    const int pages = report.printToPdf(out, sections);
-    advance(progress, QStringLiteral("Montando o PDF"), to);
+int writePdf(const Pack& pack, QIODevice& out, Progress& progress, int from, int to) {
+    PdfDocument document(pack, progress, from, to);
+    const QString step = QCoreApplication::translate("recall", "Montando o PDF");
+    advance(progress, step, from);
+    const int pages = document.report().printToPdf(out, document.sections());
+    advance(progress, step, to);
     return pages;
 }
 

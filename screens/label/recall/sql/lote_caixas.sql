@@ -1,6 +1,12 @@
 select 'A' origem,
        l.id_lote_entrada,
        l.numero_caixa,
+       l.id_tabela_pcp,
+       p.codigo_produto || ' - ' || p.descricao produto,
+       l.id_item_recepcao_produto,
+       l.codigo_sif,
+       l.data_validade,
+       a.codigo_almoxarifado || ' - ' || a.nome almoxarifado,
        l.peso,
        l.quantidade,
        nvl(l.data_abate, l.data_producao) data_producao,
@@ -23,10 +29,15 @@ select 'A' origem,
        l.item_pedido_lote_armazenagem,
        itla.data_movimentacao data_armazenagem,
        l.id_requisicao_produto_item,
+       rp.id_requisicao_produto,
        rp.data_movimento data_requisicao,
        (select max(pd.data_movimento)
           from korva_pec.pesagem_desossa pd
          where pd.id_lote_entrada = l.id_lote_entrada) data_consumo,
+       (select max(o.id_tabela_pcp)
+          from korva_pec.pesagem_desossa pd
+          join korva_pcp.ordem_producao o on o.id_ordem_producao = pd.id_ordem_producao
+         where pd.id_lote_entrada = l.id_lote_entrada) op_consumo,
        (select max(h.data_operacao)
           from korva_pcp.hist_bloqueio_lote_entrada h
          where h.id_lote_entrada = l.id_lote_entrada
@@ -36,10 +47,12 @@ select 'A' origem,
          where h.id_lote_entrada = l.id_lote_entrada
            and h.bloqueado = 0) data_desbloqueio,
        l.id_item_lote_devolucao,
-       bo.data data_devolucao,
+       bo.id_boletim_ocorrencia_dev,
        null motivo_estorno,
        null data_estorno
   from korva_pcp.lote_entrada l
+  left join korva_ven.produto p on p.sequencial_produto = l.sequencial_produto
+  left join korva_mat.almoxarifado a on a.codigo_almoxarifado = l.codigo_almoxarifado
   left join korva_pcp.parametro_lote pl on pl.id_parametro_lote = l.id_parametro_lote
   left join korva_mat.camara c on c.id_camara = l.id_camara
   left join korva_mat.endereco_almoxarifado e on e.id_endereco_almoxarifado = l.id_endereco_almoxarifado
@@ -52,12 +65,17 @@ select 'A' origem,
   left join korva_ven.boletim_ocorrencia_dev_item boi
     on boi.id_boletim_ocorrencia_dev_item = ild.id_boletim_ocorrencia_dev_item
   left join korva_ven.boletim_ocorrencia_dev bo on bo.id_boletim_ocorrencia_dev = boi.id_boletim_ocorrencia_dev
- where l.id_tabela_pcp = :id_tabela_pcp
-   and l.sequencial_produto = :sequencial_produto
+ where {caixas}
 union all
 select 'E',
        l.id_lote_entrada,
        l.numero_caixa,
+       l.id_tabela_pcp,
+       p.codigo_produto || ' - ' || p.descricao,
+       l.id_item_recepcao_produto,
+       l.codigo_sif,
+       l.data_validade,
+       a.codigo_almoxarifado || ' - ' || a.nome,
        l.peso,
        l.quantidade,
        nvl(l.data_abate, l.data_producao),
@@ -81,6 +99,8 @@ select 'E',
        null,
        null,
        null,
+       null,
+       null,
        decode(l.id_boletim_ocorrencia_dev, null,
               decode(l.id_recepcao_produto, null,
                      'Estorno Produção' || decode(me.id_motivo_estorno, null, '', ': ' || me.descricao),
@@ -88,11 +108,12 @@ select 'E',
               'Excluída - Devolução Física'),
        l.data_estorno
   from korva_pcp.lote_entrada_estorno l
+  left join korva_ven.produto p on p.sequencial_produto = l.sequencial_produto
+  left join korva_mat.almoxarifado a on a.codigo_almoxarifado = l.codigo_almoxarifado
   left join korva_pcp.parametro_lote pl on pl.id_parametro_lote = l.id_parametro_lote
   left join korva_mat.camara c on c.id_camara = l.id_camara
   left join korva_mat.endereco_almoxarifado e on e.id_endereco_almoxarifado = l.id_endereco_almoxarifado
   left join korva_pcp.pallet pa on pa.id_pallet = l.id_pallet
   left join korva_pcp.motivo_estorno_producao me on me.id_motivo_estorno = l.id_motivo_estorno
- where l.id_tabela_pcp = :id_tabela_pcp
-   and l.sequencial_produto = :sequencial_produto
+ where {caixas}
  order by 3, 1, 2

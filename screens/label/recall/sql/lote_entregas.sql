@@ -10,7 +10,10 @@ select ent.numero_caixa,
        max(ent.serie) serie,
        max(ent.data_faturamento) data_faturamento,
        ent.codigo_cliente,
-       ent.cliente
+       ent.cliente,
+       ent.cnpj_cpf,
+       ent.cidade,
+       ent.uf
   from (select l.numero_caixa,
                l.id_lote_entrada,
                'Expedição' tipo,
@@ -23,7 +26,10 @@ select ent.numero_caixa,
                ns.serie,
                decode(ns.sequencial_nota_saida, null, null, nvl(nfe.data_criacao, pe.data_faturamento)) data_faturamento,
                nvl(ns.codigo_cliente, pe.codigo_cliente) codigo_cliente,
-               cl.razao_social cliente
+               cl.razao_social cliente,
+               cl.cnpj_cpf,
+               ci.nome cidade,
+               ci.uf
           from korva_pcp.lote_entrada l
           join korva_ven.item_pedido_lote itl
             on itl.id_item_pedido_lote = l.id_item_pedido_lote
@@ -33,8 +39,8 @@ select ent.numero_caixa,
           left join korva_mat.nota_saida ns on ns.sequencial_pedido = pe.sequencial_pedido
           left join korva_nfe.nota_fiscal nfe on nfe.id_nota_fiscal = ns.id_nota_fiscal
           left join korva_fin.cliente cl on cl.codigo_cliente = nvl(ns.codigo_cliente, pe.codigo_cliente)
-         where l.id_tabela_pcp = :id_tabela_pcp
-           and l.sequencial_produto = :sequencial_produto
+          left join korva_fis.cidade ci on ci.codigo_cidade = cl.codigo_cidade
+         where {caixas}
         union all
         select l.numero_caixa,
                l.id_lote_entrada,
@@ -48,7 +54,10 @@ select ent.numero_caixa,
                ns.serie,
                decode(ns.sequencial_nota_saida, null, null, nvl(nfe.data_criacao, pe.data_faturamento)) data_faturamento,
                nvl(ns.codigo_cliente, pe.codigo_cliente) codigo_cliente,
-               cl.razao_social cliente
+               cl.razao_social cliente,
+               cl.cnpj_cpf,
+               ci.nome cidade,
+               ci.uf
           from korva_pcp.lote_entrada l
           join korva_ven.item_pedido_lote itl
             on itl.id_item_pedido_lote = l.item_pedido_lote_armazenagem
@@ -58,8 +67,8 @@ select ent.numero_caixa,
           left join korva_mat.nota_saida ns on ns.sequencial_pedido = pe.sequencial_pedido
           left join korva_nfe.nota_fiscal nfe on nfe.id_nota_fiscal = ns.id_nota_fiscal
           left join korva_fin.cliente cl on cl.codigo_cliente = nvl(ns.codigo_cliente, pe.codigo_cliente)
-         where l.id_tabela_pcp = :id_tabela_pcp
-           and l.sequencial_produto = :sequencial_produto) ent
+          left join korva_fis.cidade ci on ci.codigo_cidade = cl.codigo_cidade
+         where {caixas}) ent
  group by ent.numero_caixa, ent.id_lote_entrada, ent.tipo, ent.sequencial_pedido, ent.categoria, ent.data_pedido,
-          ent.data_expedicao, ent.peso, ent.codigo_cliente, ent.cliente
+          ent.data_expedicao, ent.peso, ent.codigo_cliente, ent.cliente, ent.cnpj_cpf, ent.cidade, ent.uf
  order by ent.codigo_cliente, ent.sequencial_pedido, ent.numero_caixa, ent.id_lote_entrada

@@ -14,6 +14,12 @@ QString load(const char* name) {
     return QString::fromUtf8(file.readAll());
 }
 
+// A statement over a lot's boxes with the lot's condition in place of "{caixas}": both texts are ours.
+QString overBoxes(const char* name, Lot lot) {
+    QString filter = load(lot == Lot::Production ? "filtro_lote.sql" : "filtro_recepcao.sql").trimmed();
+    return load(name).replace(QStringLiteral("{caixas}"), filter);
+}
+
 } // namespace
 
 QString lotKey() {
@@ -26,18 +32,30 @@ QString lotHeader() {
     return text;
 }
 
-QString lotBoxes() {
-    static const QString text = load("lote_caixas.sql");
+QString receptionHeader() {
+    static const QString text = load("recepcao_cabecalho.sql");
     return text;
 }
 
-QString lotDeliveries() {
-    static const QString text = load("lote_entregas.sql");
-    return text;
+QString lotBoxes(Lot lot) {
+    static const QString production = overBoxes("lote_caixas.sql", Lot::Production);
+    static const QString supplier = overBoxes("lote_caixas.sql", Lot::Supplier);
+    return lot == Lot::Production ? production : supplier;
+}
+
+QString lotDeliveries(Lot lot) {
+    static const QString production = overBoxes("lote_entregas.sql", Lot::Production);
+    static const QString supplier = overBoxes("lote_entregas.sql", Lot::Supplier);
+    return lot == Lot::Production ? production : supplier;
 }
 
 QString lotOrigins() {
     static const QString text = load("lote_origem.sql");
+    return text;
+}
+
+QString receptionOrigins() {
+    static const QString text = load("recepcao_origem.sql");
     return text;
 }
 
