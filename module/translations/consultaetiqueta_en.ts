@@ -804,4 +804,675 @@
         <translation>&lt;All&gt;</translation>
     </message>
 </context>
+<context>
+    <name>recall</name>
+    <message>
+        <source>Estornadas ou excluídas</source>
+        <translation>Reversed or deleted</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Consumidas em O.P.</source>
+        <translation>Consumed in a production order</translation>
+    </message>
+    <message>
+        <source>Requisitadas</source>
+        <translation>Requisitioned</translation>
+    </message>
+    <message>
+        <source>Enviadas para armazenagem</source>
+        <translation>Sent to storage</translation>
+    </message>
+    <message>
+        <source>Expedidas e faturadas</source>
+        <translation>Shipped and invoiced</translation>
+    </message>
+    <message>
+        <source>Expedidas sem faturamento</source>
+        <translation>Shipped, not invoiced</translation>
+    </message>
+    <message>
+        <source>Em estoque, bloqueadas</source>
+        <translation>In stock, blocked</translation>
+    </message>
+    <message>
+        <source>Em estoque, devolvidas por cliente</source>
+        <translation>In stock, returned by a customer</translation>
+    </message>
+    <message>
+        <source>Em estoque, livres</source>
+        <translation>In stock, free</translation>
+    </message>
+    <message>
+        <source>Produzidas</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Total em estoque (livres, devolvidas e bloqueadas)</source>
+        <translation>Total in stock (free, returned and blocked)</translation>
+    </message>
+    <message>
+        <source>Total expedidas (com e sem faturamento)</source>
+        <translation>Total shipped (invoiced or not)</translation>
+    </message>
+    <message>
+        <source>Recepção %1</source>
+        <translation>Receiving %1</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Pacote Emitido Em</source>
+        <translation>Pack Made At</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>CNPJ Empresa</source>
+        <translation>Company CNPJ</translation>
+    </message>
+    <message>
+        <source>SIF Empresa</source>
+        <translation>Company SIF</translation>
+    </message>
+    <message>
+        <source>Tipo de Lote</source>
+        <translation>Lot Kind</translation>
+    </message>
+    <message>
+        <source>Ordem Produção do Lote</source>
+        <translation>Lot Production Order</translation>
+    </message>
+    <message>
+        <source>Recepção do Lote</source>
+        <translation>Lot Receiving</translation>
+    </message>
+    <message>
+        <source>Produto do Lote</source>
+        <translation>Lot Product</translation>
+    </message>
+    <message>
+        <source>Caixa de Partida</source>
+        <translation>Starting Box</translation>
+    </message>
+    <message>
+        <source>Emitido por (Login)</source>
+        <translation>Made By (Login)</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Usuário do Sistema</source>
+        <translation>System User</translation>
+    </message>
+    <message>
+        <source>Lotes</source>
+        <translation>Lots</translation>
+    </message>
+    <message>
+        <source>Dias de Produção</source>
+        <translation>Production Days</translation>
+    </message>
+    <message>
+        <source>Validade De</source>
+        <translation>Valid From</translation>
+    </message>
+    <message>
+        <source>Validade Até</source>
+        <translation>Valid Until</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Nota do Fornecedor</source>
+        <translation>Supplier Invoice</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Peso Líquido (kg)</source>
+        <translation>Net Weight (kg)</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Valid Until</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Labelled</translation>
+    </message>
+    <message>
+        <source>SIF Caixa</source>
+        <translation>Box SIF</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Última Operação</source>
+        <translation>Last Operation</translation>
+    </message>
+    <message>
+        <source>Data Operação</source>
+        <translation>Operation Date</translation>
+    </message>
+    <message>
+        <source>Onde Está</source>
+        <translation>Where It Is</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Stock Room</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold Room</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Situação Pallet</source>
+        <translation>Pallet Status</translation>
+    </message>
+    <message>
+        <source>Tipo Entrega</source>
+        <translation>Delivery Kind</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Data Pedido</source>
+        <translation>Order Date</translation>
+    </message>
+    <message>
+        <source>Data Expedição</source>
+        <translation>Shipping Date</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Data Faturamento</source>
+        <translation>Invoice Date</translation>
+    </message>
+    <message>
+        <source>Código Cliente</source>
+        <translation>Customer Code</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Cliente</source>
+        <translation>Customer CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Tipo Origem</source>
+        <translation>Origin Kind</translation>
+    </message>
+    <message>
+        <source>Data Origem</source>
+        <translation>Origin Date</translation>
+    </message>
+    <message>
+        <source>Referência Origem</source>
+        <translation>Origin Reference</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>SIF Origem</source>
+        <translation>Origin SIF</translation>
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Primeira Entrega</source>
+        <translation>First Delivery</translation>
+    </message>
+    <message>
+        <source>Última Entrega</source>
+        <translation>Last Delivery</translation>
+    </message>
+    <message>
+        <source>Lote do fornecedor</source>
+        <translation>Supplier's lot</translation>
+    </message>
+    <message>
+        <source>Lote de produção</source>
+        <translation>Production lot</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Pack</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Gravando a planilha</source>
+        <translation>Writing the spreadsheet</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não existe</source>
+        <translation>The folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>Gravando os arquivos</source>
+        <translation>Writing the files</translation>
+    </message>
+    <message>
+        <source>Concluído</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Caixa não localizada !</source>
+        <translation>Box not found!</translation>
+    </message>
+    <message>
+        <source>Caixa sem ordem de produção nem recepção de fornecedor: não há lote a rastrear.</source>
+        <translation>Box without a production order or a supplier receiving: there is no lot to trace.</translation>
+    </message>
+    <message>
+        <source>%1 - Série: %2 (sem nota de entrada)</source>
+        <translation>%1 - Series: %2 (no entry invoice)</translation>
+    </message>
+    <message>
+        <source>Localizando o lote</source>
+        <translation>Finding the lot</translation>
+    </message>
+    <message>
+        <source>Origem do lote</source>
+        <translation>Where the lot came from</translation>
+    </message>
+    <message>
+        <source>Caixas do lote</source>
+        <translation>The lot's boxes</translation>
+    </message>
+    <message>
+        <source>Expedições e faturamento</source>
+        <translation>Shipping and invoicing</translation>
+    </message>
+    <message>
+        <source>Montando o PDF</source>
+        <translation>Laying out the PDF</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cargo / Função</source>
+        <translation>Position / role</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Elaborado por</source>
+        <translation>Prepared by</translation>
+    </message>
+    <message>
+        <source>Conferido por</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Aprovado por</source>
+        <translation>Approved by</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Produzida na O.P. %1</source>
+        <translation>Made in production order %1</translation>
+    </message>
+    <message>
+        <source>de %1 a %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>(usuário não identificado)</source>
+        <translation>(user not identified)</translation>
+    </message>
+    <message>
+        <source>%1 por %2 na estação %3 (login %4)</source>
+        <translation>%1 by %2 on station %3 (login %4)</translation>
+    </message>
+    <message>
+        <source>Pallet %1</source>
+        <translation>Pallet %1</translation>
+    </message>
+    <message>
+        <source>Em estoque, sem endereço registrado</source>
+        <translation>In stock, no address recorded</translation>
+    </message>
+    <message>
+        <source>Cliente não registrado</source>
+        <translation>Customer not recorded</translation>
+    </message>
+    <message>
+        <source>Cliente %1</source>
+        <translation>Customer %1</translation>
+    </message>
+    <message>
+        <source>Pedido %1</source>
+        <translation>Order %1</translation>
+    </message>
+    <message>
+        <source>NF %1 de %2</source>
+        <translation>Invoice %1 of %2</translation>
+    </message>
+    <message>
+        <source>expedida em %1</source>
+        <translation>shipped on %1</translation>
+    </message>
+    <message>
+        <source>Armazenagem externa</source>
+        <translation>Outside storage</translation>
+    </message>
+    <message>
+        <source>Requisição %1</source>
+        <translation>Requisition %1</translation>
+    </message>
+    <message>
+        <source>Consumida na O.P. %1</source>
+        <translation>Consumed in production order %1</translation>
+    </message>
+    <message>
+        <source>Cancelada: fora do estoque</source>
+        <translation>Cancelled: out of stock</translation>
+    </message>
+    <message>
+        <source>CNPJ %1</source>
+        <translation>CNPJ %1</translation>
+    </message>
+    <message>
+        <source>SIF %1</source>
+        <translation>SIF %1</translation>
+    </message>
+    <message>
+        <source>Tipo de lote</source>
+        <translation>Lot kind</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>Nota do fornecedor</source>
+        <translation>Supplier invoice</translation>
+    </message>
+    <message>
+        <source>SIF de origem</source>
+        <translation>Origin SIF</translation>
+    </message>
+    <message>
+        <source>Abate na origem</source>
+        <translation>Slaughtered at the origin</translation>
+    </message>
+    <message>
+        <source>Produto da caixa de partida</source>
+        <translation>Product of the starting box</translation>
+    </message>
+    <message>
+        <source>Ordem de produção</source>
+        <translation>Production order</translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>não cadastrado no sistema da planta</source>
+        <translation>not recorded in the plant's system</translation>
+    </message>
+    <message>
+        <source>Lotes das etiquetas</source>
+        <translation>Label lots</translation>
+    </message>
+    <message>
+        <source>Dias de produção</source>
+        <translation>Production days</translation>
+    </message>
+    <message>
+        <source>Estabelecimento</source>
+        <translation>Establishment</translation>
+    </message>
+    <message>
+        <source>Caixa de partida</source>
+        <translation>Starting box</translation>
+    </message>
+    <message>
+        <source>Emitido em</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>Identificação do lote</source>
+        <translation>The lot</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade - Pacote de Recolhimento do Lote do Fornecedor</source>
+        <translation>Traceability - Recall Pack of the Supplier's Lot</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade - Pacote de Recolhimento do Lote</source>
+        <translation>Traceability - Recall Pack of the Lot</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 - Recepção %2 - Fornecedor %3 - %4 - Caixa de partida %5</source>
+        <translation>%1 - Receiving %2 - Supplier %3 - %4 - Starting box %5</translation>
+    </message>
+    <message>
+        <source>%1 - O.P. %2 - Produto %3 - Lotes %4 - Caixa de partida %5</source>
+        <translation>%1 - Production order %2 - Product %3 - Lots %4 - Starting box %5</translation>
+    </message>
+    <message>
+        <source>Emitido em %1</source>
+        <translation>Made %1</translation>
+    </message>
+    <message>
+        <source>Aprovação do pacote</source>
+        <translation>Approval of the pack</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Conferência: as situações somam %1 caixas e %2 kg; produzidas: %3 caixas e %4 kg.</source>
+        <translation>Check: the standings add up to %1 boxes and %2 kg; produced: %3 boxes and %4 kg.</translation>
+    </message>
+    <message>
+        <source>Balanço de massa das caixas recebidas</source>
+        <translation>Mass balance of the received boxes</translation>
+    </message>
+    <message>
+        <source>Balanço de massa das caixas produzidas com o lote</source>
+        <translation>Mass balance of the boxes made of the lot</translation>
+    </message>
+    <message>
+        <source>Balanço de massa</source>
+        <translation>Mass balance</translation>
+    </message>
+    <message>
+        <source>Cadeia: origem → abate → lote → pallets → pedidos → clientes</source>
+        <translation>Chain: origin → slaughter → lot → pallets → orders → customers</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Lote / Recepção / O.P.</source>
+        <translation>Lot / Receiving / Order</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Qtd.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <source>Origem (um passo atrás)</source>
+        <translation>Origin (one step back)</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>Cidade / UF</source>
+        <translation>Town / state</translation>
+    </message>
+    <message>
+        <source>Primeira entrega</source>
+        <translation>First delivery</translation>
+    </message>
+    <message>
+        <source>Última entrega</source>
+        <translation>Last delivery</translation>
+    </message>
+    <message>
+        <source>Clientes alcançados (um passo à frente), por quilos</source>
+        <translation>Customers reached (one step forward), by kilograms</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Shipping</translation>
+    </message>
+    <message>
+        <source>Nota fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Expedições e notas fiscais</source>
+        <translation>Shipments and invoices</translation>
+    </message>
+    <message>
+        <source>Peso líq. (kg)</source>
+        <translation>Net wt. (kg)</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Última operação</source>
+        <translation>Last operation</translation>
+    </message>
+    <message>
+        <source>Onde está agora</source>
+        <translation>Where it is now</translation>
+    </message>
+    <message>
+        <source>(O.P. %1)</source>
+        <translation>(order %1)</translation>
+    </message>
+    <message>
+        <source>(recebida)</source>
+        <translation>(received)</translation>
+    </message>
+    <message>
+        <source>Caixas do lote: onde estão agora</source>
+        <translation>The lot's boxes: where they are now</translation>
+    </message>
+</context>
 </TS>

@@ -804,4 +804,675 @@
         <translation>&lt;Todas&gt;</translation>
     </message>
 </context>
+<context>
+    <name>recall</name>
+    <message>
+        <source>Estornadas ou excluídas</source>
+        <translation>Revertidas o eliminadas</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+    <message>
+        <source>Consumidas em O.P.</source>
+        <translation>Consumidas en O.P.</translation>
+    </message>
+    <message>
+        <source>Requisitadas</source>
+        <translation>Requisadas</translation>
+    </message>
+    <message>
+        <source>Enviadas para armazenagem</source>
+        <translation>Enviadas a almacenaje</translation>
+    </message>
+    <message>
+        <source>Expedidas e faturadas</source>
+        <translation>Expedidas y facturadas</translation>
+    </message>
+    <message>
+        <source>Expedidas sem faturamento</source>
+        <translation>Expedidas sin facturar</translation>
+    </message>
+    <message>
+        <source>Em estoque, bloqueadas</source>
+        <translation>En stock, bloqueadas</translation>
+    </message>
+    <message>
+        <source>Em estoque, devolvidas por cliente</source>
+        <translation>En stock, devueltas por el cliente</translation>
+    </message>
+    <message>
+        <source>Em estoque, livres</source>
+        <translation>En stock, libres</translation>
+    </message>
+    <message>
+        <source>Produzidas</source>
+        <translation>Producidas</translation>
+    </message>
+    <message>
+        <source>Total em estoque (livres, devolvidas e bloqueadas)</source>
+        <translation>Total en stock (libres, devueltas y bloqueadas)</translation>
+    </message>
+    <message>
+        <source>Total expedidas (com e sem faturamento)</source>
+        <translation>Total expedidas (con y sin factura)</translation>
+    </message>
+    <message>
+        <source>Recepção %1</source>
+        <translation>Recepción %1</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Pacote Emitido Em</source>
+        <translation>Paquete emitido el</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>CNPJ Empresa</source>
+        <translation>CNPJ empresa</translation>
+    </message>
+    <message>
+        <source>SIF Empresa</source>
+        <translation>SIF empresa</translation>
+    </message>
+    <message>
+        <source>Tipo de Lote</source>
+        <translation>Tipo de lote</translation>
+    </message>
+    <message>
+        <source>Ordem Produção do Lote</source>
+        <translation>Orden de producción del lote</translation>
+    </message>
+    <message>
+        <source>Recepção do Lote</source>
+        <translation>Recepción del lote</translation>
+    </message>
+    <message>
+        <source>Produto do Lote</source>
+        <translation>Producto del lote</translation>
+    </message>
+    <message>
+        <source>Caixa de Partida</source>
+        <translation>Caja de partida</translation>
+    </message>
+    <message>
+        <source>Emitido por (Login)</source>
+        <translation>Emitido por (login)</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Usuário do Sistema</source>
+        <translation>Usuario del sistema</translation>
+    </message>
+    <message>
+        <source>Lotes</source>
+        <translation>Lotes</translation>
+    </message>
+    <message>
+        <source>Dias de Produção</source>
+        <translation>Días de producción</translation>
+    </message>
+    <message>
+        <source>Validade De</source>
+        <translation>Validez desde</translation>
+    </message>
+    <message>
+        <source>Validade Até</source>
+        <translation>Validez hasta</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Nota do Fornecedor</source>
+        <translation>Factura del proveedor</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden de producción</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Peso Líquido (kg)</source>
+        <translation>Peso neto (kg)</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha de producción</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>SIF Caixa</source>
+        <translation>SIF caja</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Última Operação</source>
+        <translation>Última operación</translation>
+    </message>
+    <message>
+        <source>Data Operação</source>
+        <translation>Fecha de la operación</translation>
+    </message>
+    <message>
+        <source>Onde Está</source>
+        <translation>Dónde está</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Palé</translation>
+    </message>
+    <message>
+        <source>Situação Pallet</source>
+        <translation>Situación del palé</translation>
+    </message>
+    <message>
+        <source>Tipo Entrega</source>
+        <translation>Tipo de entrega</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Data Pedido</source>
+        <translation>Fecha del pedido</translation>
+    </message>
+    <message>
+        <source>Data Expedição</source>
+        <translation>Fecha de expedición</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Data Faturamento</source>
+        <translation>Fecha de facturación</translation>
+    </message>
+    <message>
+        <source>Código Cliente</source>
+        <translation>Código de cliente</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Cliente</source>
+        <translation>CNPJ/CPF del cliente</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Tipo Origem</source>
+        <translation>Tipo de origen</translation>
+    </message>
+    <message>
+        <source>Data Origem</source>
+        <translation>Fecha de origen</translation>
+    </message>
+    <message>
+        <source>Referência Origem</source>
+        <translation>Referencia de origen</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>SIF Origem</source>
+        <translation>SIF de origen</translation>
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Facturas</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Primeira Entrega</source>
+        <translation>Primera entrega</translation>
+    </message>
+    <message>
+        <source>Última Entrega</source>
+        <translation>Última entrega</translation>
+    </message>
+    <message>
+        <source>Lote do fornecedor</source>
+        <translation>Lote del proveedor</translation>
+    </message>
+    <message>
+        <source>Lote de produção</source>
+        <translation>Lote de producción</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Gravando a planilha</source>
+        <translation>Grabando la planilla</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não existe</source>
+        <translation>La carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>Gravando os arquivos</source>
+        <translation>Grabando los archivos</translation>
+    </message>
+    <message>
+        <source>Concluído</source>
+        <translation>Concluido</translation>
+    </message>
+    <message>
+        <source>Caixa não localizada !</source>
+        <translation>¡Caja no encontrada!</translation>
+    </message>
+    <message>
+        <source>Caixa sem ordem de produção nem recepção de fornecedor: não há lote a rastrear.</source>
+        <translation>Caja sin orden de producción ni recepción de proveedor: no hay lote que rastrear.</translation>
+    </message>
+    <message>
+        <source>%1 - Série: %2 (sem nota de entrada)</source>
+        <translation>%1 - Serie: %2 (sin factura de entrada)</translation>
+    </message>
+    <message>
+        <source>Localizando o lote</source>
+        <translation>Localizando el lote</translation>
+    </message>
+    <message>
+        <source>Origem do lote</source>
+        <translation>Origen del lote</translation>
+    </message>
+    <message>
+        <source>Caixas do lote</source>
+        <translation>Cajas del lote</translation>
+    </message>
+    <message>
+        <source>Expedições e faturamento</source>
+        <translation>Expediciones y facturación</translation>
+    </message>
+    <message>
+        <source>Montando o PDF</source>
+        <translation>Componiendo el PDF</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cargo / Função</source>
+        <translation>Cargo / función</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Elaborado por</source>
+        <translation>Elaborado por</translation>
+    </message>
+    <message>
+        <source>Conferido por</source>
+        <translation>Verificado por</translation>
+    </message>
+    <message>
+        <source>Aprovado por</source>
+        <translation>Aprobado por</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Recibida</translation>
+    </message>
+    <message>
+        <source>Produzida na O.P. %1</source>
+        <translation>Producida en la O.P. %1</translation>
+    </message>
+    <message>
+        <source>de %1 a %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>(usuário não identificado)</source>
+        <translation>(usuario no identificado)</translation>
+    </message>
+    <message>
+        <source>%1 por %2 na estação %3 (login %4)</source>
+        <translation>%1 por %2 en la estación %3 (login %4)</translation>
+    </message>
+    <message>
+        <source>Pallet %1</source>
+        <translation>Palé %1</translation>
+    </message>
+    <message>
+        <source>Em estoque, sem endereço registrado</source>
+        <translation>En stock, sin dirección registrada</translation>
+    </message>
+    <message>
+        <source>Cliente não registrado</source>
+        <translation>Cliente no registrado</translation>
+    </message>
+    <message>
+        <source>Cliente %1</source>
+        <translation>Cliente %1</translation>
+    </message>
+    <message>
+        <source>Pedido %1</source>
+        <translation>Pedido %1</translation>
+    </message>
+    <message>
+        <source>NF %1 de %2</source>
+        <translation>Factura %1 del %2</translation>
+    </message>
+    <message>
+        <source>expedida em %1</source>
+        <translation>expedida el %1</translation>
+    </message>
+    <message>
+        <source>Armazenagem externa</source>
+        <translation>Almacenaje externo</translation>
+    </message>
+    <message>
+        <source>Requisição %1</source>
+        <translation>Requisición %1</translation>
+    </message>
+    <message>
+        <source>Consumida na O.P. %1</source>
+        <translation>Consumida en la O.P. %1</translation>
+    </message>
+    <message>
+        <source>Cancelada: fora do estoque</source>
+        <translation>Cancelada: fuera del stock</translation>
+    </message>
+    <message>
+        <source>CNPJ %1</source>
+        <translation>CNPJ %1</translation>
+    </message>
+    <message>
+        <source>SIF %1</source>
+        <translation>SIF %1</translation>
+    </message>
+    <message>
+        <source>Tipo de lote</source>
+        <translation>Tipo de lote</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Nota do fornecedor</source>
+        <translation>Factura del proveedor</translation>
+    </message>
+    <message>
+        <source>SIF de origem</source>
+        <translation>SIF de origen</translation>
+    </message>
+    <message>
+        <source>Abate na origem</source>
+        <translation>Faena en el origen</translation>
+    </message>
+    <message>
+        <source>Produto da caixa de partida</source>
+        <translation>Producto de la caja de partida</translation>
+    </message>
+    <message>
+        <source>Ordem de produção</source>
+        <translation>Orden de producción</translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>não cadastrado no sistema da planta</source>
+        <translation>no registrado en el sistema de la planta</translation>
+    </message>
+    <message>
+        <source>Lotes das etiquetas</source>
+        <translation>Lotes de las etiquetas</translation>
+    </message>
+    <message>
+        <source>Dias de produção</source>
+        <translation>Días de producción</translation>
+    </message>
+    <message>
+        <source>Estabelecimento</source>
+        <translation>Establecimiento</translation>
+    </message>
+    <message>
+        <source>Caixa de partida</source>
+        <translation>Caja de partida</translation>
+    </message>
+    <message>
+        <source>Emitido em</source>
+        <translation>Emitido el</translation>
+    </message>
+    <message>
+        <source>Identificação do lote</source>
+        <translation>Identificación del lote</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade - Pacote de Recolhimento do Lote do Fornecedor</source>
+        <translation>Trazabilidad - Paquete de retiro del lote del proveedor</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade - Pacote de Recolhimento do Lote</source>
+        <translation>Trazabilidad - Paquete de retiro del lote</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 - Recepção %2 - Fornecedor %3 - %4 - Caixa de partida %5</source>
+        <translation>%1 - Recepción %2 - Proveedor %3 - %4 - Caja de partida %5</translation>
+    </message>
+    <message>
+        <source>%1 - O.P. %2 - Produto %3 - Lotes %4 - Caixa de partida %5</source>
+        <translation>%1 - O.P. %2 - Producto %3 - Lotes %4 - Caja de partida %5</translation>
+    </message>
+    <message>
+        <source>Emitido em %1</source>
+        <translation>Emitido el %1</translation>
+    </message>
+    <message>
+        <source>Aprovação do pacote</source>
+        <translation>Aprobación del paquete</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Conferência: as situações somam %1 caixas e %2 kg; produzidas: %3 caixas e %4 kg.</source>
+        <translation>Verificación: las situaciones suman %1 cajas y %2 kg; producidas: %3 cajas y %4 kg.</translation>
+    </message>
+    <message>
+        <source>Balanço de massa das caixas recebidas</source>
+        <translation>Balance de masa de las cajas recibidas</translation>
+    </message>
+    <message>
+        <source>Balanço de massa das caixas produzidas com o lote</source>
+        <translation>Balance de masa de las cajas producidas con el lote</translation>
+    </message>
+    <message>
+        <source>Balanço de massa</source>
+        <translation>Balance de masa</translation>
+    </message>
+    <message>
+        <source>Cadeia: origem → abate → lote → pallets → pedidos → clientes</source>
+        <translation>Cadena: origen → faena → lote → palés → pedidos → clientes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lote / Recepção / O.P.</source>
+        <translation>Lote / Recepción / O.P.</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Qtd.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Origem (um passo atrás)</source>
+        <translation>Origen (un paso atrás)</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>Cidade / UF</source>
+        <translation>Ciudad / estado</translation>
+    </message>
+    <message>
+        <source>Primeira entrega</source>
+        <translation>Primera entrega</translation>
+    </message>
+    <message>
+        <source>Última entrega</source>
+        <translation>Última entrega</translation>
+    </message>
+    <message>
+        <source>Clientes alcançados (um passo à frente), por quilos</source>
+        <translation>Clientes alcanzados (un paso adelante), por kilos</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Expedición</translation>
+    </message>
+    <message>
+        <source>Nota fiscal</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Expedições e notas fiscais</source>
+        <translation>Expediciones y facturas</translation>
+    </message>
+    <message>
+        <source>Peso líq. (kg)</source>
+        <translation>Peso neto (kg)</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Última operação</source>
+        <translation>Última operación</translation>
+    </message>
+    <message>
+        <source>Onde está agora</source>
+        <translation>Dónde está ahora</translation>
+    </message>
+    <message>
+        <source>(O.P. %1)</source>
+        <translation>(O.P. %1)</translation>
+    </message>
+    <message>
+        <source>(recebida)</source>
+        <translation>(recibida)</translation>
+    </message>
+    <message>
+        <source>Caixas do lote: onde estão agora</source>
+        <translation>Cajas del lote: dónde están ahora</translation>
+    </message>
+</context>
 </TS>

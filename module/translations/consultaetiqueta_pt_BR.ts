@@ -804,4 +804,675 @@
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>recall</name>
+    <message>
+        <source>Estornadas ou excluídas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Consumidas em O.P.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Requisitadas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enviadas para armazenagem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expedidas e faturadas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expedidas sem faturamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Em estoque, bloqueadas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Em estoque, devolvidas por cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Em estoque, livres</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Produzidas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total em estoque (livres, devolvidas e bloqueadas)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total expedidas (com e sem faturamento)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recepção %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pacote Emitido Em</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CNPJ Empresa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIF Empresa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tipo de Lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ordem Produção do Lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recepção do Lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Produto do Lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixa de Partida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Emitido por (Login)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Usuário do Sistema</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lotes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dias de Produção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Validade De</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Validade Até</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nota do Fornecedor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Peso Líquido (kg)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIF Caixa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Última Operação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Operação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Onde Está</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Situação Pallet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tipo Entrega</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Pedido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Expedição</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Faturamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CNPJ/CPF Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tipo Origem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Origem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Referência Origem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIF Origem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pedidos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Primeira Entrega</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Última Entrega</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lote do fornecedor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lote de produção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gravando a planilha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A pasta %1 não existe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gravando os arquivos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Concluído</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixa não localizada !</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixa sem ordem de produção nem recepção de fornecedor: não há lote a rastrear.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 - Série: %2 (sem nota de entrada)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Localizando o lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Origem do lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixas do lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expedições e faturamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Montando o PDF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cargo / Função</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Elaborado por</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conferido por</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aprovado por</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Produzida na O.P. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>de %1 a %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(usuário não identificado)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 por %2 na estação %3 (login %4)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pallet %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Em estoque, sem endereço registrado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cliente não registrado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cliente %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pedido %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NF %1 de %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>expedida em %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Armazenagem externa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Requisição %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Consumida na O.P. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelada: fora do estoque</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CNPJ %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIF %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tipo de lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nota do fornecedor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIF de origem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abate na origem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Produto da caixa de partida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ordem de produção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>não cadastrado no sistema da planta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lotes das etiquetas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dias de produção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estabelecimento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixa de partida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Emitido em</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Identificação do lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rastreabilidade - Pacote de Recolhimento do Lote do Fornecedor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rastreabilidade - Pacote de Recolhimento do Lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 - Recepção %2 - Fornecedor %3 - %4 - Caixa de partida %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 - O.P. %2 - Produto %3 - Lotes %4 - Caixa de partida %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Emitido em %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aprovação do pacote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conferência: as situações somam %1 caixas e %2 kg; produzidas: %3 caixas e %4 kg.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balanço de massa das caixas recebidas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balanço de massa das caixas produzidas com o lote</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balanço de massa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cadeia: origem → abate → lote → pallets → pedidos → clientes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lote / Recepção / O.P.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Qtd.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Origem (um passo atrás)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cidade / UF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Primeira entrega</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Última entrega</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clientes alcançados (um passo à frente), por quilos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nota fiscal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expedições e notas fiscais</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Peso líq. (kg)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Última operação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Onde está agora</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(O.P. %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(recebida)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixas do lote: onde estão agora</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -45,7 +45,7 @@ report::Font bold() {
     return {.pointSize = 7, .bold = true};
 }
 
-QString tr(const char* text) {
+QString translated(const char* text) {
     return QCoreApplication::translate("recall", text);
 }
 
@@ -136,36 +136,38 @@ report::Section identity(const report::Measure& m, const Pack& pack) {
     Facts f(m);
     QStringList plant{h.plant};
     if (!h.plantCnpj.isEmpty())
-        plant << tr(QT_TRANSLATE_NOOP("recall", "CNPJ %1")).arg(h.plantCnpj);
+        plant << translated(QT_TRANSLATE_NOOP("recall", "CNPJ %1")).arg(h.plantCnpj);
     if (!h.plantSif.isEmpty())
-        plant << tr(QT_TRANSLATE_NOOP("recall", "SIF %1")).arg(h.plantSif.join(QStringLiteral(", ")));
-    f.add(tr(QT_TRANSLATE_NOOP("recall", "Tipo de lote")), subjectTitle(h));
+        plant << translated(QT_TRANSLATE_NOOP("recall", "SIF %1")).arg(h.plantSif.join(QStringLiteral(", ")));
+    f.add(translated(QT_TRANSLATE_NOOP("recall", "Tipo de lote")), subjectTitle(h));
     if (h.subject == Subject::SupplierLot) {
-        f.add(tr(QT_TRANSLATE_NOOP("recall", "Recepção")),
+        f.add(translated(QT_TRANSLATE_NOOP("recall", "Recepção")),
               QStringLiteral("%1 (%2)").arg(h.reception, format::dateTime(h.received)));
-        f.add(tr(QT_TRANSLATE_NOOP("recall", "Fornecedor")), h.supplier);
-        f.add(tr(QT_TRANSLATE_NOOP("recall", "Nota do fornecedor")),
+        f.add(translated(QT_TRANSLATE_NOOP("recall", "Fornecedor")), h.supplier);
+        f.add(translated(QT_TRANSLATE_NOOP("recall", "Nota do fornecedor")),
               h.supplierInvoiceDate
                   ? QStringLiteral("%1 (%2)").arg(h.supplierInvoice, format::day(h.supplierInvoiceDate))
                   : h.supplierInvoice);
-        f.add(tr(QT_TRANSLATE_NOOP("recall", "SIF de origem")), h.supplierSif.join(QStringLiteral(", ")));
-        f.add(tr(QT_TRANSLATE_NOOP("recall", "Abate na origem")), format::day(h.slaughtered));
-        f.add(tr(QT_TRANSLATE_NOOP("recall", "Produto da caixa de partida")), h.product);
+        f.add(translated(QT_TRANSLATE_NOOP("recall", "SIF de origem")),
+              h.supplierSif.join(QStringLiteral(", ")));
+        f.add(translated(QT_TRANSLATE_NOOP("recall", "Abate na origem")), format::day(h.slaughtered));
+        f.add(translated(QT_TRANSLATE_NOOP("recall", "Produto da caixa de partida")), h.product);
     } else {
-        f.add(tr(QT_TRANSLATE_NOOP("recall", "Produto")),
+        f.add(translated(QT_TRANSLATE_NOOP("recall", "Produto")),
               h.productKind.isEmpty() ? h.product : QStringLiteral("%1 (%2)").arg(h.product, h.productKind));
-        f.add(tr(QT_TRANSLATE_NOOP("recall", "Ordem de produção")),
+        f.add(translated(QT_TRANSLATE_NOOP("recall", "Ordem de produção")),
               QStringLiteral("%1 (%2, %3)").arg(h.order, format::day(h.orderDate), h.line));
     }
-    f.add(tr(QT_TRANSLATE_NOOP("recall", "GTIN")),
-          h.gtin.isEmpty() ? tr(QT_TRANSLATE_NOOP("recall", "não cadastrado no sistema da planta")) : h.gtin);
-    f.add(tr(QT_TRANSLATE_NOOP("recall", "Lotes das etiquetas")), lotsText(h));
-    f.add(tr(QT_TRANSLATE_NOOP("recall", "Dias de produção")), format::days(h.productionDays));
-    f.add(tr(QT_TRANSLATE_NOOP("recall", "Validade")), validity(h));
-    f.add(tr(QT_TRANSLATE_NOOP("recall", "Estabelecimento")), plant.join(QStringLiteral(" - ")));
-    f.add(tr(QT_TRANSLATE_NOOP("recall", "Caixa de partida")), h.startBox);
-    f.add(tr(QT_TRANSLATE_NOOP("recall", "Emitido em")), issuedBy(h));
-    return f.section(tr(QT_TRANSLATE_NOOP("recall", "Identificação do lote")));
+    f.add(translated(QT_TRANSLATE_NOOP("recall", "GTIN")),
+          h.gtin.isEmpty() ? translated(QT_TRANSLATE_NOOP("recall", "não cadastrado no sistema da planta"))
+                           : h.gtin);
+    f.add(translated(QT_TRANSLATE_NOOP("recall", "Lotes das etiquetas")), lotsText(h));
+    f.add(translated(QT_TRANSLATE_NOOP("recall", "Dias de produção")), format::days(h.productionDays));
+    f.add(translated(QT_TRANSLATE_NOOP("recall", "Validade")), validity(h));
+    f.add(translated(QT_TRANSLATE_NOOP("recall", "Estabelecimento")), plant.join(QStringLiteral(" - ")));
+    f.add(translated(QT_TRANSLATE_NOOP("recall", "Caixa de partida")), h.startBox);
+    f.add(translated(QT_TRANSLATE_NOOP("recall", "Emitido em")), issuedBy(h));
+    return f.section(translated(QT_TRANSLATE_NOOP("recall", "Identificação do lote")));
 }
 
 // The page header: the title, the page of pages and the pack's subject in one wrapped line.
@@ -180,21 +182,23 @@ report::Layout frame(const report::Measure& m, const Pack& pack) {
     auto& header = layout.header;
     const QString title =
         h.subject == Subject::SupplierLot
-            ? tr(QT_TRANSLATE_NOOP("recall",
-                                   "Rastreabilidade - Pacote de Recolhimento do Lote do Fornecedor"))
-            : tr(QT_TRANSLATE_NOOP("recall", "Rastreabilidade - Pacote de Recolhimento do Lote"));
+            ? translated(QT_TRANSLATE_NOOP("recall",
+                                           "Rastreabilidade - Pacote de Recolhimento do Lote do Fornecedor"))
+            : translated(QT_TRANSLATE_NOOP("recall", "Rastreabilidade - Pacote de Recolhimento do Lote"));
     double top = paragraph(header, m, title, {.pointSize = 12, .bold = true}, 0, 158, 0);
     header.items.push_back(
         report::SystemField{.value = report::SystemValue::PageOfPages,
                             .box = {.left = 160, .right = kWidth, .top = 1},
                             .font = body(),
                             .align = report::Align::Right,
-                            .pagesFormat = tr(QT_TRANSLATE_NOOP("recall", "Página %1 de %2"))});
+                            .pagesFormat = translated(QT_TRANSLATE_NOOP("recall", "Página %1 de %2"))});
     const QString subject =
         h.subject == Subject::SupplierLot
-            ? tr(QT_TRANSLATE_NOOP("recall", "%1 - Recepção %2 - Fornecedor %3 - %4 - Caixa de partida %5"))
+            ? translated(
+                  QT_TRANSLATE_NOOP("recall", "%1 - Recepção %2 - Fornecedor %3 - %4 - Caixa de partida %5"))
                   .arg(h.plant, h.reception, h.supplier, h.supplierInvoice, h.startBox)
-            : tr(QT_TRANSLATE_NOOP("recall", "%1 - O.P. %2 - Produto %3 - Lotes %4 - Caixa de partida %5"))
+            : translated(
+                  QT_TRANSLATE_NOOP("recall", "%1 - O.P. %2 - Produto %3 - Lotes %4 - Caixa de partida %5"))
                   .arg(h.plant, h.order, h.product, lotsText(h), h.startBox);
     top = paragraph(header, m, subject, {.pointSize = 8}, 0, kWidth, top + 0.5);
     header.items.push_back(report::Rule{.top = top + 0.8, .width = kWidth, .thickness = 0.4});
@@ -203,7 +207,7 @@ report::Layout frame(const report::Measure& m, const Pack& pack) {
     auto& footer = layout.footer;
     footer.items.push_back(report::Rule{.top = 1, .width = kWidth, .thickness = 0.2});
     const double bottom =
-        paragraph(footer, m, tr(QT_TRANSLATE_NOOP("recall", "Emitido em %1")).arg(issuedBy(h)),
+        paragraph(footer, m, translated(QT_TRANSLATE_NOOP("recall", "Emitido em %1")).arg(issuedBy(h)),
                   {.pointSize = 6}, 0, kWidth, 2);
     footer.height = bottom + 0.5;
     return layout;
@@ -214,7 +218,7 @@ report::Layout frame(const report::Measure& m, const Pack& pack) {
 report::Section signatures(const report::Measure& m) {
     report::Section s;
     auto& band = s.opening;
-    band.items.push_back(report::Label{.text = tr(QT_TRANSLATE_NOOP("recall", "Aprovação do pacote")),
+    band.items.push_back(report::Label{.text = translated(QT_TRANSLATE_NOOP("recall", "Aprovação do pacote")),
                                        .box = {.top = 1.5},
                                        .font = {.pointSize = 10, .bold = true}});
     const struct {
@@ -228,13 +232,13 @@ report::Section signatures(const report::Measure& m) {
     double top = 7;
     double head = top;
     for (const auto& c : columns)
-        head = std::max(head, paragraph(band, m, tr(c.title), bold(), c.left, c.right, top));
+        head = std::max(head, paragraph(band, m, translated(c.title), bold(), c.left, c.right, top));
     top = head + 1;
     for (const char* step :
          {QT_TRANSLATE_NOOP("recall", "Elaborado por"), QT_TRANSLATE_NOOP("recall", "Conferido por"),
           QT_TRANSLATE_NOOP("recall", "Aprovado por")}) {
         const double row = top + 9;
-        paragraph(band, m, tr(step), body(), 0, 30, row - 3);
+        paragraph(band, m, translated(step), body(), 0, 30, row - 3);
         for (std::size_t i = 1; i < std::size(columns); ++i)
             band.items.push_back(report::Rule{.left = columns[i].left,
                                               .top = row,
@@ -263,9 +267,9 @@ PdfDocument::PdfDocument(const Pack& pack, Progress& progress, int from, int to)
     m_sections.push_back(identity(m_measure, pack));
 
     const std::vector<Column> balanceColumns = {
-        {"situacao", tr(QT_TRANSLATE_NOOP("recall", "Situação")), 0, 90},
-        {"caixas", tr(QT_TRANSLATE_NOOP("recall", "Caixas")), 91, 115, report::Align::Right},
-        {"kg", tr(QT_TRANSLATE_NOOP("recall", "Kg")), 116, 150, report::Align::Right}};
+        {"situacao", translated(QT_TRANSLATE_NOOP("recall", "Situação")), 0, 90},
+        {"caixas", translated(QT_TRANSLATE_NOOP("recall", "Caixas")), 91, 115, report::Align::Right},
+        {"kg", translated(QT_TRANSLATE_NOOP("recall", "Kg")), 116, 150, report::Align::Right}};
     const auto balanceSections = [&](const std::vector<BalanceLine>& lines, const QString& title) {
         ProgressRows& r = rows(balanceColumns, from, from);
         int standings = 0;
@@ -283,9 +287,10 @@ PdfDocument::PdfDocument(const Pack& pack, Progress& progress, int from, int to)
         check.opening.height =
             paragraph(
                 check.opening, m_measure,
-                tr(QT_TRANSLATE_NOOP(
-                       "recall",
-                       "Conferência: as situações somam %1 caixas e %2 kg; produzidas: %3 caixas e %4 kg."))
+                translated(
+                    QT_TRANSLATE_NOOP(
+                        "recall",
+                        "Conferência: as situações somam %1 caixas e %2 kg; produzidas: %3 caixas e %4 kg."))
                     .arg(standings)
                     .arg(format::grouped(standingsKg))
                     .arg(produced.boxes)
@@ -296,46 +301,48 @@ PdfDocument::PdfDocument(const Pack& pack, Progress& progress, int from, int to)
     };
     if (h.subject == Subject::SupplierLot) {
         balanceSections(pack.balance,
-                        tr(QT_TRANSLATE_NOOP("recall", "Balanço de massa das caixas recebidas")));
-        balanceSections(pack.derivedBalance,
-                        tr(QT_TRANSLATE_NOOP("recall", "Balanço de massa das caixas produzidas com o lote")));
+                        translated(QT_TRANSLATE_NOOP("recall", "Balanço de massa das caixas recebidas")));
+        balanceSections(
+            pack.derivedBalance,
+            translated(QT_TRANSLATE_NOOP("recall", "Balanço de massa das caixas produzidas com o lote")));
     } else {
-        balanceSections(pack.balance, tr(QT_TRANSLATE_NOOP("recall", "Balanço de massa")));
+        balanceSections(pack.balance, translated(QT_TRANSLATE_NOOP("recall", "Balanço de massa")));
     }
 
     report::Section chain;
     chain.opening = chainBand(chainOf(pack), kWidth, m_measure, 8);
-    chain.opening.items.push_back(report::Label{
-        .text =
-            tr(QT_TRANSLATE_NOOP("recall", "Cadeia: origem → abate → lote → pallets → pedidos → clientes")),
-        .box = {.top = 1.5},
-        .font = {.pointSize = 10, .bold = true}});
+    chain.opening.items.push_back(
+        report::Label{.text = translated(QT_TRANSLATE_NOOP(
+                          "recall", "Cadeia: origem → abate → lote → pallets → pedidos → clientes")),
+                      .box = {.top = 1.5},
+                      .font = {.pointSize = 10, .bold = true}});
     m_sections.push_back(std::move(chain));
 
     const std::vector<Column> originColumns = {
-        {"tipo", tr(QT_TRANSLATE_NOOP("recall", "Tipo")), 0, 15},
-        {"data", tr(QT_TRANSLATE_NOOP("recall", "Data")), 16, 31},
-        {"ref", tr(QT_TRANSLATE_NOOP("recall", "Lote / Recepção / O.P.")), 32, 50},
-        {"procedencia", tr(QT_TRANSLATE_NOOP("recall", "Procedência")), 51, 108},
-        {"sif", tr(QT_TRANSLATE_NOOP("recall", "SIF")), 109, 119},
-        {"nota", tr(QT_TRANSLATE_NOOP("recall", "Nota do fornecedor")), 120, 158},
-        {"qtd", tr(QT_TRANSLATE_NOOP("recall", "Qtd.")), 159, 170, report::Align::Right},
-        {"kg", tr(QT_TRANSLATE_NOOP("recall", "Kg")), 171, kWidth, report::Align::Right}};
+        {"tipo", translated(QT_TRANSLATE_NOOP("recall", "Tipo")), 0, 15},
+        {"data", translated(QT_TRANSLATE_NOOP("recall", "Data")), 16, 31},
+        {"ref", translated(QT_TRANSLATE_NOOP("recall", "Lote / Recepção / O.P.")), 32, 50},
+        {"procedencia", translated(QT_TRANSLATE_NOOP("recall", "Procedência")), 51, 108},
+        {"sif", translated(QT_TRANSLATE_NOOP("recall", "SIF")), 109, 119},
+        {"nota", translated(QT_TRANSLATE_NOOP("recall", "Nota do fornecedor")), 120, 158},
+        {"qtd", translated(QT_TRANSLATE_NOOP("recall", "Qtd.")), 159, 170, report::Align::Right},
+        {"kg", translated(QT_TRANSLATE_NOOP("recall", "Kg")), 171, kWidth, report::Align::Right}};
     ProgressRows& origins = rows(originColumns, from, from);
     for (const Origin& o : pack.origins)
         origins.add({o.kind, format::day(o.date), o.reference, o.provenance, o.sif, o.supplierInvoice,
                      number(o.count), o.weight ? format::grouped(*o.weight) : QString()});
-    m_sections.push_back(listing(m_measure, tr(QT_TRANSLATE_NOOP("recall", "Origem (um passo atrás)")),
+    m_sections.push_back(listing(m_measure,
+                                 translated(QT_TRANSLATE_NOOP("recall", "Origem (um passo atrás)")),
                                  originColumns, origins));
 
     const std::vector<Column> customerColumns = {
-        {"cliente", tr(QT_TRANSLATE_NOOP("recall", "Cliente")), 0, 58},
-        {"documento", tr(QT_TRANSLATE_NOOP("recall", "CNPJ / CPF")), 59, 86},
-        {"cidade", tr(QT_TRANSLATE_NOOP("recall", "Cidade / UF")), 87, 118},
-        {"caixas", tr(QT_TRANSLATE_NOOP("recall", "Caixas")), 119, 131, report::Align::Right},
-        {"kg", tr(QT_TRANSLATE_NOOP("recall", "Kg")), 132, 152, report::Align::Right},
-        {"primeira", tr(QT_TRANSLATE_NOOP("recall", "Primeira entrega")), 154, 171},
-        {"ultima", tr(QT_TRANSLATE_NOOP("recall", "Última entrega")), 173, kWidth}};
+        {"cliente", translated(QT_TRANSLATE_NOOP("recall", "Cliente")), 0, 58},
+        {"documento", translated(QT_TRANSLATE_NOOP("recall", "CNPJ / CPF")), 59, 86},
+        {"cidade", translated(QT_TRANSLATE_NOOP("recall", "Cidade / UF")), 87, 118},
+        {"caixas", translated(QT_TRANSLATE_NOOP("recall", "Caixas")), 119, 131, report::Align::Right},
+        {"kg", translated(QT_TRANSLATE_NOOP("recall", "Kg")), 132, 152, report::Align::Right},
+        {"primeira", translated(QT_TRANSLATE_NOOP("recall", "Primeira entrega")), 154, 171},
+        {"ultima", translated(QT_TRANSLATE_NOOP("recall", "Última entrega")), 173, kWidth}};
     ProgressRows& customerRows = rows(customerColumns, from, from);
     for (const Customer& c : customers(pack.deliveries))
         customerRows.add({c.code + QStringLiteral(" - ") + c.name, c.taxId,
@@ -343,7 +350,8 @@ PdfDocument::PdfDocument(const Pack& pack, Progress& progress, int from, int to)
                           QString::number(c.boxes), format::grouped(c.kilograms), format::day(c.first),
                           format::day(c.last)});
     m_sections.push_back(listing(
-        m_measure, tr(QT_TRANSLATE_NOOP("recall", "Clientes alcançados (um passo à frente), por quilos")),
+        m_measure,
+        translated(QT_TRANSLATE_NOOP("recall", "Clientes alcançados (um passo à frente), por quilos")),
         customerColumns, customerRows));
 
     struct Shipment {
@@ -363,43 +371,44 @@ PdfDocument::PdfDocument(const Pack& pack, Progress& progress, int from, int to)
         s.kg += d.weight.value_or(0);
     }
     const std::vector<Column> shipmentColumns = {
-        {"pedido", tr(QT_TRANSLATE_NOOP("recall", "Pedido")), 0, 13},
-        {"tipo", tr(QT_TRANSLATE_NOOP("recall", "Tipo")), 14, 32},
-        {"expedicao", tr(QT_TRANSLATE_NOOP("recall", "Expedição")), 33, 56},
-        {"nota", tr(QT_TRANSLATE_NOOP("recall", "Nota fiscal")), 57, 82},
-        {"faturamento", tr(QT_TRANSLATE_NOOP("recall", "Faturamento")), 83, 106},
-        {"cliente", tr(QT_TRANSLATE_NOOP("recall", "Cliente")), 107, 159},
-        {"caixas", tr(QT_TRANSLATE_NOOP("recall", "Caixas")), 160, 171, report::Align::Right},
-        {"kg", tr(QT_TRANSLATE_NOOP("recall", "Kg")), 172, kWidth, report::Align::Right}};
+        {"pedido", translated(QT_TRANSLATE_NOOP("recall", "Pedido")), 0, 13},
+        {"tipo", translated(QT_TRANSLATE_NOOP("recall", "Tipo")), 14, 32},
+        {"expedicao", translated(QT_TRANSLATE_NOOP("recall", "Expedição")), 33, 56},
+        {"nota", translated(QT_TRANSLATE_NOOP("recall", "Nota fiscal")), 57, 82},
+        {"faturamento", translated(QT_TRANSLATE_NOOP("recall", "Faturamento")), 83, 106},
+        {"cliente", translated(QT_TRANSLATE_NOOP("recall", "Cliente")), 107, 159},
+        {"caixas", translated(QT_TRANSLATE_NOOP("recall", "Caixas")), 160, 171, report::Align::Right},
+        {"kg", translated(QT_TRANSLATE_NOOP("recall", "Kg")), 172, kWidth, report::Align::Right}};
     ProgressRows& shipmentRows = rows(shipmentColumns, from, from);
     for (auto it = shipments.cbegin(); it != shipments.cend(); ++it) {
         const Shipment& s = it.value();
         shipmentRows.add({it.key().section(u'/', 0, 0), s.kind, s.shipped, s.invoice, s.invoiced, s.customer,
                           QString::number(s.boxes), format::grouped(s.kg)});
     }
-    m_sections.push_back(listing(m_measure, tr(QT_TRANSLATE_NOOP("recall", "Expedições e notas fiscais")),
+    m_sections.push_back(listing(m_measure,
+                                 translated(QT_TRANSLATE_NOOP("recall", "Expedições e notas fiscais")),
                                  shipmentColumns, shipmentRows));
 
     const std::vector<Column> boxColumns = {
-        {"caixa", tr(QT_TRANSLATE_NOOP("recall", "Caixa")), 0, 20},
-        {"peso", tr(QT_TRANSLATE_NOOP("recall", "Peso líq. (kg)")), 21, 34, report::Align::Right},
-        {"producao", tr(QT_TRANSLATE_NOOP("recall", "Produção")), 36, 51},
-        {"situacao", tr(QT_TRANSLATE_NOOP("recall", "Situação")), 52, 71},
-        {"operacao", tr(QT_TRANSLATE_NOOP("recall", "Última operação")), 72, 106},
-        {"onde", tr(QT_TRANSLATE_NOOP("recall", "Onde está agora")), 107, kWidth}};
+        {"caixa", translated(QT_TRANSLATE_NOOP("recall", "Caixa")), 0, 20},
+        {"peso", translated(QT_TRANSLATE_NOOP("recall", "Peso líq. (kg)")), 21, 34, report::Align::Right},
+        {"producao", translated(QT_TRANSLATE_NOOP("recall", "Produção")), 36, 51},
+        {"situacao", translated(QT_TRANSLATE_NOOP("recall", "Situação")), 52, 71},
+        {"operacao", translated(QT_TRANSLATE_NOOP("recall", "Última operação")), 72, 106},
+        {"onde", translated(QT_TRANSLATE_NOOP("recall", "Onde está agora")), 107, kWidth}};
     ProgressRows& boxRows = rows(boxColumns, from + span / 10, to);
     for (const Box& b : pack.boxes) {
         // Of a supplier's lot, whether it was received or made of it, under its number.
         const QString group = h.subject != Subject::SupplierLot ? QString()
-                              : b.derived ? tr(QT_TRANSLATE_NOOP("recall", "(O.P. %1)")).arg(b.order)
-                                          : tr(QT_TRANSLATE_NOOP("recall", "(recebida)"));
+                              : b.derived ? translated(QT_TRANSLATE_NOOP("recall", "(O.P. %1)")).arg(b.order)
+                                          : translated(QT_TRANSLATE_NOOP("recall", "(recebida)"));
         boxRows.add({group.isEmpty() ? b.number : b.number + u'\n' + group,
                      b.weight ? format::grouped(*b.weight) : QString(), format::day(b.produced), b.status,
                      b.operationDate ? b.operation + u'\n' + format::dateTime(b.operationDate) : b.operation,
                      b.where});
     }
     m_sections.push_back(listing(m_measure,
-                                 tr(QT_TRANSLATE_NOOP("recall", "Caixas do lote: onde estão agora")),
+                                 translated(QT_TRANSLATE_NOOP("recall", "Caixas do lote: onde estão agora")),
                                  boxColumns, boxRows, true));
     m_sections.push_back(signatures(m_measure));
 }
