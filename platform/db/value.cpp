@@ -171,6 +171,10 @@ QVariant Value::toVariant() const {
     return {};
 }
 
+bool fitsOracleNumber(double v) {
+    return std::isfinite(v) && std::fabs(v) < 1e126;
+}
+
 QString oracleNumberText(double v) {
     if (!std::isfinite(v))
         return v > 0 ? QStringLiteral("~") : (v < 0 ? QStringLiteral("-~") : QString());

@@ -49,4 +49,8 @@ private:
 // Oracle's text for a number: no exponent, no trailing zeros, ".5" for one half.
 QString oracleNumberText(double v);
 
+// Oracle's NUMBER holds finite numbers below 1E126 in magnitude; any other (an infinity, NaN, a larger
+// one) is its numeric overflow (ORA-01426), which every engine reports alike.
+bool fitsOracleNumber(double v);
+
 } // namespace db

@@ -3,6 +3,8 @@
 #include "db/error.h"
 #include "engine_fixture.h"
 
+#include <limits>
+
 namespace {
 
 class Results : public EngineTest {
@@ -183,6 +185,54 @@ TEST_P(Results, TemporaryTablesHoldEachConnectionsOwnRows) {
     q.setSqlText(QStringLiteral("select count(*) from korva.sessao"));
     q.open();
     EXPECT_EQ(q.field(0).asInteger(), 2);
+}
+
+// A number Oracle's NUMBER cannot hold fails the statement that reads it, as Oracle's numeric overflow,
+// on every engine; the largest it holds reads as itself.
+TEST_P(Results, NumbersBeyondOraclesNumberAreItsNumericOverflow) {
+    raw(QStringLiteral("CREATE TABLE T (K INTEGER, N REAL);"
+                       "INSERT INTO T VALUES (1, 1e300), (2, 9e999), (3, -9e999), (4, 1e126), (5, 9.5e125)"),
+        QStringLiteral("CREATE TABLE t (k integer, n numeric);"
+                       "INSERT INTO t VALUES (1, 1e300), (2, 'Infinity'), (3, '-Infinity'), (4, 1e126), "
+                       "(5, 9.5e125), (6, 'NaN')"));
+    const auto reads = [](const QString& oracle, const std::vector<std::pair<QString, db::Value>>& params) {
+        db::Query q;
+        q.setDatabaseName(QStringLiteral("Engine_Base"));
+        q.setSqlText(oracle);
+        for (const auto& [name, value] : params) {
+            db::Param& p = q.paramByName(name);
+            p.value = value;
+            p.bound = true;
+        }
+        try {
+            q.open();
+            q.recordCount();
+            return QStringLiteral("read");
+        } catch (const db::Error& e) {
+            return e.message();
+        }
+    };
+    const QString overflow = QStringLiteral("ORA-01426: numeric overflow");
+    for (int k : {1, 2, 3, 4, 6}) {
+        if (k == 6 && !onPostgres())
+            continue; // the file keeps no NaN: SQLite stores it as NULL
+        EXPECT_EQ(reads(QStringLiteral("select n from t where k = :k"),
+                        {{QStringLiteral("k"), db::Value::integer(k)}}),
+                  overflow)
+            << k;
+    }
+    EXPECT_EQ(reads(QStringLiteral("select n + n from t where k = 5"), {}), overflow);
+    db::Query largest;
+    largest.setDatabaseName(QStringLiteral("Engine_Base"));
+    largest.setSqlText(QStringLiteral("select n from t where k = 5"));
+    largest.open();
+    EXPECT_DOUBLE_EQ(largest.field(0).asFloat(), 9.5e125);
+    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN(), 1e200})
+        EXPECT_EQ(
+            reads(QStringLiteral("select :v from dual"), {{QStringLiteral("v"), db::Value::floating(v)}}),
+            overflow)
+            << v;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Results, ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);

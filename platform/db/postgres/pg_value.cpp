@@ -46,6 +46,12 @@ float readFloat4(const char* data) {
     return f;
 }
 
+Value floatingNumber(double v) {
+    if (!fitsOracleNumber(v))
+        throw Error(ora::kNumericOverflow);
+    return Value::floating(v);
+}
+
 // numeric's wire form: digit count, weight of the first base-10000 digit, sign, display scale, digits.
 Value readNumeric(const char* data, int length) {
     if (length < 8)
@@ -56,8 +62,9 @@ Value readNumeric(const char* data, int length) {
     const int dscale = bigEndian<std::uint16_t>(data + 6);
     if (ndigits < 0 || length < 8 + 2 * ndigits)
         throw Error(QStringLiteral("Malformed numeric value from the server"));
-    if (sign == 0xC000)
-        return Value::floating(std::numeric_limits<double>::quiet_NaN());
+    // NaN and the infinities (0xC000, 0xD000, 0xF000) are numbers Oracle's NUMBER does not have.
+    if (sign == 0xC000 || sign == 0xD000 || sign == 0xF000)
+        throw Error(ora::kNumericOverflow);
     const bool negative = sign == 0x4000;
     // Whole numbers of up to sixteen digits stay exact.
     const bool integral = dscale == 0 && weight >= ndigits - 1 && weight <= 3;
@@ -85,7 +92,7 @@ Value readNumeric(const char* data, int length) {
         text += char('0' + digit % 10);
     }
     text += "e" + std::to_string(4 * (weight + 1));
-    return Value::floating(std::strtod(text.c_str(), nullptr));
+    return floatingNumber(std::strtod(text.c_str(), nullptr));
 }
 
 Value readTimestamp(const char* data, int length, bool withZone) {
@@ -125,12 +132,9 @@ BoundValue bindValue(const Value& v, bool clientIsUtf8) {
     case Value::Type::Float: {
         const double d = v.asFloat();
         b.type = oid::kNumeric;
-        if (std::isnan(d))
-            b.text = "NaN";
-        else if (std::isinf(d))
-            throw Error(ora::kNumericOverflow, QStringLiteral("an infinite number has no NUMBER"));
-        else
-            b.text = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+        if (!fitsOracleNumber(d))
+            throw Error(ora::kNumericOverflow);
+        b.text = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
         break;
     }
     case Value::Type::DateTime:
@@ -165,10 +169,10 @@ Value readBinary(unsigned type, const char* data, int length, bool clientIsUtf8)
         return Value::integer(bigEndian<std::int64_t>(data));
     case oid::kFloat4:
         need(4);
-        return Value::floating(double(readFloat4(data)));
+        return floatingNumber(double(readFloat4(data)));
     case oid::kFloat8:
         need(8);
-        return Value::floating(readFloat8(data));
+        return floatingNumber(readFloat8(data));
     case oid::kNumeric:
         return readNumeric(data, length);
     case oid::kText:

@@ -317,6 +317,8 @@ void SqliteDriver::bind(sqlite3_stmt* stmt, const oracle::Statement& st, const L
             rc = sqlite3_bind_int64(stmt, i + 1, v.asInteger());
             break;
         case Value::Type::Float:
+            if (!fitsOracleNumber(v.asFloat()))
+                throw Error(ora::kNumericOverflow);
             rc = sqlite3_bind_double(stmt, i + 1, v.asFloat());
             break;
         case Value::Type::Text: {
@@ -398,8 +400,13 @@ Value SqliteCursor::column(int i) const {
     switch (sqlite3_column_type(m_stmt, i)) {
     case SQLITE_INTEGER:
         return Value::integer(sqlite3_column_int64(m_stmt, i));
-    case SQLITE_FLOAT:
-        return Value::floating(sqlite3_column_double(m_stmt, i));
+    case SQLITE_FLOAT: {
+        // The file may hold what Oracle could not (1E308, an infinity from a sum): never shown as a number.
+        const double d = sqlite3_column_double(m_stmt, i);
+        if (!fitsOracleNumber(d))
+            throw Error(ora::kNumericOverflow);
+        return Value::floating(d);
+    }
     case SQLITE_TEXT: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
         return Value::text(QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)));
