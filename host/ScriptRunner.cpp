@@ -3,6 +3,7 @@
 #include "DemoLookup.h"
 #include "KeyEvents.h"
 #include "LabelScreenState.h"
+#include "NomesTelaConsulta.h"
 #include "db/error.h"
 #include "sound/recorder.h"
 #include "ui/guard.h"
@@ -116,7 +117,7 @@ void ScriptRunner::step(const ScriptStep& s) {
 
 void ScriptRunner::type(const QString& text) {
     QWidget* w = screen();
-    auto* edit = w ? w->findChild<QLineEdit*>(QStringLiteral("edtCodBar")) : nullptr;
+    auto* edit = w ? w->findChild<QLineEdit*>(nomes::edtCodBar) : nullptr;
     if (!edit)
         throw std::runtime_error("the label query screen is not open");
     m_inputs.append(QJsonObject{{"kind", "type"}, {"text", text}});

@@ -1,5 +1,6 @@
 #include "HostSession.h"
 #include "ModuleLibrary.h"
+#include "NomesTelaConsulta.h"
 #include "boxes.h"
 #include "db/query.h"
 #include "figures.h"
@@ -86,7 +87,7 @@ public:
         m_module->openLabelQuery(false);
         QApplication::processEvents();
         m_screen = labelScreen();
-        m_edit = m_screen->findChild<QLineEdit*>(QStringLiteral("edtCodBar"));
+        m_edit = m_screen->findChild<QLineEdit*>(nomes::edtCodBar);
         if (!m_edit || !m_edit->isEnabled())
             throw std::runtime_error("the barcode edit does not take typed codes at this workstation");
         m_numbers = boxesToScan(QStringLiteral("HOST"), plan.seed * 1000 + std::uint64_t(index));

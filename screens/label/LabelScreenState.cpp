@@ -1,8 +1,11 @@
 #include "LabelScreenState.h"
 
+#include "NomesTelaConsulta.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QLabel>
@@ -10,28 +13,40 @@
 
 namespace {
 
-QString labelText(QWidget* screen, const char* name) {
-    const auto* label = screen->findChild<QLabel*>(QLatin1String(name));
+QString labelText(QWidget* screen, QLatin1StringView name) {
+    const auto* label = screen->findChild<QLabel*>(name);
     return label ? label->text() : QString();
 }
 
+// The box data's captions only: a dialog open over the screen has labels of its own.
 QJsonObject boxData(QWidget* screen) {
     QJsonObject box;
-    for (const QLabel* value : screen->findChildren<QLabel*>()) {
-        const QString caption = value->property("caption").toString();
-        if (!caption.isEmpty())
-            box.insert(caption, value->text());
+    const auto* group = screen->findChild<QWidget*>(nomes::grpDetalhesEtiqueta);
+    if (!group)
+        return box;
+    for (const QLabel* value : group->findChildren<QLabel*>()) {
+        const QVariant caption = value->property("caption");
+        if (caption.typeId() == QMetaType::QString && !caption.toString().isEmpty())
+            box.insert(caption.toString(), value->text());
     }
     return box;
+}
+
+// The objectName of the widget that has the focus in the screen's window; empty when none has.
+QString focus(QWidget* screen) {
+    QWidget* w = screen->window()->focusWidget();
+    if (!w)
+        w = QApplication::focusWidget();
+    return w && (w == screen || screen->isAncestorOf(w)) ? w->objectName() : QString();
 }
 
 QJsonObject status(QWidget* screen) {
     QJsonObject status{{QStringLiteral("visible"), false},
                        {QStringLiteral("color"), QString()},
-                       {QStringLiteral("text"), labelText(screen, "txtStatus")},
-                       {QStringLiteral("mark"), labelText(screen, "lblMarcaStatus")},
-                       {QStringLiteral("word"), labelText(screen, "lblPalavraStatus")}};
-    if (const auto* panel = screen->findChild<QWidget*>(QStringLiteral("pnlStatus"))) {
+                       {QStringLiteral("text"), labelText(screen, nomes::txtStatus)},
+                       {QStringLiteral("mark"), labelText(screen, nomes::lblMarcaStatus)},
+                       {QStringLiteral("word"), labelText(screen, nomes::lblPalavraStatus)}};
+    if (const auto* panel = screen->findChild<QWidget*>(nomes::pnlStatus)) {
         status.insert(QStringLiteral("visible"), panel->isVisibleTo(screen));
         const QString color = panel->palette().color(QPalette::Window).name(QColor::HexRgb);
         status.insert(QStringLiteral("color"), color.toUpper());
@@ -41,7 +56,7 @@ QJsonObject status(QWidget* screen) {
 
 QJsonArray history(QWidget* screen) {
     QJsonArray panels;
-    const auto* view = screen->findChild<QAbstractItemView*>(QStringLiteral("ctrlgrdOperacao"));
+    const auto* view = screen->findChild<QAbstractItemView*>(nomes::ctrlgrdOperacao);
     QAbstractItemModel* model = view ? view->model() : nullptr;
     if (!model)
         return panels;
@@ -70,7 +85,7 @@ QJsonArray history(QWidget* screen) {
 
 // The label-against-database finding as the operator sees it.
 QJsonObject labelCheck(QWidget* screen) {
-    const auto* panel = screen->findChild<QLabel*>(QStringLiteral("lblConferencia"));
+    const auto* panel = screen->findChild<QLabel*>(nomes::lblConferencia);
     return QJsonObject{{QStringLiteral("visible"), panel && panel->isVisibleTo(screen)},
                        {QStringLiteral("text"), panel ? panel->text() : QString()}};
 }
@@ -80,15 +95,16 @@ QJsonObject labelCheck(QWidget* screen) {
 QJsonObject labelScreenState(QWidget* screen) {
     if (!screen)
         return {};
-    const auto* edit = screen->findChild<QLineEdit*>(QStringLiteral("edtCodBar"));
-    const auto* details = screen->findChild<QAbstractButton*>(QStringLiteral("B_DetalhesEtiqueta"));
+    const auto* edit = screen->findChild<QLineEdit*>(nomes::edtCodBar);
+    const auto* details = screen->findChild<QAbstractButton*>(nomes::B_DetalhesEtiqueta);
     const QJsonObject log = QJsonObject::fromVariantMap(screen->property("scanLog").toMap());
     return QJsonObject{
         {QStringLiteral("caption"), screen->windowTitle()},
         {QStringLiteral("edit"), edit ? edit->text() : QString()},
         {QStringLiteral("box"), boxData(screen)},
         {QStringLiteral("status"), status(screen)},
-        {QStringLiteral("address"), labelText(screen, "lblEndereco")},
+        {QStringLiteral("address"), labelText(screen, nomes::lblEndereco)},
+        {QStringLiteral("focus"), focus(screen)},
         {QStringLiteral("details_enabled"), details && details->isEnabled()},
         {QStringLiteral("history"), history(screen)},
         {QStringLiteral("log"), log},

@@ -3,7 +3,8 @@
 # What a scripted run reads from the screen: Qt classes only, so that a host that links its own copy can
 # read a screen that lives in the loaded module.
 add_library(label_screen_state STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/LabelScreenState.h ${CMAKE_CURRENT_LIST_DIR}/LabelScreenState.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/LabelScreenState.h ${CMAKE_CURRENT_LIST_DIR}/LabelScreenState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NomesTelaConsulta.h)
 target_include_directories(label_screen_state PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(label_screen_state PUBLIC Qt6::Widgets)
 
