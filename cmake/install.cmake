@@ -44,25 +44,44 @@ install(FILES ${CMAKE_SOURCE_DIR}/third_party/gs1-syntax-dictionary/LICENSE
   ${CMAKE_SOURCE_DIR}/third_party/gs1-syntax-dictionary/gs1-syntax-dictionary.txt
   DESTINATION ${CE_DOC_DIR}/gs1-syntax-dictionary)
 
+# The menu entry of a station's desktop and its icon.
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/consultaetiqueta.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/consultaetiqueta.svg
+        DESTINATION share/icons/hicolor/scalable/apps)
+
+include(cmake/debian.cmake)
+
 set(CPACK_PACKAGE_NAME ${CE_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Label query module for meat-processing plants, with its host and tools")
-set(CPACK_PACKAGE_DESCRIPTION
-    "The label-query module (libconsultaetiqueta.so) that a plant's enterprise host loads, the development "
-    "host etiqueta-host, the plant database tool plant-db and the serial scanner simulator scanner-sim.")
-set(CE_PACKAGE_CONTACT "Consulta Etiqueta maintainers <root@localhost>"
-    CACHE STRING "Maintainer field of the Debian package")
-set(CPACK_PACKAGE_CONTACT ${CE_PACKAGE_CONTACT})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CE_DEBIAN_RELEASE})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "label query of a meat-processing plant, with its host and tools")
+# Lines of at most 80 characters, as Debian's tools show them; CPack indents each and marks the empty one.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "An operator scans or types the barcode of a box label (a plant's layout or a"
+  "GS1-128 carton code) and sees the box, its status and its whole history, with"
+  "its traceability and storage-address history one click away. The module is a"
+  "shared library that a plant's enterprise host program loads; it works on a"
+  "plant database in an SQLite file or on a PostgreSQL server."
+  ""
+  "The package holds the module, the host etiqueta-host (opens the label query,"
+  "for a person or scripted), the plant database tool plant-db and the serial"
+  "scanner simulator scanner-sim.")
+set(CPACK_PACKAGE_CONTACT ${CE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CE_MAINTAINER})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The screens' Qt texts in the operator's language come from Debian's catalogue of Qt's own texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # dpkg-shlibdeps reads what each installed ELF file links and names the Debian packages that hold those
 # libraries, with their minimum versions; the Qt platform and audio plugins come with libqt6gui6 and
 # libqt6multimedia6, which it finds that way too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
-# Qt's own dialogs (file dialog, message boxes, key names) in the operator's language; no library links it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/cmake/debian/postinst ${CMAKE_SOURCE_DIR}/cmake/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

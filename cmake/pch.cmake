@@ -11,6 +11,9 @@ set(PCH_TARGETS platformdb plantdb screens_label screens_lookup test_db)
 # The libFuzzer build is clang's and builds only a few targets.
 if(NOT ENABLE_FUZZERS)
   foreach(target IN LISTS PCH_TARGETS)
+    if(NOT TARGET ${target})
+      continue() # a test target in a build without tests
+    endif()
     get_target_property(source_dir ${target} SOURCE_DIR)
     if(source_dir MATCHES "^${CMAKE_SOURCE_DIR}/tests/")
       target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/gtest.h)

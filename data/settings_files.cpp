@@ -93,7 +93,7 @@ QString SettingsFiles::describe() const {
     }
     if (m_files.back().origin != QLatin1String("CONSULTAETIQUETA_SETTINGS") &&
         m_files.back().origin != QLatin1String("named"))
-        out += QStringLiteral("  $CONSULTAETIQUETA_SETTINGS  (not set)\n");
+        out += QStringLiteral("  $CONSULTAETIQUETA_SETTINGS  (a file it names, not set)\n");
     return out;
 }
 
