@@ -2,6 +2,7 @@
 
 #include "cursor.h"
 #include "params.h"
+#include "platformdb_export.h"
 #include "server_limits.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ class Session;
 // per-connection state that an Oracle session has (package variables, enabled roles, NLS settings).
 // Statements are Oracle text; each driver runs them with Oracle's meaning. Only the thread that opened a
 // connection may use it.
-class Connection : public std::enable_shared_from_this<Connection> {
+class PLATFORMDB_EXPORT Connection : public std::enable_shared_from_this<Connection> {
 public:
     // A `postgresql://` (or `postgres://`) URI is a server; anything else is a plant database file.
     static bool isServerName(const QString& serverName);
@@ -86,6 +87,6 @@ protected:
 };
 
 // The value of each of a statement's parameters, by upper-cased name; a missing one throws naming it.
-Value boundValue(const ParamList& params, const QString& name);
+PLATFORMDB_EXPORT Value boundValue(const ParamList& params, const QString& name);
 
 } // namespace db

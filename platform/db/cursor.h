@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platformdb_export.h"
 #include "value.h"
 
 #include <QString>
@@ -9,7 +10,7 @@ namespace db {
 
 // The rows of one select as a driver hands them out: stepped forward once, read by position. Whatever
 // engine resource it holds goes back to its connection when the cursor is destroyed.
-class Cursor {
+class PLATFORMDB_EXPORT Cursor {
 public:
     virtual ~Cursor() = default;
     virtual bool step() = 0; // true while a row is there; a failure throws db::Error

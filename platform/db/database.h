@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platformdb_export.h"
 #include "session.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ class Query;
 
 // A database component: registered under an alias in its session; either logs in by itself with its
 // parameter list (lines "name=value") or holds a handle that another party opened.
-class Database : public QObject {
+class PLATFORMDB_EXPORT Database : public QObject {
     Q_OBJECT
 public:
     explicit Database(QObject* parent = nullptr, Session* session = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oracle_errors.h"
+#include "platformdb_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,7 @@ namespace db {
 // support person reads: "ORA-00942: table or view does not exist (the engine's words)". The code is kept
 // apart, so that whoever sorts failures (the scan log, the plant's error catalogue) reads it instead of the
 // text; the detail is the engine's own words, or what the driver adds about where it failed.
-class Error : public std::runtime_error {
+class PLATFORMDB_EXPORT Error : public std::runtime_error {
 public:
     // A text that starts with an Oracle code ("ORA-20001: ...", "PLS-00103: ...") keeps it as its code:
     // the words a stored routine raises, relayed by the engine. Any other text has no code.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platformdb_export.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +15,10 @@ struct Code {
 };
 
 // The full text of one: "ORA-00942: table or view does not exist (detail)".
-QString message(const Code& code, const QString& detail = {}, const QStringList& args = {});
+PLATFORMDB_EXPORT QString message(const Code& code, const QString& detail = {}, const QStringList& args = {});
 // The code at the head of a text that an engine relays ("ORA-20001: ..." raised by a stored routine, an
 // SQL function's own failure), empty when there is none.
-QString leadingCode(const QString& text);
+PLATFORMDB_EXPORT QString leadingCode(const QString& text);
 
 inline constexpr Code kUniqueConstraint{"ORA-00001", "unique constraint violated"};
 inline constexpr Code kUniqueConstraintOf{"ORA-00001", "unique constraint violated (%1)"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platformdb_export.h"
 #include "value.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ struct Param {
     bool bound = false;
 };
 
-class ParamList {
+class PLATFORMDB_EXPORT ParamList {
 public:
     void reset(const QStringList& names);
     int count() const { return int(m_params.size()); }

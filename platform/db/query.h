@@ -2,6 +2,7 @@
 
 #include "cursor.h"
 #include "params.h"
+#include "platformdb_export.h"
 #include "session.h"
 #include "value.h"
 
@@ -21,7 +22,7 @@ class Database;
 
 // A query component: statement text as lines, named parameters, open/exec/close, navigation over rows
 // fetched on demand, fields by name (any case) or position, and cached updates kept in memory.
-class Query : public QObject {
+class PLATFORMDB_EXPORT Query : public QObject {
     Q_OBJECT
 public:
     explicit Query(QObject* parent = nullptr, Session* session = nullptr);

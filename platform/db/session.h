@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platformdb_export.h"
+
 #include <QHash>
 #include <QString>
 #include <cstdint>
@@ -16,7 +18,7 @@ using Handle = std::uintptr_t;
 // A database session: the databases registered under their aliases and the connections opened in it.
 // The registry of sessions and handles lives in this shared library, so a host and the module it loads
 // see the same one.
-class Session {
+class PLATFORMDB_EXPORT Session {
 public:
     explicit Session(const QString& name);
     ~Session();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platformdb_export.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <optional>
@@ -16,13 +18,13 @@ inline constexpr qint64 kSecondsPerDay = 86400;
 
 // Whole seconds from 30 December 1899 00:00:00, the epoch of the module's day counts. Throws db::Error
 // (ORA-01841) for a year outside 1..9999.
-QByteArray encode(qint64 seconds);
+PLATFORMDB_EXPORT QByteArray encode(qint64 seconds);
 // Empty unless the bytes are exactly a valid stored date-time.
-std::optional<qint64> decode(QByteArrayView bytes);
+PLATFORMDB_EXPORT std::optional<qint64> decode(QByteArrayView bytes);
 
 // Day counts (the fraction is the time of day) to whole seconds, as Oracle dates hold; throws db::Error
 // (ORA-01841) for a count no date can have.
-qint64 secondsOfDays(double days);
-double daysOfSeconds(qint64 seconds);
+PLATFORMDB_EXPORT qint64 secondsOfDays(double days);
+PLATFORMDB_EXPORT double daysOfSeconds(qint64 seconds);
 
 } // namespace db::storeddate

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platformdb_export.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -9,10 +11,10 @@
 namespace db {
 
 // Day counts from 30 December 1899; the fraction is the time of day.
-double toDayCount(const QDateTime& dt);
-QDateTime fromDayCount(double days);
+PLATFORMDB_EXPORT double toDayCount(const QDateTime& dt);
+PLATFORMDB_EXPORT QDateTime fromDayCount(double days);
 
-class Value {
+class PLATFORMDB_EXPORT Value {
 public:
     enum class Type { Null, Integer, Float, Text, DateTime };
 
@@ -47,7 +49,7 @@ private:
 };
 
 // Oracle's text for a number: no exponent, no trailing zeros, ".5" for one half.
-QString oracleNumberText(double v);
+PLATFORMDB_EXPORT QString oracleNumberText(double v);
 
 // Oracle's NUMBER holds finite numbers below 1E126 in magnitude; any other (an infinity, NaN, a larger
 // one) is its numeric overflow (ORA-01426), which every engine reports alike.

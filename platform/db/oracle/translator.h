@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platformdb_export.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -59,17 +61,18 @@ struct Translation {
 // Oracle's name of the select's column `index` of `count`, which the engine reports as `reported`: the
 // names of its outermost select list, else the name an inner select list gave it, else the reported one
 // upper-cased (the plant's columns).
-QString columnName(const Statement& select, int index, int count, const QString& reported);
+PLATFORMDB_EXPORT QString columnName(const Statement& select, int index, int count, const QString& reported);
 
 // Rewrites one Oracle statement so that the catalog's engine runs it with Oracle's meaning. Throws db::Error
 // naming any construct it does not support.
-Translation translate(const QString& oracleText, const Catalog& catalog, const Target& target = {});
+PLATFORMDB_EXPORT Translation translate(const QString& oracleText, const Catalog& catalog,
+                                        const Target& target = {});
 
 // The names of a statement's parameters (":name", ":1") as first written, in order, one name once whatever
 // its case; read by the same lexer as translate(), but never failing: text it cannot read ends the list.
-QStringList parameterNames(const QString& oracleText);
+PLATFORMDB_EXPORT QStringList parameterNames(const QString& oracleText);
 
 // "SALES.ORDER_LINE" -> the SQLite table name that holds it (PostgreSQL: sales.order_line).
-QString tableName(const QString& schema, const QString& object);
+PLATFORMDB_EXPORT QString tableName(const QString& schema, const QString& object);
 
 } // namespace db::oracle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platformdb_export.h"
+
 #include <QString>
 
 namespace db::postgres {
@@ -8,7 +10,7 @@ namespace db::postgres {
 // schema `oracle_compat` (CREATE OR REPLACE throughout: running it again updates them). The driver runs it
 // on a database that lacks them or holds an older version; whoever builds a plant database may run it
 // first, so that logins without the right to create need none.
-QString oracleCompatScript();
+PLATFORMDB_EXPORT QString oracleCompatScript();
 constexpr int kOracleCompatVersion = 3;
 
 } // namespace db::postgres

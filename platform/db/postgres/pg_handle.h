@@ -4,6 +4,7 @@
 #include "../oracle/translator.h"
 #include "../server_limits.h"
 #include "../value.h"
+#include "platformdb_export.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -22,7 +23,7 @@ namespace db::postgres {
 // text takes the type of the number or text it meets, as Oracle converts it), and inside a transaction each
 // statement runs in a savepoint, so that a failing one leaves the transaction usable. Only the thread that
 // opened it may use it.
-class PgHandle {
+class PLATFORMDB_EXPORT PgHandle {
 public:
     // Logs in; `uri` is a postgresql:// URI, user and password (when not empty) override the URI's. The
     // login, each lock wait and each statement end after `limits` (a URI's own connect_timeout or

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platformdb_export.h"
+
 #include <QString>
 
 namespace db::postgres {
@@ -9,6 +11,6 @@ namespace db::postgres {
 // list "NAME TEXT NOT NULL, N_VALUE REAL"). The table lives in the session's pg_temp schema under the
 // whole dotted name in lower case, as the PostgreSQL output names it. Throws db::Error naming a column
 // type or clause that it does not know.
-QString createTemporaryTable(const QString& dottedName, const QString& columns);
+PLATFORMDB_EXPORT QString createTemporaryTable(const QString& dottedName, const QString& columns);
 
 } // namespace db::postgres

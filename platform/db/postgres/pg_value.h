@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../value.h"
+#include "platformdb_export.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,10 +25,10 @@ struct BoundValue {
 // Text goes as text (empty text as an untyped NULL: Oracle keeps no empty text), numbers as numeric, never
 // float8, so that comparisons with NUMBER columns keep their indexes; date-times as timestamp in whole
 // seconds.
-BoundValue bindValue(const Value& v, bool clientIsUtf8);
+PLATFORMDB_EXPORT BoundValue bindValue(const Value& v, bool clientIsUtf8);
 
 // Reads one column of a result in binary format. Throws db::Error for a type that the driver does not
 // read, naming it. Text arrives in the client encoding.
-Value readBinary(unsigned type, const char* data, int length, bool clientIsUtf8);
+PLATFORMDB_EXPORT Value readBinary(unsigned type, const char* data, int length, bool clientIsUtf8);
 
 } // namespace db::postgres

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../value.h"
+#include "platformdb_export.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,14 +27,14 @@ public:
 
 // Registers the functions that the translated statements call (and the Oracle versions of SQLite's
 // built-ins whose meaning differs) on one connection.
-void registerFunctions(sqlite3* db, FunctionHost* host);
+PLATFORMDB_EXPORT void registerFunctions(sqlite3* db, FunctionHost* host);
 
 // Shared conversions, also used by the connection when it binds and reads values.
-Value fromSqlite(sqlite3_value* v);
-void resultValue(sqlite3_context* ctx, const Value& v);
+PLATFORMDB_EXPORT Value fromSqlite(sqlite3_value* v);
+PLATFORMDB_EXPORT void resultValue(sqlite3_context* ctx, const Value& v);
 
 // TO_CHAR with a mask, as Oracle formats; exposed for tests.
-QString formatNumber(double v, const QString& mask);
-QString formatDate(double days, const QString& mask);
+PLATFORMDB_EXPORT QString formatNumber(double v, const QString& mask);
+PLATFORMDB_EXPORT QString formatDate(double days, const QString& mask);
 
 } // namespace db::oracle

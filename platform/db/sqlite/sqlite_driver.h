@@ -3,6 +3,7 @@
 #include "../connection.h"
 #include "../oracle/translator.h"
 #include "functions.h"
+#include "platformdb_export.h"
 
 #include <QHash>
 #include <QSet>
@@ -90,6 +91,6 @@ private:
 
 // The SQLite handle of a connection to a file, for tools and tests that work on the file itself; throws
 // db::Error for a connection of another engine.
-sqlite3* sqliteHandle(Connection& connection);
+PLATFORMDB_EXPORT sqlite3* sqliteHandle(Connection& connection);
 
 } // namespace db
