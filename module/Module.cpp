@@ -123,7 +123,8 @@ void libExit() {
 
 void unload() {
     g_application.reset();
-    g_state = State::Unloaded;
+    if (g_state != State::Released)
+        g_state = State::Unloaded;
 }
 
 } // namespace module

@@ -59,4 +59,10 @@ KORVA_EXPORT void Ex_F_ConsultaEtiqueta(std::int32_t /*unused*/, std::uint8_t mo
 
 KORVA_EXPORT void LibExit() {
     module::libExit();
+    // The application that the module made for a host without one goes now, while Qt is whole: a host
+    // that never unloads the library ends with Qt's own globals gone before the library's destructor runs.
+    if (g_ownApplication) {
+        module::unload();
+        g_ownApplication.reset();
+    }
 }
