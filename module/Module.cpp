@@ -123,8 +123,7 @@ void libExit() {
 
 void unload() {
     g_application.reset();
-    if (g_state != State::Released)
-        g_state = State::Unloaded;
+    g_state = State::Unloaded;
 }
 
 } // namespace module

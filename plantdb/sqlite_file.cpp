@@ -1,5 +1,6 @@
 #include "sqlite_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -133,6 +134,10 @@ SqliteFile SqliteFile::create(const QString& path) {
     SqliteFile file(raw, true);
     if (rc != SQLITE_OK)
         throw BuildError(QStringLiteral("Cannot create %1: %2").arg(path, raw ? lastError(raw) : QString()));
+    // Before the first row: the file keeps the login hashes, and its log and index files beside it take
+    // its rights.
+    if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw BuildError(QStringLiteral("Cannot make %1 readable by its owner only").arg(path));
     return file;
 }
 

@@ -3,6 +3,7 @@
 #include "db/sqlite/functions.h"
 
 #include <QFile>
+#include <sqlite3.h>
 
 std::string engineName(const ::testing::TestParamInfo<Engine>& info) {
     return info.param == Engine::Postgres ? "Postgres" : "Sqlite";
@@ -15,8 +16,11 @@ void EngineTest::SetUp() {
     } else {
         ASSERT_TRUE(m_dir.isValid());
         m_serverName = m_dir.filePath(QStringLiteral("plant.db"));
-        QFile file(m_serverName);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)); // an empty file is an empty database
+        // A database without tables yet; an empty file is refused as no plant.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(m_serverName.toUtf8().constData(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
     }
     m_database = std::make_unique<db::Database>();
     m_database->setDatabaseName(QStringLiteral("Engine_Base"));

@@ -53,6 +53,8 @@ protected:
         const QString path = m_dir.filePath(QStringLiteral("plant.db"));
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+        // A database without tables yet; an empty file is refused as no plant.
+        sqlite3_exec(raw, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
         m_database = std::make_unique<db::Database>();
         m_database->setDatabaseName(QStringLiteral("Oracle_E2E"));

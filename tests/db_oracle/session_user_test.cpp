@@ -15,6 +15,8 @@ TEST(SessionUser, IsTheLoginNameInUpperCase) {
     const QString path = dir.filePath(QStringLiteral("plant.db"));
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    // A database without tables yet; an empty file is refused as no plant.
+    sqlite3_exec(raw, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
 
     const struct {

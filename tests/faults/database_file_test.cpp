@@ -64,6 +64,8 @@ const Spoiled spoiled[] = {
      },
      "ORA-01578"},
     {"header only", [](const QString& p) { writeAll(p, readAll(p).left(100)); }, "ORA-01578"},
+    // Given by mistake: refused as no plant, and not made into a database.
+    {"empty", [](const QString& p) { writeAll(p, {}); }, "ORA-12154"},
     {"cut in half",
      [](const QString& p) {
          const QByteArray all = readAll(p);

@@ -49,6 +49,14 @@ TEST_F(Builder, AFailedBuildLeavesNothingBehindAndTheOldFileAsItWas) {
     EXPECT_EQ(folder(), QStringList{QStringLiteral("plant.db")});
 }
 
+// The file keeps the login hashes: its owner alone reads it, whatever the umask.
+TEST_F(Builder, ThePlantFileIsTheOwnersAlone) {
+    const QString path = file(QStringLiteral("private.db"));
+    plantdb::createDatabase(path, {}, freshSettings());
+    EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(Builder, RefusesNonsense) {
     plantdb::BuildOptions negative;
     negative.content = plantdb::Content::Generated;
@@ -92,7 +100,7 @@ TEST_F(Builder, SecretsAreStoredOnlyAsSaltedHashes) {
 
 TEST_F(Builder, BuildsOnAnOpenConnectionToo) {
     const QString path = file(QStringLiteral("plant.db"));
-    plantdb::SqliteFile::create(path); // an empty database file
+    plantdb::SqliteFile::create(path).exec(QStringLiteral("PRAGMA user_version = 0")); // no tables yet
     const InstallationSettings s = freshSettings();
     db::Session session(QStringLiteral("builder-test"));
     auto connection = db::Connection::open(session, path, QString(), QString());

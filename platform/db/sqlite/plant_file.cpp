@@ -76,6 +76,14 @@ void runSingle(sqlite3* db, const QString& sql) {
 } // namespace
 
 sqlite3* openPlantFile(const QString& path) {
+    // SQLite takes an empty file for a new database and would write to it: refused before anything is
+    // written, so a file given by mistake stays as it was.
+    const auto notAPlant = [&](const QString& why) {
+        return Error(ora::kUnknownConnectIdentifier,
+                     QStringLiteral("%1 is not a plant database: %2").arg(path, why));
+    };
+    if (QFileInfo(path).size() == 0)
+        throw notAPlant(QStringLiteral("the file is empty"));
     Handle db = openHandle(path.toUtf8(), SQLITE_OPEN_READWRITE, path);
     int rc = setUp(db.get());
     if (rc != SQLITE_OK && lacksSharedIndex(rc) && sqlite3_db_readonly(db.get(), "main") == 1) {
