@@ -160,6 +160,77 @@ INSTANTIATE_TEST_SUITE_P(
              {naoLocalizada},
              "none"}));
 
+// Cartons built from the meat industry's labelling guidelines, each carrying demo box 25031001001 as its
+// serial, typed or scanned: each finds its box; what it says that the database holds otherwise, or what
+// GS1 asks for and it lacks, is shown beside the box.
+struct Carton {
+    const char* nome;
+    bool lido;
+    QString codigo;
+    QStringList diferencas = {}; // "item: label | database"
+    QStringList avisos = {};
+};
+
+class CartoesDeCarne : public PlantScreen, public ::testing::WithParamInterface<Carton> {};
+
+TEST_P(CartoesDeCarne, AchamACaixaDoSerial) {
+    const Carton& c = GetParam();
+    TelaConsulta& t = abrir();
+    if (c.lido) {
+        t.ComDataPacket2Packet(c.codigo);
+    } else {
+        digitar(QString());
+        teclar(t.edtCodBar(), c.codigo);
+        enter();
+    }
+    EXPECT_TRUE(alertas().isEmpty()) << alertas().join(u'\n').toStdString() << " "
+                                     << t.leitura().mensagem.toStdString();
+    ASSERT_TRUE(t.Q_LoteEntrada()->active() && !t.Q_LoteEntrada()->isEmpty())
+        << t.leitura().mensagem.toStdString();
+    EXPECT_EQ(t.Q_LoteEntrada()->field(QStringLiteral("NUMERO_CAIXA")).asText(), caixa);
+    EXPECT_EQ(t.leitura().regra, LeituraCodigo::Regra::Gs1);
+    EXPECT_EQ(t.leitura().numeroCaixa, caixa);
+    QStringList diferencas;
+    for (const conferencia::Diferenca& d : t.leitura().diferencas)
+        diferencas << d.item + QStringLiteral(": ") + d.etiqueta + QStringLiteral(" | ") + d.cadastro;
+    EXPECT_EQ(diferencas, c.diferencas);
+    EXPECT_EQ(t.lblConferencia()->isVisible(), !c.diferencas.isEmpty());
+    EXPECT_EQ(t.leitura().gs1.avisos, c.avisos);
+    // The box number is marked where the code carries it.
+    const LeituraCodigo& l = t.leitura();
+    EXPECT_EQ(l.bruto.mid(l.inicioNumero, l.tamanhoNumero), caixa);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cartoes, CartoesDeCarne,
+    ::testing::Values(
+        Carton{"production date and net weight, printed", false,
+               "(01)14912345000108(3102)002435(11)250310(21)" + caixa},
+        Carton{"an AI in parentheses ends the lot", false, "(01)17891234100204(10)200(11)250310(21)" + caixa},
+        Carton{"an internal AI after the serial", false, "(01)17891234100204(21)" + caixa + "(90)A1"},
+        Carton{"a repeated AI with its value", false, "(01)17891234100204(10)200(10)200(21)" + caixa},
+        Carton{"kg beside lb", false, "(01)17891234100204(3102)002435(3202)005368(21)" + caixa},
+        Carton{"GS1 DataMatrix: meat cut, gross weight, production time, sell by, price", true,
+               "]d2" + gtin + "7002EAB1" + gs + "3301000252" + "3102002435" + "16250401" + "800825031008" +
+                   gs + "3922123" + gs + "21" + caixa},
+        Carton{"GS1 QR Code", true, "]Q3" + gtin + "3103024350" + "11250310" + "13250310" + "21" + caixa},
+        Carton{"GS1 DataBar", true, "]e0" + gtin + "3103024350" + "21" + caixa},
+        Carton{"GS1 DotCode", true, "]J1" + gtin + "17250509" + "21" + caixa},
+        Carton{"an SSCC carton: the serial's GTIN is missing",
+               true,
+               "]C100106141412345678908" + QStringLiteral("3301000252") + "21" + caixa,
+               {},
+               {"AI (21) pede (01) ou (03) ou (8006)"}},
+        Carton{"Digital Link typed", false,
+               "https://id.example.com/01/17891234100204/10/200/21/" + caixa + "?17=250509&3103=024350"},
+        Carton{"Digital Link behind ]Q1", true,
+               "]Q1https://brand.example/p/01/17891234100204/21/" + caixa + "?11=250310"},
+        Carton{"relabelled: production and label dates, gross weight",
+               false,
+               "(01)17891234100204(11)250311(13)250312(3401)000560(21)" + caixa,
+               {"Peso Bruto: 56,0 lb | 55,56 lb", "Data Produção: 11/03/2025 | 10/03/2025",
+                "Emissão: 12/03/2025 | 10/03/2025"}}));
+
 TEST_F(PlantScreen, UmSeparadorDigitadoComoCtrlColcheteEntraNoCampo) {
     TelaConsulta& t = abrir();
     digitar(QStringLiteral("01"));
