@@ -1,13 +1,15 @@
 // bench-recall: the recall pack of one of the largest lots of the generated plant, both files written, as
-// the label screen writes them. Prints one line:
+// the label screen writes them, beside the pack's statements run by raw SQLite. Prints one line:
 //
-//   boxes_in_lot=N seconds=S peak_mb=M
+//   boxes_in_lot=N seconds=S gather_seconds=G raw_seconds=R ratio=Q peak_mb=M
 //
 //   bench-recall [--boxes 1000000] [--seed 1] [--runs 5] [--dir FOLDER]
 //
-// seconds is the median of the runs, from the box to both files in place; peak_mb the process's peak
-// resident memory. The plant is built once in FOLDER (default: bench-scan in the temporary folder, shared
-// with bench-scan) and found there by later runs. Notes go to the error output.
+// seconds is the median of the runs, from the box to both files in place; gather_seconds the median of its
+// first part, the pack read from the plant; raw_seconds the median of the same statements translated,
+// prepared once and stepped to their end on a raw SQLite handle of their own; ratio gather/raw; peak_mb
+// the process's peak resident memory. The plant is built once in FOLDER (default: bench-scan in the temporary
+// folder, shared with bench-scan) and found there by later runs. Notes go to the error output.
 
 #include "RecallFiles.h"
 #include "RecallGather.h"
@@ -16,6 +18,8 @@
 #include "db/query.h"
 #include "memory.h"
 #include "plant_cache.h"
+#include "raw_statements.h"
+#include "recallsql.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -35,6 +39,9 @@ void say(const QString& line) {
 struct Lot {
     double box = 0; // ID_LOTE_ENTRADA of one of its boxes
     long long boxes = 0;
+    double order = 0;
+    double product = 0;
+    double produced = 0; // of that box
 };
 
 // The lot with the most boxes among the production orders of the plant's last months.
@@ -50,7 +57,37 @@ Lot largestLot() {
     q.open();
     if (q.isEmpty())
         throw std::runtime_error("the plant holds no lot");
-    return {q.field(QStringLiteral("caixa")).asFloat(), q.field(QStringLiteral("caixas")).asInteger()};
+    Lot lot{q.field(QStringLiteral("caixa")).asFloat(), q.field(QStringLiteral("caixas")).asInteger(),
+            q.field(QStringLiteral("id_tabela_pcp")).asFloat(),
+            q.field(QStringLiteral("sequencial_produto")).asFloat()};
+    db::Query d;
+    d.setDatabaseName(kSharedConnectionAlias);
+    d.setSqlText(QStringLiteral("select nvl(data_abate, data_producao) d from korva_pcp.lote_entrada "
+                                "where id_lote_entrada = :id"));
+    d.setFloat(QStringLiteral("id"), lot.box);
+    d.open();
+    lot.produced = d.field(0).asDateTime();
+    return lot;
+}
+
+// The statements the pack of a production lot reads, on the bare engine: in seconds.
+double rawGather(RawStatements& raw, const Lot& lot) {
+    using recallsql::Lot;
+    const QHash<QString, db::Value> values{
+        {QStringLiteral("ID_LOTE_ENTRADA"), db::Value::floating(lot.box)},
+        {QStringLiteral("ID_TABELA_PCP"), db::Value::floating(lot.order)},
+        {QStringLiteral("SEQUENCIAL_PRODUTO"), db::Value::floating(lot.product)},
+        {QStringLiteral("DATA_ABATE"), db::Value::dateTime(lot.produced)}};
+    const std::pair<const char*, QString> statements[] = {
+        {"key", recallsql::lotKey()},
+        {"header", recallsql::lotHeader()},
+        {"origins", recallsql::lotOrigins()},
+        {"boxes", recallsql::lotBoxes(Lot::Production)},
+        {"deliveries", recallsql::lotDeliveries(Lot::Production)}};
+    double ms = 0;
+    for (const auto& [name, text] : statements)
+        ms += raw.select(QString::fromLatin1(name), text, values).wall;
+    return ms / 1000;
 }
 
 int run(const QCommandLineParser& parser) {
@@ -70,7 +107,8 @@ int run(const QCommandLineParser& parser) {
     const Lot lot = largestLot();
     say(QStringLiteral("lot of box id %1: %2 boxes").arg(lot.box).arg(lot.boxes));
 
-    std::vector<double> seconds;
+    RawStatements raw(plant.database);
+    std::vector<double> seconds, gathered, rawSeconds;
     long long shown = 0;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir folder;
@@ -78,8 +116,10 @@ int run(const QCommandLineParser& parser) {
         QElapsedTimer clock;
         clock.start();
         const recall::Pack pack = recall::gather(lot.box, progress, 400);
+        gathered.push_back(double(clock.nsecsElapsed()) / 1e9);
         const recall::Written written = recall::writeFiles(pack, folder.path(), progress, 400);
         seconds.push_back(double(clock.nsecsElapsed()) / 1e9);
+        rawSeconds.push_back(rawGather(raw, lot));
         shown = static_cast<long long>(pack.boxes.size());
         say(QStringLiteral("run %1: %2 s, %3 deliveries, %4 pages")
                 .arg(i + 1)
@@ -87,10 +127,15 @@ int run(const QCommandLineParser& parser) {
                 .arg(pack.deliveries.size())
                 .arg(written.pages));
     }
-    std::sort(seconds.begin(), seconds.end());
-    const double median = seconds[seconds.size() / 2];
-    std::printf("boxes_in_lot=%lld seconds=%.2f peak_mb=%.1f\n", shown, median,
-                double(peakResidentKb()) / 1024.0);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double gather = median(gathered), bare = median(rawSeconds);
+    std::printf(
+        "boxes_in_lot=%lld seconds=%.2f gather_seconds=%.3f raw_seconds=%.3f ratio=%.2f peak_mb=%.1f\n",
+        shown, median(seconds), gather, bare, bare > 0 ? gather / bare : 0.0,
+        double(peakResidentKb()) / 1024.0);
     return 0;
 }
 

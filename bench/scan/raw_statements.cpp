@@ -8,6 +8,7 @@
 #include "statement_trace.h"
 
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -261,6 +262,15 @@ QList<QPair<QString, QString>> RawStatements::statements() const {
     for (const Prepared& p : m_prepared)
         list.append({p.name, QString::fromUtf8(sqlite3_sql(p.stmt))});
     return list;
+}
+
+Elapsed RawStatements::select(const QString& name, const QString& oracleText, const Values& values) {
+    auto it =
+        std::find_if(m_prepared.begin(), m_prepared.end(), [&](const Prepared& p) { return p.name == name; });
+    const Prepared p = it != m_prepared.end() ? *it : prepare(name, oracleText, m_host->catalog());
+    const Stopwatch clock;
+    run(p, values);
+    return clock.elapsed();
 }
 
 void RawStatements::run(const Prepared& p, const Values& values) {

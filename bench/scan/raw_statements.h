@@ -40,6 +40,10 @@ public:
     // The statements SQLite starts during lookup(code, numero), by their SQLite text.
     QHash<QString, int> tracedLookup(const QString& code, const QString& numero);
 
+    // Any select of the module's, prepared once under `name` and stepped to its end with `values` (by
+    // upper-cased parameter name); the time the steps took. The yardstick of other benchmarks' statements.
+    Elapsed select(const QString& name, const QString& oracleText, const QHash<QString, db::Value>& values);
+
     // Each prepared statement by name with its SQLite text.
     QList<QPair<QString, QString>> statements() const;
 
