@@ -1474,5 +1474,9 @@
         <source>Caixas do lote: onde estão agora</source>
         <translation>The lot's boxes: where they are now</translation>
     </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
 </context>
 </TS>

@@ -1474,5 +1474,9 @@
         <source>Caixas do lote: onde estão agora</source>
         <translation>Cajas del lote: dónde están ahora</translation>
     </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
 </context>
 </TS>

@@ -1474,5 +1474,9 @@
         <source>Caixas do lote: onde estão agora</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Recebidas</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 </TS>

@@ -315,7 +315,7 @@ TEST_F(RecallPlant, ABoughtInBoxRecallsItsSuppliersLot) {
                                      "25031001070: 10 - ESTOQUE PRODUTO ACABADO"}));
 
     // The received boxes and the boxes made of them balance apart: the kilograms of one are in the other.
-    EXPECT_EQ(describeBalance(pack).value(0), "Produzidas:2:121.20");
+    EXPECT_EQ(describeBalance(pack).value(0), "Recebidas:2:121.20");
     EXPECT_EQ(describeBalance(pack).value(1), "Em estoque, livres:1:20.00");
     EXPECT_EQ(describeBalance(pack).value(8), "Consumidas em O.P.:1:101.20");
     expectStandingsAddUp(pack.balance);

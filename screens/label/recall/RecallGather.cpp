@@ -375,8 +375,10 @@ Pack gather(double idLoteEntrada, Progress& progress, int upTo) {
     locate(pack);
     describeLot(pack);
     pack.balance = balance(pack.boxes);
-    if (!production)
+    if (!production) {
+        pack.balance.front().label = QCoreApplication::translate("recall", "Recebidas");
         pack.derivedBalance = balance(pack.boxes, true);
+    }
     return pack;
 }
 

@@ -93,6 +93,8 @@ report::Section listing(const report::Measure& m, const QString& title, const st
                                               .align = c.align});
     }
     s.opening.items.push_back(report::Rule{.top = bottom + 0.3, .width = kWidth, .thickness = 0.2});
+    // A hairline between rows, so that a row of several lines reads as one.
+    s.detail.items.push_back(report::Rule{.top = 0, .width = kWidth, .thickness = 0.05});
     s.opening.height = bottom + 1;
     s.detail.height = 3.6;
     s.rows = &rows;
