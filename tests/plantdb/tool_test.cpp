@@ -60,8 +60,12 @@ TEST_F(Tool, HelpAndBadCommands) {
 
 TEST_F(Tool, CreateCompletesTheSettingsAndKeepsAnExistingFile) {
     const QString path = file(QStringLiteral("plant.db"));
-    const ToolRun first = run({QStringLiteral("create"), path, QStringLiteral("--boxes"),
-                               QStringLiteral("200"), QStringLiteral("--seed"), QStringLiteral("3")});
+    // Named on the command line: a development build's own settings file, which a demo run beside these
+    // programs may have filled, would otherwise already hold the secrets.
+    const QString named = QStringLiteral("--settings");
+    const ToolRun first =
+        run({QStringLiteral("create"), path, QStringLiteral("--boxes"), QStringLiteral("200"),
+             QStringLiteral("--seed"), QStringLiteral("3"), named, settings()});
     ASSERT_EQ(first.code, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.contains(QLatin1String("time: ")));
     EXPECT_TRUE(first.out.contains(QLatin1String("size: ")));
@@ -71,10 +75,10 @@ TEST_F(Tool, CreateCompletesTheSettingsAndKeepsAnExistingFile) {
     EXPECT_FALSE(first.out.contains(s.password)) << "secrets are never printed";
     EXPECT_FALSE(first.out.contains(s.rolePassword));
 
-    const ToolRun again = run({QStringLiteral("create"), path});
+    const ToolRun again = run({QStringLiteral("create"), path, named, settings()});
     EXPECT_EQ(again.code, 1);
     EXPECT_TRUE(again.err.contains(QLatin1String("--force")));
-    EXPECT_EQ(run({QStringLiteral("create"), path, QStringLiteral("--force")}).code, 0);
+    EXPECT_EQ(run({QStringLiteral("create"), path, QStringLiteral("--force"), named, settings()}).code, 0);
     EXPECT_EQ(InstallationSettings::load(settings()).rolePassword, s.rolePassword) << "secrets are made once";
 }
 
