@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scan_settings.h"
+
 #include <QDateTime>
 #include <QString>
 #include <chrono>
@@ -20,7 +22,7 @@ struct Relogio {
 // and starts a new window. A window of zero lets everything through.
 class JanelaDuplicados {
 public:
-    explicit JanelaDuplicados(std::chrono::milliseconds janela = std::chrono::milliseconds(800))
+    explicit JanelaDuplicados(std::chrono::milliseconds janela = ScanSettings::defaultDuplicateWindow)
         : m_janela(janela) {}
 
     std::chrono::milliseconds janela() const { return m_janela; }

@@ -1,6 +1,7 @@
 #include "SinalLeitura.h"
 
-#include <QStringList>
+#include "OperacoesBloqueantes.h"
+
 #include <array>
 
 namespace leitura {
@@ -32,12 +33,7 @@ QString nomeDesfecho(Desfecho desfecho) {
 }
 
 SituacaoCaixa situacaoCaixa(const QString& operacao, std::int64_t cor) {
-    static const QStringList bloqueantes = {
-        QStringLiteral("Produção Bloqueada"),          QStringLiteral("Estorno Produção"),
-        QStringLiteral("Excluída - Devolução Física"), QStringLiteral("Excluída - Recepção de Produtos"),
-        QStringLiteral("Cancelada em Inventário"),     QStringLiteral("Cancelada"),
-    };
-    if (bloqueantes.contains(operacao.trimmed(), Qt::CaseInsensitive))
+    if (bloqueio::bloqueante(operacao))
         return SituacaoCaixa::Bloqueada;
     return cor == 0 ? SituacaoCaixa::Liberada : SituacaoCaixa::Atencao;
 }

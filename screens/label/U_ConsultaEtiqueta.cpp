@@ -24,6 +24,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -306,6 +307,12 @@ bool TF_ConsultaEtiqueta::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ui->edtCodBar && event->type() == QEvent::KeyPress &&
         teclaGs(*static_cast<QKeyEvent*>(event)))
         return true;
+    if (watched == m_ui->edtCodBar && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        // Clicked back into: the whole text selected, so the next code replaces it instead of joining it.
+        // After the click, which would place the cursor.
+        QTimer::singleShot(0, m_ui->edtCodBar, &QLineEdit::selectAll);
+    }
     if (watched == m_ui->edtCodBar && event->type() == QEvent::FocusOut) {
         // Leaving the edit for another control of this screen; switching windows is no exit.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();

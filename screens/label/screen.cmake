@@ -53,4 +53,4 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeitura.ui)
 target_include_directories(screens_label PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(screens_label PUBLIC
-  gs1 screens_base screens_label_details screens_recall platformfiles platformserial platformui platformsound platformdb moduledata installation_settings routines label_statements Qt6::Widgets)
+  gs1 screens_base screens_label_details screens_recall label_blocking platformfiles platformserial platformui platformsound platformdb moduledata installation_settings routines label_statements Qt6::Widgets)

@@ -246,6 +246,31 @@ TEST_F(HostRun, BadStepsEndInAClearErrorAndAFailedRun) {
 } // namespace
 
 // The reading inspector (F7) and the state's `reading`: what a plant layout and what GS1 made of a code.
+// A typed code is one read: one sound, one entry of the log, the focus back in the edit. Any character can
+// be typed; digits of another script are no digits of a layout. The state's box holds the 17 captions of
+// the box data, also while the reading inspector is open over the screen.
+TEST_F(HostRun, ATypedCodeIsReadOnceAndAnyCharacterCanBeTyped) {
+    const HostResult r = host({"--station", "MANUAL01", "--type", "25031001061", "--type",
+                               QString::fromUtf8("٢٥٠٣١٠٠١٠٠١"), "--key", "F7"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(texts(r.state.value("sounds").toArray(), {}), (QStringList{"alert", "error"}));
+    EXPECT_EQ(texts(r.state.value("alerts").toArray(), "text"),
+              QStringList{QString::fromUtf8("Código de barra inválido !")});
+    const QJsonObject counts = r.state.value("log").toObject().value("counts").toObject();
+    EXPECT_EQ(counts.value("found").toInt(), 1);
+    EXPECT_EQ(counts.value("invalid").toInt(), 1);
+    EXPECT_EQ(r.state.value("edit").toString(), QString::fromUtf8("٢٥٠٣١٠٠١٠٠١"));
+    EXPECT_EQ(r.state.value("focus").toString(), "edtCodBar");
+    const QJsonObject box = r.state.value("box").toObject();
+    EXPECT_EQ(box.size(), 17);
+    EXPECT_FALSE(box.contains("true"));
+    for (auto it = box.begin(); it != box.end(); ++it)
+        EXPECT_TRUE(it.value().toString().isEmpty()) << it.key().toStdString();
+    EXPECT_FALSE(r.state.value("status").toObject().value("visible").toBool());
+    EXPECT_TRUE(r.state.value("history").toArray().isEmpty());
+    EXPECT_EQ(r.state.value("reading").toObject().value("outcome").toString(), "invalid");
+}
+
 TEST_F(HostRun, TheReadingFactsOfAPlantCodeAndOfAGs1Code) {
     HostResult r = host(
         {"--station", "MANUAL01", "--type", "10020110032500012503100100110100243509052501", "--key", "F7"});

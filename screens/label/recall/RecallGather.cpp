@@ -1,5 +1,6 @@
 #include "RecallGather.h"
 
+#include "OperacoesBloqueantes.h"
 #include "RecallFormat.h"
 #include "RecallWhere.h"
 #include "U_KORVA.h"
@@ -215,9 +216,10 @@ void classify(Box& b, const db::Query& q) {
         "Requisitada", false);
     add(bool(d("data_consumo")), "Consumo em O.P.", d("data_consumo"), Standing::Consumed,
         "Consumida Produção");
-    add(bool(d("data_bloqueio")), "Produção Bloqueada", d("data_bloqueio"), Standing::Blocked, "Bloqueada");
+    add(bool(d("data_bloqueio")), bloqueio::producaoBloqueada, d("data_bloqueio"), Standing::Blocked,
+        "Bloqueada");
     add(bool(d("data_desbloqueio")), "Produção Desbloqueada", d("data_desbloqueio"), here, "Desbloqueada");
-    add(q.field(QStringLiteral("cancelado")).asInteger() == 1, "Cancelada", d("data_cancelamento"),
+    add(q.field(QStringLiteral("cancelado")).asInteger() == 1, bloqueio::cancelada, d("data_cancelamento"),
         Standing::Cancelled, "Cancelada", false);
 
     // Standing's order is how final a state is, the most final first.
