@@ -1,5 +1,6 @@
 #include "HostSession.h"
 
+#include "db/connection.h"
 #include "db/query.h"
 #include "installation_settings.h"
 
@@ -39,13 +40,12 @@ void HostSession::writeSessionRows(const InstallationSettings& settings, int lan
         {QStringLiteral("LANGUAGE"), QString::number(language)},
         {QStringLiteral("DEFAULT COMPANY"), QString::number(company)},
     };
-    auto insert = hostQuery(QStringLiteral(
-        "insert into korva.korva_session (name, c_value, n_value) values (:name, :value, :n)"));
+    // The rows hold the login's password: written so that a server's statement log never holds it.
+    QList<QStringList> lines;
     int n = 0;
-    for (const auto& [name, value] : rows) {
-        insert->setText(QStringLiteral("name"), QStringLiteral("*BDE*") + name);
-        insert->setText(QStringLiteral("value"), value);
-        insert->setInteger(QStringLiteral("n"), ++n);
-        insert->execSql();
-    }
+    for (const auto& [name, value] : rows)
+        lines << QStringList{QStringLiteral("*BDE*") + name, value, QString::number(++n)};
+    m_database.connection()->insertPrivateRows(
+        QStringLiteral("korva.korva_session"),
+        {QStringLiteral("name"), QStringLiteral("c_value"), QStringLiteral("n_value")}, lines);
 }

@@ -39,6 +39,26 @@ int Connection::execute(const QString& oracleText, const ParamList& params) {
     return 0;
 }
 
+void Connection::insertPrivateRows(const QString& table, const QStringList& columns,
+                                   const QList<QStringList>& rows) {
+    QStringList names;
+    for (int i = 0; i < columns.size(); ++i)
+        names << QStringLiteral("p%1").arg(i);
+    const QString sql =
+        QStringLiteral("insert into %1 (%2) values (:%3)")
+            .arg(table, columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", :")));
+    ParamList params;
+    params.reset(names);
+    for (const QStringList& row : rows) {
+        for (int i = 0; i < columns.size(); ++i) {
+            const QString v = row.value(i);
+            params.at(i).value = v.isEmpty() ? Value() : Value::text(v);
+            params.at(i).bound = true;
+        }
+        execute(sql, params);
+    }
+}
+
 Value boundValue(const ParamList& params, const QString& name) {
     const Param* p = params.find(name);
     if (!p || !p->bound)

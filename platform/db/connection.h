@@ -53,6 +53,13 @@ public:
     // The engine's own text, no translation: for schema scripts and tools.
     virtual void executeRaw(const QString& engineText) = 0;
 
+    // Rows that carry secrets, such as a host's handover rows with its login password: written so that no
+    // statement text and no bound parameter holds them, since a server may log both. On a server they
+    // travel as COPY data, which no logging option of the server writes; a file logs nothing, so its
+    // driver inserts them. An empty text is NULL, as Oracle keeps it.
+    virtual void insertPrivateRows(const QString& table, const QStringList& columns,
+                                   const QList<QStringList>& rows);
+
     // Whether the statement cache keeps this text (translated or prepared).
     virtual bool caches(const QString& oracleText) const = 0;
 

@@ -24,6 +24,8 @@ public:
     void close() override;
     CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) override;
     void executeRaw(const QString& sql) override;
+    void insertPrivateRows(const QString& table, const QStringList& columns,
+                           const QList<QStringList>& rows) override;
     std::uint64_t prepareCount() const override;
     bool caches(const QString& oracleText) const override { return m_cache.contains(oracleText); }
     void setFixedSysdate(std::optional<QDateTime> dt) override;

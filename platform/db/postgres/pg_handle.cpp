@@ -240,6 +240,71 @@ void PgHandle::simple(const char* sql) {
         fail(&r);
 }
 
+namespace {
+
+// A value as COPY's text format reads it.
+QByteArray copyField(const QString& value) {
+    if (value.isEmpty())
+        return QByteArrayLiteral("\\N");
+    QByteArray out;
+    for (char c : value.toUtf8()) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void PgHandle::copyRows(const QString& table, const QStringList& columns, const QList<QStringList>& rows) {
+    if (!isOpen())
+        throw Error(ora::kNotConnected);
+    const bool nested = inTransaction();
+    if (nested)
+        simple(kSavepoint);
+    const QString sql =
+        QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", ")));
+    Result start(PQexec(m_conn, sql.toUtf8().constData()));
+    if (PQresultStatus(start.result) != PGRES_COPY_IN) {
+        if (nested && PQstatus(m_conn) == CONNECTION_OK)
+            PQclear(PQexec(m_conn, kRollback));
+        fail(&start);
+    }
+    bool sent = true;
+    for (const QStringList& row : rows) {
+        QByteArray line;
+        for (int i = 0; i < columns.size(); ++i)
+            line += (i > 0 ? "\t" : "") + copyField(row.value(i));
+        line += '\n';
+        sent = sent && PQputCopyData(m_conn, line.constData(), int(line.size())) == 1;
+    }
+    PQputCopyEnd(m_conn, sent ? nullptr : "the rows could not be sent");
+    Result end(PQgetResult(m_conn));
+    while (PGresult* more = PQgetResult(m_conn))
+        PQclear(more);
+    if (!succeeded(end.result)) {
+        if (nested && PQstatus(m_conn) == CONNECTION_OK)
+            PQclear(PQexec(m_conn, kRollback));
+        fail(&end);
+    }
+    if (nested)
+        simple(kRelease);
+}
+
 void PgHandle::executeRaw(const QString& sql) {
     if (!isOpen())
         throw Error(ora::kNotConnected);

@@ -59,6 +59,9 @@ public:
     // Text run as it is (several statements allowed, no parameters): for schema scripts, tools and
     // transaction control.
     void executeRaw(const QString& sql);
+    // Rows sent as COPY data (text format, an empty text as NULL) into a table named as the server
+    // names it: no statement text or parameter holds their values.
+    void copyRows(const QString& table, const QStringList& columns, const QList<QStringList>& rows);
 
     std::uint64_t prepareCount() const { return m_prepareCount; }
 
