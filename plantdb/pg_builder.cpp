@@ -145,7 +145,10 @@ QString dropPlant(const pg::Schema& schema, const QStringList& routines) {
     for (const pg::Table& t : schema.tables)
         if (t.schema == QLatin1String("public"))
             sql += QStringLiteral("DROP TABLE IF EXISTS %1 CASCADE;\n").arg(t.qualified());
-    sql += QStringLiteral("DROP FUNCTION IF EXISTS public.ora_set_role(varchar, varchar);\n");
+    sql += QStringLiteral("DROP FUNCTION IF EXISTS public.ora_set_role(varchar, varchar);\n"
+                          "DROP FUNCTION IF EXISTS public.ora_role_challenge(varchar);\n"
+                          "DROP FUNCTION IF EXISTS public.ora_hmac(bytea, bytea);\n"
+                          "DROP TABLE IF EXISTS public.ora_role_challenge;\n");
     return sql;
 }
 
@@ -229,12 +232,13 @@ BuildResult createServerDatabase(const QString& uri, const BuildOptions& options
                 QStringLiteral("The database %1 is not empty; it is left as it is (add --force to "
                                "replace the plant in it)")
                     .arg(name));
-        pg::installRoles(*c, settings);
+        const QString note = pg::installRoles(*c, settings);
         try {
             result = fill(*c, options, settings);
         } catch (const db::Error& e) {
             throw BuildError(e.message());
         }
+        result.note = note;
         result.fileSize =
             scalar(*c, QStringLiteral("SELECT pg_database_size(current_database())")).asInteger();
     } catch (...) {

@@ -8,7 +8,8 @@ CREATE TABLE ORA_ROUTINE (
     BODY TEXT NOT NULL
 );
 
--- Passwords are kept as lower-case hex SHA-256 of salt || password; the salt is random per row.
+-- Passwords are kept as SCRAM-SHA-256 verifiers in PASSWORD_HASH (PBKDF2-HMAC-SHA-256 with a random salt
+-- of their own); files made before keep a lower-case hex SHA-256 of SALT || password, still read.
 CREATE TABLE ORA_ROLE (
     NAME TEXT PRIMARY KEY,
     SALT TEXT NOT NULL,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platformdb_export.h"
+
 #include <QStringList>
 
 namespace db {
@@ -7,7 +9,7 @@ namespace db {
 // How long a connection to a database server waits at most, so that a held lock, a statement that runs
 // away or a listener that never answers cannot freeze a station: a lock wait ends with ORA-00054, a
 // statement with ORA-01013, a login with ORA-12170. Zero waits without bound.
-struct ServerLimits {
+struct PLATFORMDB_EXPORT ServerLimits {
     int connectSeconds = 10;
     int lockMs = 2000;
     int statementMs = 30000;

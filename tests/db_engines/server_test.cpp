@@ -2,6 +2,7 @@
 // server that goes away under an open connection.
 #include "db/error.h"
 #include "db/postgres/adopt.h"
+#include "db/scram.h"
 #include "db/session.h"
 #include "engine_fixture.h"
 
@@ -166,9 +167,8 @@ protected:
             QStringLiteral("CREATE ROLE %1 NOLOGIN;"
                            "CREATE TABLE public.ora_role (name varchar PRIMARY KEY, salt varchar, "
                            "password_hash varchar);"
-                           "INSERT INTO public.ora_role VALUES ('%2', 'sal', encode(sha256("
-                           "convert_to('sal' || 'segredo', 'UTF8')), 'hex'));")
-                    .arg(m_role, m_role.toUpper()) +
+                           "INSERT INTO public.ora_role VALUES ('%2', 'scram', '%3');")
+                    .arg(m_role, m_role.toUpper(), db::scram::verifier(QStringLiteral("segredo"))) +
                 QString::fromUtf8(script.readAll()));
         m_database = std::make_unique<db::Database>();
         m_database->setDatabaseName(QStringLiteral("Role_Base"));

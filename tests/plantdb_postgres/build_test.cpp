@@ -1,4 +1,5 @@
 // plant-db create on a server: the database it makes or takes, what it refuses, and the tool's command.
+#include "db/scram.h"
 #include "engines.h"
 #include "pg_test_server.h"
 #include "plantdb.h"
@@ -170,16 +171,63 @@ TEST(PgBuild, TheLoginReadsAndTheServerChecksTheRolePassword) {
     EXPECT_FALSE(engines::pgError(login.get(), QStringLiteral("SELECT * FROM ora_role")).isEmpty());
     EXPECT_FALSE(engines::pgError(login.get(), QStringLiteral("SELECT * FROM ora_user")).isEmpty());
 
+    // The station proves the role password against a one-time challenge: the password never travels.
+    const auto answer = [&](const QString& role, const QString& password) {
+        const QString challenge =
+            engines::pgScalar(login.get(), QStringLiteral("SELECT ora_role_challenge($1)"), {role});
+        const QStringList parts = challenge.mid(1, challenge.size() - 2).split(u':');
+        return db::scram::proof(password, parts.value(0).toInt(),
+                                QByteArray::fromBase64(parts.value(1).toLatin1()), parts.value(2));
+    };
     const QString setRole = QStringLiteral("SELECT ora_set_role($1, $2)");
-    EXPECT_EQ(engines::pgScalar(login.get(), setRole, {QStringLiteral("korva_user"), s.rolePassword}),
-              "'korva_user'");
-    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("KORVA_USER"), s.rolePassword + u'X'}),
-              "ORA-01979: missing or invalid password for role 'KORVA_USER'");
-    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("KORVA_USER"), QString()}),
-              "ORA-01979: missing or invalid password for role 'KORVA_USER'");
-    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("DBA"), s.rolePassword}),
+    const QString refused = QStringLiteral("ORA-01979: missing or invalid password for role 'KORVA_USER'");
+    const QString right = answer(QStringLiteral("korva_user"), s.rolePassword);
+    EXPECT_EQ(engines::pgScalar(login.get(), setRole, {QStringLiteral("korva_user"), right}), "'korva_user'");
+    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("KORVA_USER"), right}), refused)
+        << "a proof serves once";
+    EXPECT_EQ(engines::pgError(login.get(), setRole,
+                               {QStringLiteral("KORVA_USER"),
+                                answer(QStringLiteral("KORVA_USER"), s.rolePassword + u'X')}),
+              refused);
+    answer(QStringLiteral("KORVA_USER"), s.rolePassword);
+    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("KORVA_USER"), s.rolePassword}), refused)
+        << "the password itself is no proof";
+    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("KORVA_USER"), QString()}), refused);
+    EXPECT_EQ(engines::pgError(login.get(), QStringLiteral("SELECT ora_role_challenge($1)"),
+                               {QStringLiteral("DBA")}),
               "ORA-01919: role 'DBA' does not exist");
+    EXPECT_EQ(engines::pgError(login.get(), setRole, {QStringLiteral("DBA"), right}),
+              "ORA-01919: role 'DBA' does not exist");
+    EXPECT_FALSE(engines::pgError(login.get(), QStringLiteral("SELECT * FROM ora_role_challenge")).isEmpty());
     EXPECT_EQ(engines::pgError(login.get(), QStringLiteral("SET ROLE korva_user")), QString());
+}
+
+// Roles are the server's: a second plant shares the first one's login. Fresh settings (another password)
+// are refused and change nothing, or every station of the first plant would be locked out; settings with
+// the login's own password reuse it.
+TEST(PgBuild, ASecondPlantReusesOrRefusesTheSharedLoginAndNeverResetsIt) {
+    pgtest::ScratchDatabase first(QStringLiteral("first")), second(QStringLiteral("second"));
+    const InstallationSettings s = engines::uniqueSettings();
+    plantdb::createServerDatabase(first.uri(), content(plantdb::Content::Empty), s);
+
+    InstallationSettings fresh = s;
+    fresh.password.clear();
+    fresh.rolePassword.clear();
+    fresh.fillMissingSecrets();
+    try {
+        plantdb::createServerDatabase(second.uri(), content(plantdb::Content::Empty), fresh);
+        ADD_FAILURE() << "built with another password for the shared login";
+    } catch (const plantdb::BuildError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("already exists"))) << e.what();
+    }
+    EXPECT_EQ(PQstatus(engines::connectAs(first.uri(), s.userName, s.password).get()), CONNECTION_OK)
+        << "the first plant's login still logs in";
+    EXPECT_NE(PQstatus(engines::connectAs(first.uri(), s.userName, fresh.password).get()), CONNECTION_OK);
+
+    const plantdb::BuildResult reused =
+        plantdb::createServerDatabase(second.uri(), content(plantdb::Content::Empty), s);
+    EXPECT_TRUE(reused.note.contains(QStringLiteral("reused"))) << reused.note.toStdString();
+    EXPECT_EQ(PQstatus(engines::connectAs(second.uri(), s.userName, s.password).get()), CONNECTION_OK);
 }
 
 TEST(PgBuild, TheToolCreatesOnAServerAndRefusesTwice) {

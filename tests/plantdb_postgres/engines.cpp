@@ -150,7 +150,9 @@ Tables serverTables(PGconn* c) {
     Tables out;
     const QStringList tables = pgRows(
         c, QStringLiteral("SELECT table_schema || '.' || table_name FROM information_schema.tables "
-                          "WHERE table_schema NOT IN ('pg_catalog', 'information_schema') ORDER BY 1"));
+                          "WHERE table_schema NOT IN ('pg_catalog', 'information_schema') "
+                          // the server's own: the role challenges of the sessions, which a file needs not
+                          "AND table_name <> 'ora_role_challenge' ORDER BY 1"));
     for (QString t : tables) {
         t = t.mid(1, t.size() - 2); // unquote
         QString fileName = t.toUpper();

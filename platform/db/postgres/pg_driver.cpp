@@ -1,6 +1,8 @@
 #include "pg_driver.h"
 
 #include "../error.h"
+#include "../oracle/output.h"
+#include "../scram.h"
 #include "../stored_date.h"
 #include "adopt.h"
 #include "oracle_compat.h"
@@ -91,6 +93,19 @@ void PgDriver::executeRaw(const QString& sql) {
     checkOpen();
     m_pg->executeRaw(sql);
     refreshCatalog();
+}
+
+void PgDriver::insertPrivateRows(const QString& table, const QStringList& columns,
+                                 const QList<QStringList>& rows) {
+    checkOpen();
+    // The plant's temporary tables are this session's own copies, named as the translation names them.
+    const QString name = m_temporaryTables.contains(table.toUpper())
+                             ? QStringLiteral("pg_temp.") + oracle::quoteIdentifier(table.toLower())
+                             : table.toLower();
+    QStringList lowered;
+    for (const QString& c : columns)
+        lowered << c.trimmed().toLower();
+    m_pg->copyRows(name, lowered, rows);
 }
 
 // The driver's functions, created when missing or older than this driver's. A connection in a host's
@@ -251,11 +266,20 @@ void PgDriver::runBlock(const oracle::Translation& tr, const ParamList& params) 
                             : QStringLiteral("COMMIT"));
 }
 
-// A role enabled by its password: the plant's own function checks the password on the server (only it
-// reads the hashes) and names the role, which the session then takes, as an Oracle session enables it.
+// A role enabled by its password: the plant's own functions check a proof of it on the server (only they
+// read the verifiers) and name the role, which the session then takes, as an Oracle session enables it.
 void PgDriver::setRole(const QString& role, const QString& password) {
+    // The server's challenge: the verifier's rounds and salt, and a nonce for this one answer. The
+    // password stays here; the server gets a proof that a log reader cannot use again.
+    auto challenge =
+        m_pg->select(QStringLiteral("SELECT public.ora_role_challenge($1)"), {Value::text(role)});
+    const QStringList parts = challenge->step() ? challenge->column(0).asText().split(u':') : QStringList();
+    if (parts.size() != 3)
+        throw Error(ora::kRolePasswordInvalid, {}, {role.toUpper()});
+    const QString proof =
+        scram::proof(password, parts[0].toInt(), QByteArray::fromBase64(parts[1].toLatin1()), parts[2]);
     auto named = m_pg->select(QStringLiteral("SELECT public.ora_set_role($1, $2)"),
-                              {Value::text(role), password.isEmpty() ? Value() : Value::text(password)});
+                              {Value::text(role), Value::text(proof)});
     const QString name = named->step() ? named->column(0).asText() : QString();
     if (name.isEmpty())
         throw Error(ora::kRoleDoesNotExist, {}, {role.toUpper()});

@@ -1,6 +1,7 @@
 #include "sqlite_driver.h"
 
 #include "../error.h"
+#include "../scram.h"
 #include "../session.h"
 #include "../stored_date.h"
 #include "date_columns.h"
@@ -64,9 +65,14 @@ QString columnText(sqlite3_stmt* st, int i) {
     return fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
 }
 
-QString passwordHash(const QString& salt, const QString& password) {
-    return QString::fromLatin1(
+// A SCRAM-SHA-256 verifier, as plant-db keeps passwords; files made before keep a SHA-256 of salt and
+// password, still read.
+bool passwordMatches(const QString& salt, const QString& kept, const QString& password) {
+    if (scram::isVerifier(kept))
+        return scram::matches(password, kept);
+    const QString older = QString::fromLatin1(
         QCryptographicHash::hash((salt + password).toUtf8(), QCryptographicHash::Sha256).toHex());
+    return older.compare(kept, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -260,8 +266,7 @@ void SqliteDriver::checkLogin(const QString& user, const QString& password) {
     bindText(lookup.get(), user);
     bool ok = false;
     if (stepLookup(m_db, lookup.get()))
-        ok = passwordHash(columnText(lookup.get(), 0), password)
-                 .compare(columnText(lookup.get(), 1), Qt::CaseInsensitive) == 0;
+        ok = passwordMatches(columnText(lookup.get(), 0), columnText(lookup.get(), 1), password);
     if (!ok)
         throw Error(ora::kLogonDenied);
 }
@@ -572,8 +577,7 @@ void SqliteDriver::setRole(const QString& role, const QString& password) {
         bindText(st.get(), role);
         if (stepLookup(m_db, st.get())) {
             exists = true;
-            ok = passwordHash(columnText(st.get(), 0), password)
-                     .compare(columnText(st.get(), 1), Qt::CaseInsensitive) == 0;
+            ok = passwordMatches(columnText(st.get(), 0), columnText(st.get(), 1), password);
         }
     }
     if (!exists)
