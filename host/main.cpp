@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -119,6 +120,9 @@ int run(const HostOptions& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The station holds the login's and the role's passwords in memory: a crash leaves no core file
+    // with them, and no other process of the user may read its memory.
+    ::prctl(PR_SET_DUMPABLE, 0);
     headless::quietenEnvironmentWarnings();
     // Help and usage errors are plain text: answered before any window system is asked for a display.
     QStringList arguments;

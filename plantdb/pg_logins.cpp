@@ -3,6 +3,7 @@
 #include "build_error.h"
 #include "db/error.h"
 #include "db/postgres/pg_handle.h"
+#include "db/scram.h"
 #include "installation_settings.h"
 #include "pg_schema.h"
 #include "security.h"
@@ -63,6 +64,33 @@ void createRole(PgHandle& c, const QString& name, const QString& attributes) {
     }
 }
 
+// Whether the password is the existing login's: a superuser reads the server's verifier; any other builder
+// tries to log in with it.
+bool isLoginsPassword(PgHandle& c, const QString& login, const QString& password) {
+    try {
+        const db::CursorPtr r = c.select(
+            QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = $1"), {db::Value::text(login)});
+        if (r->step())
+            return db::scram::matches(password, r->column(0).asText());
+        return false;
+    } catch (const db::Error&) {
+        // no right to read the verifiers
+    }
+    const auto quoted = [](const char* v) {
+        return QStringLiteral("'%1'").arg(QString::fromUtf8(v ? v : "")
+                                              .replace(u'\\', QStringLiteral("\\\\"))
+                                              .replace(u'\'', QStringLiteral("\\'")));
+    };
+    const QString where = QStringLiteral("host=%1 port=%2 dbname=%3")
+                              .arg(quoted(PQhost(c.raw())), quoted(PQport(c.raw())), quoted(PQdb(c.raw())));
+    try {
+        PgHandle::open(where, login, password);
+        return true;
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
 QString currentUser(PgHandle& c) {
     const db::CursorPtr r = c.select(QStringLiteral("SELECT current_user::text"), {});
     return r->step() ? r->column(0).asText() : QString();
@@ -74,7 +102,7 @@ QString roleName(const QString& oracleName) {
     return oracleName.trimmed().toLower();
 }
 
-void installRoles(PgHandle& c, const InstallationSettings& settings) {
+QString installRoles(PgHandle& c, const InstallationSettings& settings) {
     // The module logs in with the settings' name as it is written; the server's names are exact.
     const QString login = settings.userName.trimmed();
     if (login.isEmpty() || settings.password.isEmpty() || settings.rolePassword.isEmpty())
@@ -86,8 +114,23 @@ void installRoles(PgHandle& c, const InstallationSettings& settings) {
         throw BuildError(QStringLiteral("The installation's user %1 is a superuser, the role that builds the "
                                         "plant or the plant's role; name a user of its own in the settings")
                              .arg(login));
+    QString note;
     try {
         createRole(c, group, QStringLiteral("NOLOGIN"));
+        if (role(c, login).exists) {
+            if (!isLoginsPassword(c, login, settings.password))
+                throw BuildError(
+                    QStringLiteral(
+                        "The login %1 already exists on this server (another plant shares it) with "
+                        "another password than the settings' one; it is left as it is, and nothing "
+                        "was built. Put its password into the settings (Password=) or name another "
+                        "UserName")
+                        .arg(login));
+            c.executeRaw(QStringLiteral("GRANT %1 TO %2").arg(identifier(c, group), identifier(c, login)));
+            return QStringLiteral("the login %1 already exists on this server with the settings' password: "
+                                  "reused, its password unchanged")
+                .arg(login);
+        }
         createRole(c, login, QStringLiteral("LOGIN"));
         // The server keeps a SCRAM verifier made here: the password itself never reaches it.
         char* verifier = PQencryptPasswordConn(c.raw(), settings.password.toUtf8().constData(),
@@ -103,6 +146,7 @@ void installRoles(PgHandle& c, const InstallationSettings& settings) {
     } catch (const db::Error& e) {
         throw BuildError(QStringLiteral("Cannot make the plant's roles: %1").arg(e.message()));
     }
+    return note;
 }
 
 QString grants(const Schema& schema, const QStringList& routineSchemas) {
@@ -123,6 +167,7 @@ QString grants(const Schema& schema, const QStringList& routineSchemas) {
     // by the owner only.
     sql += QStringLiteral("GRANT SELECT ON public.ora_routine TO %1;\n").arg(group);
     sql += QStringLiteral("GRANT SELECT ON public.ora_temporary_table TO %1;\n").arg(group);
+    sql += QStringLiteral("GRANT EXECUTE ON FUNCTION public.ora_role_challenge(varchar) TO %1;\n").arg(group);
     sql +=
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.ora_set_role(varchar, varchar) TO %1;\n").arg(group);
     return sql;

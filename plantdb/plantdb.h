@@ -33,6 +33,7 @@ struct BuildResult {
     std::int64_t rows = 0;
     std::int64_t milliseconds = 0;
     std::int64_t fileSize = 0; // of the database, on a server
+    QString note;              // what the build did with what it found (a server's shared login), or empty
 };
 
 // Builds a new database file. The file appears only when complete: a failed build leaves an existing file

@@ -109,6 +109,8 @@ int runCreate(const QStringList& arguments) {
         options.progress = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); };
     const plantdb::BuildResult r = server ? plantdb::createServerDatabase(file, options, settings)
                                           : plantdb::createDatabase(file, options, settings);
+    if (!r.note.isEmpty())
+        std::fprintf(stderr, "plant-db: %s\n", qPrintable(r.note));
     settings.serverName = serverNameOf(file);
     saveSettings(files, settings);
     out << "created " << (server ? plantdb::pg::withoutLogin(file) : file);
