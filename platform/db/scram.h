@@ -21,6 +21,7 @@ PLATFORMDB_EXPORT bool isVerifier(const QString& text);
 PLATFORMDB_EXPORT bool matches(const QString& password, const QString& verifier);
 
 // The proof of the password for one challenge, base64: ClientKey XOR HMAC(StoredKey, nonce).
-PLATFORMDB_EXPORT QString proof(const QString& password, int iterations, const QByteArray& salt, const QString& nonce);
+PLATFORMDB_EXPORT QString proof(const QString& password, int iterations, const QByteArray& salt,
+                                const QString& nonce);
 
 } // namespace db::scram
