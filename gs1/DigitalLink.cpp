@@ -2,6 +2,7 @@
 
 #include "Regras.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace gs1 {
@@ -52,7 +53,8 @@ QString decodificar(const Parte& p, QString& valor) {
         const int alto = i + 2 < p.texto.size() ? hexa(p.texto.at(i + 1)) : -1;
         const int baixo = alto >= 0 ? hexa(p.texto.at(i + 2)) : -1;
         if (baixo < 0)
-            return QStringLiteral("escape % incompleto na posição %1").arg(p.posicao + i + 1);
+            return QCoreApplication::translate("gs1", "escape % incompleto na posição %1")
+                .arg(p.posicao + i + 1);
         bytes += char(alto * 16 + baixo);
         i += 2;
     }
@@ -129,12 +131,12 @@ QString lerCaminho(Leitura& leitura, const Parte& caminho, const Dicionario& dic
         }
     }
     if (!chave)
-        return QStringLiteral("URI sem chave primária GS1 no caminho");
+        return QCoreApplication::translate("gs1", "URI sem chave primária GS1 no caminho");
     QStringList qualificadores;
     for (qsizetype i = inicioChave + 2; i < segmentos.size(); i += 2)
         qualificadores << segmentos.at(i).texto.toString();
     if (!emOrdem(*chave, qualificadores))
-        return QStringLiteral("URI com qualificadores de (%1) fora da ordem do GS1: %2")
+        return QCoreApplication::translate("gs1", "URI com qualificadores de (%1) fora da ordem do GS1: %2")
             .arg(chave->ai, qualificadores.join(u'/'));
     for (qsizetype i = inicioChave; i < segmentos.size(); i += 2) {
         const Definicao* d = dic.definicao(segmentos.at(i).texto);
@@ -156,11 +158,11 @@ QString lerConsulta(Leitura& leitura, const Parte& consulta, const Dicionario& d
             continue;
         const Definicao* d = dic.definicao(chave);
         if (!d)
-            return QStringLiteral("AI (%1) desconhecido na posição %2")
+            return QCoreApplication::translate("gs1", "AI (%1) desconhecido na posição %2")
                 .arg(chave.toString())
                 .arg(par.posicao + 1);
         if (!d->atributoDl)
-            return QStringLiteral("AI (%1) não pode vir como atributo da URI").arg(d->ai);
+            return QCoreApplication::translate("gs1", "AI (%1) não pode vir como atributo da URI").arg(d->ai);
         const Parte valor{igual < 0 ? QStringView() : par.texto.mid(igual + 1), par.posicao + igual + 1};
         if (QString erro = acrescentar(leitura, *d, valor, Delimitacao::Consulta, ano); !erro.isEmpty())
             return erro;
@@ -180,14 +182,15 @@ QString lerDigitalLink(Leitura& leitura, QStringView texto, qsizetype inicio, qs
     const QStringView uri = texto.mid(inicio, fim - inicio);
     for (qsizetype i = 0; i < uri.size(); ++i)
         if (!permitidoNaUri(uri.at(i)))
-            return QStringLiteral("caractere não permitido numa URI na posição %1").arg(inicio + i + 1);
+            return QCoreApplication::translate("gs1", "caractere não permitido numa URI na posição %1")
+                .arg(inicio + i + 1);
     const qsizetype autoridade = uri.indexOf(u"//") + 2;
     qsizetype fimAutoridade = autoridade;
     while (fimAutoridade < uri.size() && uri.at(fimAutoridade) != u'/' && uri.at(fimAutoridade) != u'?' &&
            uri.at(fimAutoridade) != u'#')
         ++fimAutoridade;
     if (fimAutoridade == autoridade)
-        return QStringLiteral("URI sem servidor");
+        return QCoreApplication::translate("gs1", "URI sem servidor");
     qsizetype fimCaminho = fimAutoridade;
     while (fimCaminho < uri.size() && uri.at(fimCaminho) != u'?' && uri.at(fimCaminho) != u'#')
         ++fimCaminho;

@@ -75,10 +75,13 @@ QString lerImpressa(Leitura& leitura, QStringView texto, qsizetype i, qsizetype 
     while (i < fim) {
         const QStringView ai = aiImpresso(t, i);
         if (ai.isEmpty())
-            return QStringLiteral("AI entre parênteses esperado na posição %1").arg(i + 1);
+            return QCoreApplication::translate("gs1", "AI entre parênteses esperado na posição %1")
+                .arg(i + 1);
         const Definicao* d = dic.definicao(ai);
         if (!d)
-            return QStringLiteral("AI (%1) desconhecido na posição %2").arg(ai.toString()).arg(i + 2);
+            return QCoreApplication::translate("gs1", "AI (%1) desconhecido na posição %2")
+                .arg(ai.toString())
+                .arg(i + 2);
         const qsizetype inicio = i + ai.size() + 2;
         qsizetype j = inicio;
         while (j < fim && aiImpresso(t, j).isEmpty())
@@ -209,7 +212,7 @@ Leitura ler(const QString& texto, const Dicionario& dicionario, int anoReferenci
         break;
     }
     if (leitura.erro.isEmpty() && leitura.elementos.empty())
-        leitura.erro = QStringLiteral("nenhum elemento GS1");
+        leitura.erro = QCoreApplication::translate("gs1", "nenhum elemento GS1");
     if (leitura.erro.isEmpty())
         regras::conferirAssociacoes(leitura, dicionario);
     if (!leitura.erro.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "Regras.h"
 
+#include <QCoreApplication>
+
 namespace gs1::regras {
 
 namespace {
@@ -10,11 +12,11 @@ bool digito(QChar c) {
 
 QString tamanhoErrado(const Definicao& d, qsizetype tamanho) {
     if (d.minimo() == d.maximo())
-        return QStringLiteral("AI (%1) pede %2 caracteres, veio com %3")
+        return QCoreApplication::translate("gs1", "AI (%1) pede %2 caracteres, veio com %3")
             .arg(d.ai)
             .arg(d.minimo())
             .arg(tamanho);
-    return QStringLiteral("AI (%1) pede de %2 a %3 caracteres, veio com %4")
+    return QCoreApplication::translate("gs1", "AI (%1) pede de %2 a %3 caracteres, veio com %4")
         .arg(d.ai)
         .arg(d.minimo())
         .arg(d.maximo())
@@ -43,7 +45,7 @@ QString nomeGrupos(const std::vector<Grupo>& grupos) {
             ais << u'(' + p + u')';
         nomes << ais.join(u'+');
     }
-    return nomes.join(QStringLiteral(" ou "));
+    return nomes.join(QCoreApplication::translate("gs1", " ou "));
 }
 
 } // namespace
@@ -62,20 +64,24 @@ QString validar(const Definicao& d, QStringView valor, int anoReferencia) {
         if (i + n > valor.size() || n < c.minimo || n > c.maximo)
             return d.componentes.size() == 1
                        ? tamanhoErrado(d, valor.size())
-                       : QStringLiteral("AI (%1): a parte %2 do valor pede %3 caracteres")
+                       : QCoreApplication::translate("gs1", "AI (%1): a parte %2 do valor pede %3 caracteres")
                              .arg(d.ai)
                              .arg(numero)
                              .arg(fixo ? QString::number(c.maximo)
-                                       : QStringLiteral("de %1 a %2").arg(c.minimo).arg(c.maximo));
+                                       : QCoreApplication::translate("gs1", "de %1 a %2")
+                                             .arg(c.minimo)
+                                             .arg(c.maximo));
         const QStringView parte = valor.mid(i, n);
         if (const qsizetype fora = foraDoConjunto(c.tipo, parte); fora >= 0)
-            return QStringLiteral("AI (%1) com caractere fora do padrão (%2) na posição %3 do valor: %4")
+            return QCoreApplication::translate(
+                       "gs1", "AI (%1) com caractere fora do padrão (%2) na posição %3 do valor: %4")
                 .arg(d.ai, nomeConjunto(c.tipo))
                 .arg(i + fora + 1)
                 .arg(valor.toString());
         for (const QString& nome : c.verificacoes)
             if (const QString motivo = verificar(nome, parte, anoReferencia); !motivo.isEmpty())
-                return QStringLiteral("AI (%1) %2: %3").arg(d.ai, valor.toString(), motivo);
+                return QCoreApplication::translate("gs1", "AI (%1) %2: %3")
+                    .arg(d.ai, valor.toString(), motivo);
         i += n;
     }
     if (i < valor.size())
@@ -89,7 +95,8 @@ QString acrescentar(Leitura& leitura, Elemento elemento) {
             continue;
         if (e.valor == elemento.valor)
             return {};
-        return QStringLiteral("AI (%1) repetido com outro valor: %2 e %3").arg(e.ai, e.valor, elemento.valor);
+        return QCoreApplication::translate("gs1", "AI (%1) repetido com outro valor: %2 e %3")
+            .arg(e.ai, e.valor, elemento.valor);
     }
     leitura.elementos.push_back(std::move(elemento));
     return {};
@@ -103,7 +110,8 @@ void conferirAssociacoes(Leitura& leitura, const Dicionario& dicionario) {
         for (const QString& padrao : d->exclusoes)
             for (const Elemento& outro : leitura.elementos)
                 if (outro.ai != e.ai && casaPadrao(outro.ai, padrao)) {
-                    leitura.erro = QStringLiteral("AI (%1) não pode vir com (%2)").arg(e.ai, outro.ai);
+                    leitura.erro = QCoreApplication::translate("gs1", "AI (%1) não pode vir com (%2)")
+                                       .arg(e.ai, outro.ai);
                     return;
                 }
     }
@@ -116,7 +124,8 @@ void conferirAssociacoes(Leitura& leitura, const Dicionario& dicionario) {
             for (const Grupo& g : requisito)
                 atendido = atendido || grupoPresente(leitura, g);
             if (!atendido)
-                leitura.avisos << QStringLiteral("AI (%1) pede %2").arg(e.ai, nomeGrupos(requisito));
+                leitura.avisos
+                    << QCoreApplication::translate("gs1", "AI (%1) pede %2").arg(e.ai, nomeGrupos(requisito));
         }
     }
 }
@@ -126,13 +135,15 @@ QString aiDesconhecido(QStringView texto, qsizetype i, const Dicionario& diciona
     while (i + n < texto.size() && n < 4 && digito(texto.at(i + n)))
         ++n;
     if (n < 2)
-        return QStringLiteral("AI esperado na posição %1").arg(i + 1);
+        return QCoreApplication::translate("gs1", "AI esperado na posição %1").arg(i + 1);
     const int tamanho = dicionario.tamanhoAi(texto.mid(i, 2));
     if (tamanho > 0 && tamanho <= n)
         n = tamanho;
     else if (tamanho == 0)
         n = 2;
-    return QStringLiteral("AI (%1) desconhecido na posição %2").arg(texto.mid(i, n).toString()).arg(i + 1);
+    return QCoreApplication::translate("gs1", "AI (%1) desconhecido na posição %2")
+        .arg(texto.mid(i, n).toString())
+        .arg(i + 1);
 }
 
 } // namespace gs1::regras

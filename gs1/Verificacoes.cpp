@@ -2,6 +2,7 @@
 
 #include "Paises.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace gs1 {
@@ -43,11 +44,12 @@ bool diaValido(int ano, int mes, int dia, bool diaZero) {
 
 QString verificarData(QStringView v, bool diaZero, int anoReferencia) {
     if (v.size() != 6 || !soDigitos(v))
-        return QStringLiteral("não é uma data AAMMDD");
+        return QCoreApplication::translate("gs1", "não é uma data AAMMDD");
     const std::optional<QDate> d = data(v, anoReferencia);
     if (!d || (!diaZero && v.mid(4) == u"00"))
-        return QStringLiteral("%1 não é uma data AAMMDD%2")
-            .arg(v.toString(), diaZero ? QString() : QStringLiteral(" (dia 00 não vale aqui)"));
+        return QCoreApplication::translate("gs1", "%1 não é uma data AAMMDD%2")
+            .arg(v.toString(),
+                 diaZero ? QString() : QCoreApplication::translate("gs1", " (dia 00 não vale aqui)"));
     return {};
 }
 
@@ -55,13 +57,15 @@ QString verificarDataLonga(QStringView v, bool diaZero) {
     if (v.size() != 8 || !soDigitos(v) ||
         !diaValido(v.first(4).toInt(), v.mid(4, 2).toInt(), v.mid(6).toInt(), diaZero) ||
         v.first(4).toInt() < 1)
-        return QStringLiteral("%1 não é uma data AAAAMMDD").arg(v.toString());
+        return QCoreApplication::translate("gs1", "%1 não é uma data AAAAMMDD").arg(v.toString());
     return {};
 }
 
 QString faixa(QStringView v, int minimo, int maximo, const QString& oQue) {
     const int n = numero(v);
-    return n < minimo || n > maximo ? QStringLiteral("%1 não é %2").arg(v.toString(), oQue) : QString();
+    return n < minimo || n > maximo
+               ? QCoreApplication::translate("gs1", "%1 não é %2").arg(v.toString(), oQue)
+               : QString();
 }
 
 bool somaAlfaValida(QStringView v) {
@@ -125,21 +129,23 @@ const QHash<QString, Verificacao>& verificacoes() {
     static const QHash<QString, Verificacao> tabela{
         {QStringLiteral("csum"),
          [](QStringView v, int) {
-             return se(digitoVerificadorValido(v), QStringLiteral("dígito verificador errado"));
+             return se(digitoVerificadorValido(v),
+                       QCoreApplication::translate("gs1", "dígito verificador errado"));
          }},
         {QStringLiteral("csumalpha"),
          [](QStringView v, int) {
-             return se(somaAlfaValida(v), QStringLiteral("par de caracteres de verificação errado"));
+             return se(somaAlfaValida(v),
+                       QCoreApplication::translate("gs1", "par de caracteres de verificação errado"));
          }},
         {QStringLiteral("gcppos1"),
          [](QStringView v, int) {
              return se(v.size() >= 4 && soDigitos(v.first(4)),
-                       QStringLiteral("não começa por um prefixo de empresa GS1"));
+                       QCoreApplication::translate("gs1", "não começa por um prefixo de empresa GS1"));
          }},
         {QStringLiteral("gcppos2"),
          [](QStringView v, int) {
              return se(v.size() >= 5 && soDigitos(v.mid(1, 4)),
-                       QStringLiteral("não traz um prefixo de empresa GS1"));
+                       QCoreApplication::translate("gs1", "não traz um prefixo de empresa GS1"));
          }},
         {QStringLiteral("yymmdd"), [](QStringView v, int ano) { return verificarData(v, false, ano); }},
         {QStringLiteral("yymmd0"), [](QStringView v, int ano) { return verificarData(v, true, ano); }},
@@ -149,91 +155,110 @@ const QHash<QString, Verificacao>& verificacoes() {
          [](QStringView v, int) {
              return se(v.size() == 4 && numero(v.first(2)) >= 0 && numero(v.first(2)) <= 23 &&
                            numero(v.mid(2)) >= 0 && numero(v.mid(2)) <= 59,
-                       QStringLiteral("%1 não é uma hora HHMM").arg(v.toString()));
+                       QCoreApplication::translate("gs1", "%1 não é uma hora HHMM").arg(v.toString()));
          }},
         {QStringLiteral("hh"),
-         [](QStringView v, int) { return faixa(v, 0, 23, QStringLiteral("uma hora")); }},
+         [](QStringView v, int) { return faixa(v, 0, 23, QCoreApplication::translate("gs1", "uma hora")); }},
         {QStringLiteral("mi"),
-         [](QStringView v, int) { return faixa(v, 0, 59, QStringLiteral("um minuto")); }},
+         [](QStringView v, int) { return faixa(v, 0, 59, QCoreApplication::translate("gs1", "um minuto")); }},
         {QStringLiteral("ss"),
-         [](QStringView v, int) { return faixa(v, 0, 59, QStringLiteral("um segundo")); }},
+         [](QStringView v, int) {
+             return faixa(v, 0, 59, QCoreApplication::translate("gs1", "um segundo"));
+         }},
         {QStringLiteral("iso3166"),
          [](QStringView v, int) {
-             return se(paisNumerico(v), QStringLiteral("%1 não é um país ISO 3166").arg(v.toString()));
+             return se(paisNumerico(v),
+                       QCoreApplication::translate("gs1", "%1 não é um país ISO 3166").arg(v.toString()));
          }},
         {QStringLiteral("iso3166999"),
          [](QStringView v, int) {
              return se(v == u"999" || paisNumerico(v),
-                       QStringLiteral("%1 não é um país ISO 3166").arg(v.toString()));
+                       QCoreApplication::translate("gs1", "%1 não é um país ISO 3166").arg(v.toString()));
          }},
         {QStringLiteral("iso3166alpha2"),
          [](QStringView v, int) {
-             return se(paisAlfa2(v), QStringLiteral("%1 não é um país ISO 3166").arg(v.toString()));
+             return se(paisAlfa2(v),
+                       QCoreApplication::translate("gs1", "%1 não é um país ISO 3166").arg(v.toString()));
          }},
         {QStringLiteral("iso4217"),
          [](QStringView v, int) {
-             return se(moedaNumerica(v), QStringLiteral("%1 não é uma moeda ISO 4217").arg(v.toString()));
+             return se(moedaNumerica(v),
+                       QCoreApplication::translate("gs1", "%1 não é uma moeda ISO 4217").arg(v.toString()));
          }},
         {QStringLiteral("iso5218"),
          [](QStringView v, int) {
              return se(v == u"0" || v == u"1" || v == u"2" || v == u"9",
-                       QStringLiteral("não é um sexo ISO 5218"));
+                       QCoreApplication::translate("gs1", "não é um sexo ISO 5218"));
          }},
         {QStringLiteral("pcenc"),
          [](QStringView v, int) {
-             return se(percentuaisValidos(v), QStringLiteral("com um %-escape incompleto"));
+             return se(percentuaisValidos(v),
+                       QCoreApplication::translate("gs1", "com um %-escape incompleto"));
          }},
         {QStringLiteral("yesno"),
-         [](QStringView v, int) { return se(v == u"0" || v == u"1", QStringLiteral("pede 0 ou 1")); }},
+         [](QStringView v, int) {
+             return se(v == u"0" || v == u"1", QCoreApplication::translate("gs1", "pede 0 ou 1"));
+         }},
         {QStringLiteral("hyphen"),
-         [](QStringView v, int) { return se(v == u"-", QStringLiteral("pede \"-\"")); }},
-        {QStringLiteral("zero"), [](QStringView v, int) { return se(v == u"0", QStringLiteral("pede 0")); }},
+         [](QStringView v, int) { return se(v == u"-", QCoreApplication::translate("gs1", "pede \"-\"")); }},
+        {QStringLiteral("zero"),
+         [](QStringView v, int) { return se(v == u"0", QCoreApplication::translate("gs1", "pede 0")); }},
         {QStringLiteral("nonzero"),
-         [](QStringView v, int) { return se(numero(v) != 0, QStringLiteral("não pode ser zero")); }},
+         [](QStringView v, int) {
+             return se(numero(v) != 0, QCoreApplication::translate("gs1", "não pode ser zero"));
+         }},
         {QStringLiteral("winding"),
          [](QStringView v, int) {
-             return se(v == u"0" || v == u"1" || v == u"9", QStringLiteral("pede 0, 1 ou 9"));
+             return se(v == u"0" || v == u"1" || v == u"9",
+                       QCoreApplication::translate("gs1", "pede 0, 1 ou 9"));
          }},
         {QStringLiteral("nozeroprefix"),
          [](QStringView v, int) {
-             return se(v.size() < 2 || v.at(0) != u'0', QStringLiteral("não pode começar por zero"));
+             return se(v.size() < 2 || v.at(0) != u'0',
+                       QCoreApplication::translate("gs1", "não pode começar por zero"));
          }},
         {QStringLiteral("hasnondigit"),
          [](QStringView v, int) {
-             return se(!soDigitos(v), QStringLiteral("pede ao menos um caractere que não seja dígito"));
+             return se(!soDigitos(v),
+                       QCoreApplication::translate("gs1", "pede ao menos um caractere que não seja dígito"));
          }},
         {QStringLiteral("pieceoftotal"),
          [](QStringView v, int) {
              const int peca = v.size() == 4 ? numero(v.first(2)) : -1;
              const int total = v.size() == 4 ? numero(v.mid(2)) : -1;
              return se(peca >= 1 && total >= 1 && peca <= total,
-                       QStringLiteral("%1 não é peça de um total").arg(v.toString()));
+                       QCoreApplication::translate("gs1", "%1 não é peça de um total").arg(v.toString()));
          }},
         {QStringLiteral("posinseqslash"),
          [](QStringView v, int) {
              const bool bom = v.size() == 3 && v.at(1) == u'/' && digito(v.at(0)) && digito(v.at(2)) &&
                               v.at(0) != u'0' && v.at(0) <= v.at(2);
-             return se(bom, QStringLiteral("%1 não é posição/total").arg(v.toString()));
+             return se(bom, QCoreApplication::translate("gs1", "%1 não é posição/total").arg(v.toString()));
          }},
         {QStringLiteral("importeridx"),
          [](QStringView v, int) {
-             return se(v.size() == 1 && base64url(v.at(0)), QStringLiteral("índice de importador inválido"));
+             return se(v.size() == 1 && base64url(v.at(0)),
+                       QCoreApplication::translate("gs1", "índice de importador inválido"));
          }},
         {QStringLiteral("mediatype"),
          [](QStringView v, int) {
              const int n = numero(v);
              return se(v.size() == 2 && ((n >= 1 && n <= 10) || (n >= 80 && n <= 99)),
-                       QStringLiteral("%1 não é um tipo de mídia").arg(v.toString()));
+                       QCoreApplication::translate("gs1", "%1 não é um tipo de mídia").arg(v.toString()));
          }},
         {QStringLiteral("latitude"),
-         [](QStringView v, int) { return faixa(v, 0, 1800000000, QStringLiteral("uma latitude")); }},
+         [](QStringView v, int) {
+             return faixa(v, 0, 1800000000, QCoreApplication::translate("gs1", "uma latitude"));
+         }},
         {QStringLiteral("longitude"),
          [](QStringView v, int) {
              return se(soDigitos(v) && v.toLongLong() <= 3600000000LL,
-                       QStringLiteral("%1 não é uma longitude").arg(v.toString()));
+                       QCoreApplication::translate("gs1", "%1 não é uma longitude").arg(v.toString()));
          }},
         {QStringLiteral("iban"),
-         [](QStringView v, int) { return se(ibanValido(v), QStringLiteral("IBAN inválido")); }},
+         [](QStringView v, int) {
+             return se(ibanValido(v), QCoreApplication::translate("gs1", "IBAN inválido"));
+         }},
     };
     return tabela;
 }
@@ -268,11 +293,11 @@ qsizetype foraDoConjunto(Tipo tipo, QStringView valor) {
 QString nomeConjunto(Tipo tipo) {
     switch (tipo) {
     case Tipo::N:
-        return QStringLiteral("dígitos");
+        return QCoreApplication::translate("gs1", "dígitos");
     case Tipo::X:
-        return QStringLiteral("conjunto de 82 caracteres do GS1");
+        return QCoreApplication::translate("gs1", "conjunto de 82 caracteres do GS1");
     case Tipo::Y:
-        return QStringLiteral("conjunto de 39 caracteres do GS1");
+        return QCoreApplication::translate("gs1", "conjunto de 39 caracteres do GS1");
     case Tipo::Z:
         break;
     }

@@ -31,11 +31,11 @@ QString codigoDoErro(const std::exception_ptr& erro) {
     return QStringLiteral("Erro");
 }
 
-// An unmarked code is GS1 only when no layout reads it and it is whole: a URI names its key itself, an
-// element string needs a valid GTIN.
+// An unmarked code is GS1 only when no layout reads it: a URI says what it is by itself (when it is no
+// valid Digital Link, the inspector says why), an element string must be whole with a valid GTIN.
 bool gs1SemMarcaCompleto(const gs1::Leitura& leitura) {
-    return !leitura.marcada() && leitura.completa() &&
-           (leitura.marca == gs1::Marca::DigitalLink || leitura.elemento(u"01"));
+    return !leitura.marcada() &&
+           (leitura.marca == gs1::Marca::DigitalLink || (leitura.completa() && leitura.elemento(u"01")));
 }
 
 // The label date comes as the box query's "DD/MM/YYYY HH24:MI:SS" text.
