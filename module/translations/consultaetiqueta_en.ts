@@ -1478,5 +1478,9 @@
         <source>Recebidas</source>
         <translation>Received</translation>
     </message>
+    <message>
+        <source>Bloqueada após a expedição</source>
+        <translation>Blocked after shipping</translation>
+    </message>
 </context>
 </TS>

@@ -1478,5 +1478,9 @@
         <source>Recebidas</source>
         <translation>Recibidas</translation>
     </message>
+    <message>
+        <source>Bloqueada após a expedição</source>
+        <translation>Bloqueada después de la expedición</translation>
+    </message>
 </context>
 </TS>

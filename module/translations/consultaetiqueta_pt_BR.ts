@@ -1478,5 +1478,9 @@
         <source>Recebidas</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Bloqueada após a expedição</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 </TS>

@@ -234,7 +234,8 @@ TEST_F(RecallPlant, EveryStandingOfABoxCountsInOnePlace) {
 }
 
 // A box stands where its newest operation put it, as the history panel's newest entry says: a block after
-// the release, a consumption, a block after the requisition.
+// the release, a consumption, a block of a box that left (it is still at its customer), a block after the
+// requisition.
 TEST_F(RecallPlant, TheNewestOperationSaysWhereABoxIs) {
     const struct {
         const char* name;
@@ -254,6 +255,12 @@ TEST_F(RecallPlant, TheNewestOperationSaysWhereABoxIs) {
          "TIMESTAMP '2025-03-14 07:00:00', 'ANTONIO.DESOSSA', 20.1)",
          "25031001060", recall::Standing::Consumed, "Consumida Produção:Consumo em O.P.",
          "Consumida na O.P. 501"},
+        {"blocked at its customer",
+         "INSERT INTO KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA VALUES (9, 1003, 1, "
+         "TIMESTAMP '2025-03-14 09:00:00', 'X', 1, 1)",
+         "25031001003", recall::Standing::Blocked, "Bloqueada:Produção Bloqueada",
+         "Bloqueada após a expedição / Cliente 3006 - Exportadora Atlântico S.A. / Pedido 8002 / expedida em "
+         "13/03/2025"},
         {"blocked after the requisition",
          "INSERT INTO KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA VALUES (9, 1090, 1, "
          "TIMESTAMP '2025-03-14 09:00:00', 'X', 1, 1)",

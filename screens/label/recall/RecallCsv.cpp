@@ -158,8 +158,9 @@ Line originLine(const QStringList& keys, const Origin& o) {
 }
 
 Line boxLine(const QStringList& keys, const Box& b) {
-    const bool here = b.standing == Standing::InStock || b.standing == Standing::Returned ||
-                      b.standing == Standing::Blocked;
+    const bool here = (b.standing == Standing::InStock || b.standing == Standing::Returned ||
+                       b.standing == Standing::Blocked) &&
+                      b.customer.isEmpty();
     Line l(keys, QCoreApplication::translate("recall", "Caixa"));
     l.set("Caixa", b.number)
         .set("Grupo", groupLabel(b))

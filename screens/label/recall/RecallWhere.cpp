@@ -52,7 +52,9 @@ void locate(Pack& pack) {
         b.invoice.clear();
         b.invoiced.reset();
         const Delivery* d = nullptr;
-        if (b.standing == Standing::Shipped || b.standing == Standing::Invoiced)
+        // A box blocked after it left is still at its customer.
+        if (b.standing == Standing::Shipped || b.standing == Standing::Invoiced ||
+            b.standing == Standing::Blocked)
             d = shipment.value(b.id, nullptr);
         else if (b.standing == Standing::Stored)
             d = storage.value(b.id, nullptr);
@@ -62,9 +64,13 @@ void locate(Pack& pack) {
             b.invoiced = d->invoiced;
         }
         switch (b.standing) {
+        case Standing::Blocked:
+            b.where = d ? QCoreApplication::translate("recall", "Bloqueada após a expedição") +
+                              QStringLiteral(" / ") + leftFor(b, d)
+                        : inStock(b);
+            break;
         case Standing::InStock:
         case Standing::Returned:
-        case Standing::Blocked:
             b.where = inStock(b);
             break;
         case Standing::Shipped:
