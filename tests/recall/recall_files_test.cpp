@@ -272,7 +272,8 @@ TEST_F(RecallPlant, TheSpreadsheetReadsBackOneRowPerRecordWithTheLotOnEach) {
     EXPECT_EQ(field(rows, b, "Validade"), "09/05/2025");
     EXPECT_EQ(field(rows, b, "Situação"), "Vendida");
     EXPECT_EQ(field(rows, b, "Data Operação"), "12/03/2025 16:30:00");
-    EXPECT_EQ(field(rows, b, "Cliente"), "3001 - Supermercados Bom Preço Ltda");
+    EXPECT_EQ(field(rows, b, "Código Cliente"), "3001");
+    EXPECT_EQ(field(rows, b, "Cliente"), "Supermercados Bom Preço Ltda");
     EXPECT_EQ(field(rows, b, "Nota Fiscal"), "4001 - Série: 1");
     EXPECT_EQ(field(rows, b, "Câmara"), ""); // it left: no cold room holds it now
     EXPECT_EQ(field(rows, b, "Pallet"), "");

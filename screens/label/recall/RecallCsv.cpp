@@ -160,7 +160,7 @@ Line originLine(const QStringList& keys, const Origin& o) {
 Line boxLine(const QStringList& keys, const Box& b) {
     const bool here = (b.standing == Standing::InStock || b.standing == Standing::Returned ||
                        b.standing == Standing::Blocked) &&
-                      b.customer.isEmpty();
+                      b.customerCode.isEmpty();
     Line l(keys, QCoreApplication::translate("recall", "Caixa"));
     l.set("Caixa", b.number)
         .set("Grupo", groupLabel(b))
@@ -177,7 +177,8 @@ Line boxLine(const QStringList& keys, const Box& b) {
         .set("Última Operação", b.operation)
         .set("Data Operação", format::dateTime(b.operationDate))
         .set("Onde Está", b.where)
-        .set("Cliente", b.customer)
+        .set("Código Cliente", b.customerCode)
+        .set("Cliente", b.customerName)
         .set("Nota Fiscal", b.invoice)
         .set("Data Faturamento", format::dateTime(b.invoiced));
     if (here)

@@ -91,7 +91,9 @@ struct Box {
     Date operationDate;
     QString where;    // where it is now, in words: the room and address, the customer and invoice, ...
     QString customer; // code - name, of a box that left for a customer
-    QString invoice;  // number - series
+    QString customerCode;
+    QString customerName;
+    QString invoice; // number - series
     Date invoiced;
 };
 

@@ -49,6 +49,8 @@ void locate(Pack& pack) {
         (d.kind == QLatin1String("Armazenagem") ? storage : shipment).insert(d.boxId, &d);
     for (Box& b : pack.boxes) {
         b.customer.clear();
+        b.customerCode.clear();
+        b.customerName.clear();
         b.invoice.clear();
         b.invoiced.reset();
         const Delivery* d = nullptr;
@@ -60,6 +62,8 @@ void locate(Pack& pack) {
             d = storage.value(b.id, nullptr);
         if (d) {
             b.customer = d->customerCode + QStringLiteral(" - ") + d->customer;
+            b.customerCode = d->customerCode;
+            b.customerName = d->customer;
             b.invoice = d->invoice;
             b.invoiced = d->invoiced;
         }
