@@ -44,7 +44,7 @@ TEST_F(Tool, HelpAndBadCommands) {
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.contains(QLatin1String("plant-db create FILE")));
     EXPECT_EQ(run({}).code, 2);
-    const ToolRun unknown = run({QStringLiteral("drop"), file(QStringLiteral("x.db"))});
+    const ToolRun unknown = run({QStringLiteral("frobnicate"), file(QStringLiteral("x.db"))});
     EXPECT_EQ(unknown.code, 2);
     EXPECT_TRUE(unknown.err.contains(QLatin1String("unknown command")));
     EXPECT_EQ(run({QStringLiteral("create"), file(QStringLiteral("x.db")), QStringLiteral("--boxes"),
@@ -178,6 +178,82 @@ TEST_F(Tool, SqlRunsOtherStatementsAndReportsErrors) {
             .code,
         1);
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("none.db"))));
+}
+
+// A commented settings file keeps its comments, order and unknown keys; only what create fills changes.
+TEST_F(Tool, CreateEditsACommentedSettingsFileInPlace) {
+    const QByteArray kept = "; the station's own notes\n[Database]\n; which plant\nServerName=/old/plant.db\n"
+                            "UserName=KORVA\nLocal=1\n\n[Scanner]\nDuplicateWindowMs=500 ; slow belt\n";
+    {
+        QFile f(settings());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kept);
+    }
+    const QString path = file(QStringLiteral("plant.db"));
+    const ToolRun made = run({QStringLiteral("create"), path, QStringLiteral("--empty")});
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    QFile f(settings());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    const InstallationSettings s = InstallationSettings::load(settings());
+    EXPECT_EQ(text, QByteArray("; the station's own notes\n[Database]\n; which plant\nServerName=") +
+                        path.toUtf8() + "\nUserName=KORVA\nLocal=1\nPassword=" + s.password.toUtf8() +
+                        "\nRolePassword=" + s.rolePassword.toUtf8() +
+                        "\n\n[Scanner]\nDuplicateWindowMs=500 ; slow belt\n");
+    EXPECT_TRUE(made.err.contains(QStringLiteral("set Password (a new random value), RolePassword (a new "
+                                                 "random value)")))
+        << made.err.toStdString();
+    EXPECT_TRUE(made.err.contains(QStringLiteral("set ServerName=") + path)) << made.err.toStdString();
+    EXPECT_FALSE(made.err.contains(s.password));
+    EXPECT_EQ(QFile::permissions(settings()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+}
+
+TEST_F(Tool, DropRemovesAPlantFileOnlyWhenAskedAndOnlyAPlant) {
+    const QString plant = demo();
+    // No terminal and no --yes: nothing goes.
+    const ToolRun unasked = run({QStringLiteral("drop"), plant});
+    EXPECT_EQ(unasked.code, 2);
+    EXPECT_TRUE(unasked.err.contains(QLatin1String("--yes"))) << unasked.err.toStdString();
+    EXPECT_TRUE(QFile::exists(plant));
+
+    // Anything that is not a plant stays, whatever it is.
+    const QString text = file(QStringLiteral("notes.txt"));
+    const QString otherDatabase = file(QStringLiteral("other.db"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a database\n");
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(otherDatabase.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE t (x)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    for (const QString& other : {text, otherDatabase, file(QStringLiteral("missing.db")), m_dir.path()}) {
+        const ToolRun r = run({QStringLiteral("drop"), other, QStringLiteral("--yes")});
+        EXPECT_EQ(r.code, 1) << other.toStdString();
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    EXPECT_TRUE(QFile::exists(text) && QFile::exists(otherDatabase));
+
+    // A station has it open: its write-ahead log is there, and the plant stays.
+    sqlite3* station = nullptr;
+    ASSERT_EQ(sqlite3_open(plant.toUtf8().constData(), &station), SQLITE_OK);
+    sqlite3_exec(station, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    const ToolRun open = run({QStringLiteral("drop"), plant, QStringLiteral("--yes")});
+    EXPECT_EQ(open.code, 1);
+    EXPECT_TRUE(open.err.contains(QLatin1String("close the stations"))) << open.err.toStdString();
+    EXPECT_TRUE(QFile::exists(plant));
+    sqlite3_close(station);
+
+    const ToolRun dropped = run({QStringLiteral("drop"), plant, QStringLiteral("--yes")});
+    ASSERT_EQ(dropped.code, 0) << dropped.err.toStdString();
+    EXPECT_FALSE(QFile::exists(plant));
+    EXPECT_FALSE(QFile::exists(plant + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(plant + QStringLiteral("-shm")));
+    EXPECT_TRUE(InstallationSettings::load(settings()).serverName.isEmpty())
+        << "it named the plant that went";
+    EXPECT_FALSE(InstallationSettings::load(settings()).password.isEmpty());
 }
 
 } // namespace

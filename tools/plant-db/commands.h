@@ -6,6 +6,7 @@
 // Each command takes its own arguments (after the command word) and returns the exit code.
 int runCreate(const QStringList& arguments);
 int runSql(const QStringList& arguments);
+int runDrop(const QStringList& arguments);
 QString usage();
 
 // A command line the tool cannot take; it answers with exit status 2.

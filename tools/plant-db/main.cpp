@@ -22,6 +22,8 @@ int main(int argc, char* argv[]) {
             return runCreate(args);
         if (command == QLatin1String("sql"))
             return runSql(args);
+        if (command == QLatin1String("drop"))
+            return runDrop(args);
         err << "plant-db: unknown command \"" << command << "\"\n\n" << usage();
         return 2;
     } catch (const UsageError& e) {

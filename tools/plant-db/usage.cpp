@@ -32,6 +32,15 @@ QString usage() {
                "may "
                "be\n"
                "      a postgresql:// URI; the settings' user logs in to it.\n"
+               "  plant-db drop FILE [--yes] [--settings INI]\n"
+               "      Removes a plant: a plant file (refused while a station has it open), or a server's "
+               "plant\n"
+               "      database (refused while stations are connected) with the server's roles KORVA_USER and "
+               "the\n"
+               "      plant's logins, unless another plant on that server uses them. It shows what it "
+               "removes and\n"
+               "      asks first; --yes removes without asking. Settings whose ServerName named it are "
+               "emptied.\n"
                "  plant-db --help\n\n"
                "Settings files, in the order read (each overrides the keys of the one before):\n") +
            SettingsFiles::installed().describe();
