@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 
 namespace headless {
@@ -39,8 +40,8 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& me
             return;
         if (onlyMeansNoSoundDevice(message)) {
             if (!toldNoSound.exchange(true))
-                std::fputs("etiqueta-host: no sound device here; the screen's sounds are not heard\n",
-                           stderr);
+                std::fprintf(stderr, "%s: no sound device here; the screen's sounds are not heard\n",
+                             program_invocation_short_name);
             return;
         }
     }

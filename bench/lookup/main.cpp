@@ -6,6 +6,7 @@
 // Without --db it builds a generated plant database of N boxes (1 000 000) in a temporary folder. Each
 // dialog runs in a child process of its own, so that one's peak memory is not another's.
 
+#include "Headless.h"
 #include "connection_alias.h"
 #include "db/database.h"
 #include "dialogs.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only the figures and the '#' lines: Qt's notes about the offscreen platform say nothing here.
+    headless::quietenEnvironmentWarnings();
     QApplication app(argc, argv);
     try {
         if (options.isSet(QStringLiteral("child")))

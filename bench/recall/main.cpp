@@ -11,6 +11,7 @@
 // the process's peak resident memory. The plant is built once in FOLDER (default: bench-scan in the temporary
 // folder, shared with bench-scan) and found there by later runs. Notes go to the error output.
 
+#include "Headless.h"
 #include "RecallFiles.h"
 #include "RecallGather.h"
 #include "U_Datamodule_Library.h"
@@ -144,6 +145,8 @@ int run(const QCommandLineParser& parser) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only the figures and the '#' lines: Qt's notes about the offscreen platform say nothing here.
+    headless::quietenEnvironmentWarnings();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(

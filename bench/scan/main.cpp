@@ -11,6 +11,7 @@
 // later runs; on PostgreSQL the plant is built anew on a throwaway server of the run (scripts/pg), which is
 // stopped at the end. Notes on each run (load, what the screen ran, boxes shown) go to the error output.
 
+#include "Headless.h"
 #include "boxes.h"
 #include "figures.h"
 #include "installation_settings.h"
@@ -370,6 +371,8 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only the figures and the '#' lines: Qt's notes about the offscreen platform say nothing here.
+    headless::quietenEnvironmentWarnings();
     QApplication app(argc, argv);
 
     // Sounds are recorded, never heard: with no sound file the players fall back to the system beep,

@@ -11,6 +11,7 @@
 // Every station, writer and the accounting office is a process of its own (this program, started again
 // with --role). Notes on the run go to the error output.
 
+#include "Headless.h"
 #include "coordinator.h"
 #include "plan.h"
 #include "roles.h"
@@ -75,6 +76,8 @@ Plan childPlan(const QCommandLineParser& parser) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only the figures and the '#' lines: Qt's notes about the offscreen platform say nothing here.
+    headless::quietenEnvironmentWarnings();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(

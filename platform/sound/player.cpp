@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,30 @@ std::atomic_bool g_loaderUsed = false;
 // Qt's cache keeps a failed sample under its file name and a new effect on that name never hears of it
 // again: each probe asks for a name of its own.
 std::atomic_int g_probes = 0;
+
+// Where the probes point; nothing is ever there.
+constexpr QLatin1StringView kProbeFolder{"/nonexistent/settle-"};
+
+// Qt says on its warning channel that each probe's file cannot be decoded: expected here, so it is kept
+// off the error output while the probes run. Everything else goes on to whoever handled it before.
+std::atomic<QtMessageHandler> g_beforeProbes = nullptr;
+
+void hideProbeWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.contains(kProbeFolder))
+        return;
+    if (const QtMessageHandler before = g_beforeProbes.load())
+        before(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+class ProbeWarningsHidden {
+public:
+    ProbeWarningsHidden() { g_beforeProbes = qInstallMessageHandler(&hideProbeWarnings); }
+    ~ProbeWarningsHidden() { qInstallMessageHandler(g_beforeProbes.load()); }
+    ProbeWarningsHidden(const ProbeWarningsHidden&) = delete;
+    ProbeWarningsHidden& operator=(const ProbeWarningsHidden&) = delete;
+};
 
 void systemBeep() noexcept {
     try {
@@ -95,6 +120,7 @@ bool settleLoading() {
     if (!g_loaderUsed || !QCoreApplication::instance())
         return true;
     bool ended = false;
+    const ProbeWarningsHidden hidden;
     {
         // Qt's loader can drop a request that comes while its thread is stopping, so a probe that has
         // heard nothing for a while is followed by another; the loader is settled once the latest one has
@@ -108,8 +134,7 @@ bool settleLoading() {
                 if (latestEnded())
                     settled.quit();
             });
-            probe->setSource(
-                QUrl::fromLocalFile(QStringLiteral("/nonexistent/settle-%1.wav").arg(++g_probes)));
+            probe->setSource(QUrl::fromLocalFile(kProbeFolder + QStringLiteral("%1.wav").arg(++g_probes)));
         };
         ask();
         if (!latestEnded()) {

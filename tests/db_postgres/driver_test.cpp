@@ -252,6 +252,9 @@ TEST_F(PgDriver, LoginsAreCheckedByTheServer) {
         } catch (const db::Error& e) {
             EXPECT_TRUE(e.message().startsWith(QLatin1String(c.code))) << e.message().toStdString();
             EXPECT_FALSE(e.message().contains(c.password.isEmpty() ? QStringLiteral("\x01") : c.password));
+            // beside the code, the server's (or libpq's) own words, in the message a person reads
+            EXPECT_FALSE(e.detail().isEmpty()) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(e.detail())) << e.message().toStdString();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "pg_value.h"
 
 #include <algorithm>
+#include <cstring>
 #include <libpq-fe.h>
 
 namespace db::postgres {
@@ -37,6 +38,15 @@ Error lostConnection(PGconn* conn) {
     return Error(ora::kNotConnected, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
 }
 
+// The server's notices on our own connections (a name cut to 63 bytes, which the driver cuts as the server
+// does; "already exists, skipping") are no news to anyone watching a station: dropped. Warnings are said.
+void onNotice(void*, const PGresult* notice) {
+    const char* severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (severity && std::strcmp(severity, "WARNING") == 0)
+        if (const char* message = PQresultErrorField(notice, PG_DIAG_MESSAGE_PRIMARY))
+            qWarning("PostgreSQL: %s", message);
+}
+
 // A login that fails has no SQLSTATE in libpq before version 16: its message tells.
 Error loginFailure(PGconn* conn) {
     const QString msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
@@ -50,7 +60,8 @@ Error loginFailure(PGconn* conn) {
         return Error(ora::kConnectTimeout, msg);
     if (PQconnectionNeedsPassword(conn) || msg.contains(QLatin1String("password authentication failed")) ||
         msg.contains(QLatin1String("no password supplied")) || msg.contains(QLatin1String("role \"")))
-        return Error(ora::kLogonDenied);
+        // The server's words say which: a wrong password, no password given, or no such login.
+        return Error(ora::kLogonDenied, msg);
     if (msg.contains(QLatin1String("database \"")) && msg.contains(QLatin1String("does not exist")))
         return Error(ora::kUnknownService, msg);
     return Error(ora::kNoListener, msg);
@@ -144,6 +155,7 @@ std::unique_ptr<PgHandle> PgHandle::open(const QString& uri, const QString& user
         throw failure;
     }
     std::unique_ptr<PgHandle> c(new PgHandle(conn, false));
+    PQsetNoticeReceiver(conn, &onNotice, nullptr);
     c->checkEncoding();
     // The module runs its statements again and again with other values for the same keys: each is
     // planned once for any value, not anew for each of its first runs (tens of milliseconds apiece for
