@@ -84,13 +84,18 @@ QString lerImpressa(Leitura& leitura, QStringView texto, qsizetype i, qsizetype 
                 .arg(i + 2);
         const qsizetype inicio = i + ai.size() + 2;
         qsizetype j = inicio;
-        while (j < fim && aiImpresso(t, j).isEmpty())
-            ++j;
-        const QStringView valor = t.mid(inicio, j - inicio);
+        QString valor;
+        // "\(" is a parenthesis of the data, as GS1's bracketed syntax writes one.
+        while (j < fim && aiImpresso(t, j).isEmpty()) {
+            const bool escapado = t.at(j) == u'\\' && j + 1 < fim && t.at(j + 1) == u'(';
+            j += escapado ? 1 : 0;
+            valor += t.at(j++);
+        }
         if (QString erro = regras::validar(*d, valor, ano); !erro.isEmpty())
             return erro;
+        const qsizetype tamanho = j - inicio == valor.size() ? -1 : j - inicio;
         if (QString erro =
-                regras::acrescentar(leitura, {d->ai, valor.toString(), inicio, -1, Delimitacao::Parenteses});
+                regras::acrescentar(leitura, {d->ai, valor, inicio, tamanho, Delimitacao::Parenteses});
             !erro.isEmpty())
             return erro;
         i = j;

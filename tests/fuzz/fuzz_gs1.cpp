@@ -15,9 +15,12 @@ void checkElement(const QString& text, const gs1::Leitura& leitura, std::size_t 
     FUZZ_CHECK(!e.valor.isEmpty());
     FUZZ_CHECK(!e.valor.contains(gs1::GS));
     FUZZ_CHECK(e.posicao >= 0 && e.posicao + e.tamanhoNoTexto() <= text.size());
-    // Only a URI escapes characters; everywhere else the value is the text itself.
-    if (leitura.marca != gs1::Marca::DigitalLink)
-        FUZZ_CHECK(QStringView(text).mid(e.posicao, e.valor.size()) == e.valor);
+    // A URI escapes characters, the printed form a parenthesis; everywhere else the value is the text.
+    const QString raw = text.mid(e.posicao, e.tamanhoNoTexto());
+    if (leitura.marca == gs1::Marca::Impressa)
+        FUZZ_CHECK(QString(raw).replace(QStringLiteral("\\("), QStringLiteral("(")) == e.valor);
+    else if (leitura.marca != gs1::Marca::DigitalLink)
+        FUZZ_CHECK(raw == e.valor);
     for (std::size_t j = 0; j < i; ++j)
         FUZZ_CHECK(leitura.elementos[j].ai != e.ai);
 }

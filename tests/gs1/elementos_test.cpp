@@ -15,7 +15,9 @@ TEST_P(Elementos, LePelasRegrasDoGs1) {
     const gs1::Leitura l = gs1::ler(c.texto, 2025);
     conferirCaso(c, l);
     for (const gs1::Elemento& e : l.elementos)
-        EXPECT_EQ(c.texto.mid(e.posicao, e.tamanhoNoTexto()), e.valor)
+        EXPECT_EQ(
+            c.texto.mid(e.posicao, e.tamanhoNoTexto()).replace(QStringLiteral("\\("), QStringLiteral("(")),
+            e.valor)
             << c.caso << ": the value sits where it says";
 }
 
@@ -86,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"a parenthesis that is no AI stays in the value",
              "(01)" + gtin + "(10)A(1)B(21)9",
              {"01=" + gtin, "10=A(1)B", "21=9"}},
+        Caso{"an escaped parenthesis is data",
+             "(01)" + gtin + "(10)A\\(12)B(21)9",
+             {"01=" + gtin, "10=A(12)B", "21=9"}},
+        Caso{"a backslash alone is outside the set", "(01)" + gtin + "(10)A\\B", {}, "fora do padrão"},
         Caso{"a fixed value cut short by the next AI",
              "(01)1789123410020(10)1",
              {},
