@@ -90,7 +90,7 @@ void Player::play() noexcept {
             beep();
             return;
         }
-        Recorder::note(m_name);
+        Recorder::note(m_name, m_fileName);
         startEffect();
     } catch (...) {
         systemBeep();

@@ -19,11 +19,12 @@ Recorder::~Recorder() {
         *link = m_previous;
 }
 
-void Recorder::note(const QString& sound) {
+void Recorder::note(const QString& sound, const QString& file) {
     Recorder* recorder = installedRecorder;
     if (!recorder)
         return;
     recorder->m_played.append(sound);
+    recorder->m_files.append(file);
     if (recorder->m_observer)
         recorder->m_observer(sound);
 }

@@ -18,14 +18,21 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     const QStringList& played() const { return m_played; }
-    void clear() { m_played.clear(); }
+    // The wave file each sound of played() was played from: what the player handed to the audio device
+    // (empty for the system beep).
+    const QStringList& files() const { return m_files; }
+    void clear() {
+        m_played.clear();
+        m_files.clear();
+    }
     void setObserver(std::function<void(const QString&)> observer) { m_observer = std::move(observer); }
 
     // Notes a sound with the installed recorder, if any.
-    static void note(const QString& sound);
+    static void note(const QString& sound, const QString& file = {});
 
 private:
     QStringList m_played;
+    QStringList m_files;
     std::function<void(const QString&)> m_observer;
     Recorder* m_previous = nullptr;
 };

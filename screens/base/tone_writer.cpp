@@ -2,6 +2,10 @@
 // short rising beeps), Erro.wav (a long falling low tone) and Alerta.wav (six fast pulses alternating
 // between two high pitches, which carry over a loud room). Short tones as 16-bit mono PCM wave files, so
 // that no binary file lives in the repository.
+//
+// Each file starts with a little silence and ends with a long one: a sound server opens a stream late and
+// closes it as the data runs out, which cut a bare 240 ms tone to 140-250 ms; with the silence around it
+// the server cuts only silence.
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +19,17 @@
 namespace {
 
 constexpr int sampleRate = 22050;
+constexpr double leadingSilence = 0.05;
+constexpr double trailingSilence = 0.45;
 
 struct Tone {
     double frequency; // 0 is silence
     double seconds;
 };
 
-std::vector<std::int16_t> render(const std::vector<Tone>& tones) {
+std::vector<std::int16_t> render(std::vector<Tone> tones) {
+    tones.insert(tones.begin(), Tone{0, leadingSilence});
+    tones.push_back({0, trailingSilence});
     std::vector<std::int16_t> samples;
     for (const Tone& tone : tones) {
         const int count = static_cast<int>(tone.seconds * sampleRate);
