@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>ConferenciaEtiqueta</name>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+</context>
+<context>
+    <name>LeitorEtiqueta</name>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid barcode!</translation>
+    </message>
+    <message>
+        <source>Caixa não localizada !</source>
+        <translation>Box not found!</translation>
+    </message>
+    <message>
+        <source>Códio de Barras não parametrizado!</source>
+        <translation>Barcode layout not set up!</translation>
+    </message>
+    <message>
+        <source>AI do número da caixa nas configurações desconhecido: %1</source>
+        <translation>Unknown box number AI in the settings: %1</translation>
+    </message>
+    <message>
+        <source>sem o AI (%1) do número da caixa</source>
+        <translation>without the box number AI (%1)</translation>
+    </message>
+    <message>
+        <source>⚠ ATENÇÃO: ETIQUETA DIFERE DO CADASTRO</source>
+        <translation>⚠ CAUTION: LABEL DIFFERS FROM THE RECORD</translation>
+    </message>
+    <message>
+        <source>%1: etiqueta %2 | cadastro %3</source>
+        <translation>%1: label %2 | record %3</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraCodigo</name>
+    <message>
+        <source>Leitor serial</source>
+        <translation>Serial scanner</translation>
+    </message>
+    <message>
+        <source>Digitado</source>
+        <translation>Typed</translation>
+    </message>
+    <message>
+        <source>identificador ]C1</source>
+        <translation>]C1 identifier</translation>
+    </message>
+    <message>
+        <source>GS inicial</source>
+        <translation>leading GS</translation>
+    </message>
+    <message>
+        <source>separadores GS</source>
+        <translation>GS separators</translation>
+    </message>
+    <message>
+        <source>forma impressa (AI entre parênteses)</source>
+        <translation>printed form (AIs in parentheses)</translation>
+    </message>
+    <message>
+        <source>sem marca (nenhum layout para o tamanho)</source>
+        <translation>unmarked (no layout for the length)</translation>
+    </message>
+    <message>
+        <source>Caixa encontrada</source>
+        <translation>Box found</translation>
+    </message>
+    <message>
+        <source>Caixa não localizada</source>
+        <translation>Box not found</translation>
+    </message>
+    <message>
+        <source>Código inválido</source>
+        <translation>Invalid code</translation>
+    </message>
+    <message>
+        <source>Sem layout para o tamanho</source>
+        <translation>No layout for the length</translation>
+    </message>
+    <message>
+        <source>Erro do banco de dados</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Em andamento</source>
+        <translation>In progress</translation>
+    </message>
+</context>
+<context>
     <name>Module</name>
     <message>
         <source>Aviso</source>
@@ -21,6 +126,17 @@
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>RegistroLeituras</name>
+    <message>
+        <source>Leitor</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Digitada</source>
+        <translation>Typed</translation>
     </message>
 </context>
 <context>
@@ -71,6 +187,45 @@
     </message>
 </context>
 <context>
+    <name>SinalLeitura</name>
+    <message>
+        <source>Localizada</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <source>Não localizada</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Código inválido</source>
+        <translation>Invalid code</translation>
+    </message>
+    <message>
+        <source>Sem layout</source>
+        <translation>No layout</translation>
+    </message>
+    <message>
+        <source>Leitura repetida</source>
+        <translation>Repeated read</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PARE</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>CAUTION</translation>
+    </message>
+</context>
+<context>
     <name>TF_ConsultaEtiqueta</name>
     <message>
         <source>Leitura</source>
@@ -89,64 +244,32 @@
         <translation>Product</translation>
     </message>
     <message>
-        <source>DESCRICAO</source>
-        <translation>DESCRICAO</translation>
-    </message>
-    <message>
         <source>Lote</source>
         <translation>Lot</translation>
-    </message>
-    <message>
-        <source>NUMERO_LOTE</source>
-        <translation>NUMERO_LOTE</translation>
     </message>
     <message>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <source>QUANTIDADE</source>
-        <translation>QUANTIDADE</translation>
-    </message>
-    <message>
         <source>Peso Bruto</source>
         <translation>Gross Weight</translation>
-    </message>
-    <message>
-        <source>PESO_BRUTO</source>
-        <translation>PESO_BRUTO</translation>
     </message>
     <message>
         <source>Tara</source>
         <translation>Tare</translation>
     </message>
     <message>
-        <source>TARA_TOTAL</source>
-        <translation>TARA_TOTAL</translation>
-    </message>
-    <message>
         <source>Peso Líquido</source>
         <translation>Net Weight</translation>
-    </message>
-    <message>
-        <source>PESO_LIQUIDO</source>
-        <translation>PESO_LIQUIDO</translation>
     </message>
     <message>
         <source>Almoxarifado</source>
         <translation>Stock Room</translation>
     </message>
     <message>
-        <source>ALMOXARIFADO</source>
-        <translation>ALMOXARIFADO</translation>
-    </message>
-    <message>
         <source>Câmara</source>
         <translation>Cold Room</translation>
-    </message>
-    <message>
-        <source>CAMARA</source>
-        <translation>CAMARA</translation>
     </message>
     <message>
         <source>Endereço</source>
@@ -157,64 +280,32 @@
         <translation>Production Order</translation>
     </message>
     <message>
-        <source>ID_TABELA_PCP</source>
-        <translation>ID_TABELA_PCP</translation>
-    </message>
-    <message>
         <source>SIF</source>
         <translation>SIF</translation>
-    </message>
-    <message>
-        <source>CODIGO_SIF</source>
-        <translation>CODIGO_SIF</translation>
     </message>
     <message>
         <source>Data Produção</source>
         <translation>Production Date</translation>
     </message>
     <message>
-        <source>DATA_PRODUCAO</source>
-        <translation>DATA_PRODUCAO</translation>
-    </message>
-    <message>
         <source>Emissão</source>
         <translation>Printed</translation>
-    </message>
-    <message>
-        <source>DATA_ETIQUETA</source>
-        <translation>DATA_ETIQUETA</translation>
     </message>
     <message>
         <source>Data Validade</source>
         <translation>Expiry Date</translation>
     </message>
     <message>
-        <source>DATA_VALIDADE</source>
-        <translation>DATA_VALIDADE</translation>
-    </message>
-    <message>
         <source>Pallet</source>
         <translation>Pallet</translation>
-    </message>
-    <message>
-        <source>ID_PALLET</source>
-        <translation>ID_PALLET</translation>
     </message>
     <message>
         <source>Situação Pallet</source>
         <translation>Pallet State</translation>
     </message>
     <message>
-        <source>SITUACAO_PALLET</source>
-        <translation>SITUACAO_PALLET</translation>
-    </message>
-    <message>
         <source>Habilitação</source>
         <translation>Approval</translation>
-    </message>
-    <message>
-        <source>SIGLA</source>
-        <translation>SIGLA</translation>
     </message>
     <message>
         <source>Status</source>
@@ -233,16 +324,72 @@
         <translation>&lt;F9&gt; &amp;Find</translation>
     </message>
     <message>
-        <source>Detalhes</source>
-        <translation>Details</translation>
-    </message>
-    <message>
         <source>Pacote de recolhimento do lote da caixa</source>
         <translation>Recall pack of the box's lot</translation>
     </message>
     <message>
         <source>&lt;F8&gt; Rastreabilidade</source>
         <translation>&lt;F8&gt; Traceability</translation>
+    </message>
+    <message>
+        <source>&lt;F3&gt; Histórico de endereçamento da caixa</source>
+        <translation>&lt;F3&gt; Storage address history of the box</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Detalhes</source>
+        <translation>&lt;F2&gt; Details</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o leitor na porta: </source>
+        <translation>The scanner could not be started on the port: </translation>
+    </message>
+    <message>
+        <source>Leitor desconectado da porta: </source>
+        <translation>Scanner disconnected from the port: </translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Geração do pacote cancelada.</source>
+        <translation>Pack generation cancelled.</translation>
+    </message>
+    <message>
+        <source>Pacote de recolhimento gravado:
+%1
+%2</source>
+        <translation>Recall pack written:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Consulta Etiqueta</source>
+        <translation>Label Query</translation>
+    </message>
+    <message>
+        <source>&lt;F10&gt; &amp;Sair</source>
+        <translation>&lt;F10&gt; E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa na tela: leia uma etiqueta para ver os detalhes.</source>
+        <translation>No box on screen: read a label to see its details.</translation>
+    </message>
+    <message>
+        <source>A caixa na tela não tem endereço.</source>
+        <translation>The box on screen has no storage address.</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa na tela: leia uma etiqueta para ver o histórico de endereçamento.</source>
+        <translation>No box on screen: read a label to see its storage address history.</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa na tela: leia uma etiqueta para gerar o pacote de rastreabilidade.</source>
+        <translation>No box on screen: read a label to write the traceability pack.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +491,78 @@
     <message>
         <source>Valor</source>
         <translation>Value</translation>
+    </message>
+    <message>
+        <source>Layout da planta %1 (código de %2 caracteres)</source>
+        <translation>Plant layout %1 (code of %2 characters)</translation>
+    </message>
+    <message>
+        <source>; há outros layouts para o tamanho (%1), não usados</source>
+        <translation>; other layouts exist for the length (%1), not used</translation>
+    </message>
+    <message>
+        <source>; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados</source>
+        <translation>; the layout has %1 more NUMERO_CAIXA item(s), not used</translation>
+    </message>
+    <message>
+        <source>GS1, %1</source>
+        <translation>GS1, %1</translation>
+    </message>
+    <message>
+        <source>Nenhum layout para o tamanho</source>
+        <translation>No layout for the length</translation>
+    </message>
+    <message>
+        <source>posição %1, %2 dígitos</source>
+        <translation>position %1, %2 digits</translation>
+    </message>
+    <message>
+        <source>não há</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Inspetor de Leitura</source>
+        <translation>Reading Inspector</translation>
+    </message>
+    <message>
+        <source>Nenhuma leitura desde que a tela abriu.</source>
+        <translation>No read since the screen opened.</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>nada cortado</source>
+        <translation>nothing cut</translation>
+    </message>
+    <message>
+        <source>%1 (posição %2, %3 caracteres)</source>
+        <translation>%1 (position %2, %3 characters)</translation>
+    </message>
+    <message>
+        <source>⚠ %1: etiqueta %2 | cadastro %3</source>
+        <translation>⚠ %1: label %2 | record %3</translation>
+    </message>
+    <message>
+        <source>etiqueta confere com o cadastro</source>
+        <translation>label agrees with the record</translation>
+    </message>
+    <message>
+        <source>IMPRIME_EMPRESA da empresa</source>
+        <translation>the company's IMPRIME_EMPRESA</translation>
+    </message>
+    <message>
+        <source> (soma o código da fábrica)</source>
+        <translation> (adds the factory code)</translation>
+    </message>
+    <message>
+        <source>AI do número da caixa</source>
+        <translation>Box number AI</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>ConferenciaEtiqueta</name>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+</context>
+<context>
+    <name>LeitorEtiqueta</name>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>¡Código de barras inválido!</translation>
+    </message>
+    <message>
+        <source>Caixa não localizada !</source>
+        <translation>¡Caja no encontrada!</translation>
+    </message>
+    <message>
+        <source>Códio de Barras não parametrizado!</source>
+        <translation>¡Código de barras no configurado!</translation>
+    </message>
+    <message>
+        <source>AI do número da caixa nas configurações desconhecido: %1</source>
+        <translation>AI del número de caja desconocido en la configuración: %1</translation>
+    </message>
+    <message>
+        <source>sem o AI (%1) do número da caixa</source>
+        <translation>sin el AI (%1) del número de caja</translation>
+    </message>
+    <message>
+        <source>⚠ ATENÇÃO: ETIQUETA DIFERE DO CADASTRO</source>
+        <translation>⚠ ATENCIÓN: LA ETIQUETA DIFIERE DEL REGISTRO</translation>
+    </message>
+    <message>
+        <source>%1: etiqueta %2 | cadastro %3</source>
+        <translation>%1: etiqueta %2 | registro %3</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraCodigo</name>
+    <message>
+        <source>Leitor serial</source>
+        <translation>Lector serie</translation>
+    </message>
+    <message>
+        <source>Digitado</source>
+        <translation>Tecleado</translation>
+    </message>
+    <message>
+        <source>identificador ]C1</source>
+        <translation>identificador ]C1</translation>
+    </message>
+    <message>
+        <source>GS inicial</source>
+        <translation>GS inicial</translation>
+    </message>
+    <message>
+        <source>separadores GS</source>
+        <translation>separadores GS</translation>
+    </message>
+    <message>
+        <source>forma impressa (AI entre parênteses)</source>
+        <translation>forma impresa (AI entre paréntesis)</translation>
+    </message>
+    <message>
+        <source>sem marca (nenhum layout para o tamanho)</source>
+        <translation>sin marca (ningún diseño para la longitud)</translation>
+    </message>
+    <message>
+        <source>Caixa encontrada</source>
+        <translation>Caja encontrada</translation>
+    </message>
+    <message>
+        <source>Caixa não localizada</source>
+        <translation>Caja no encontrada</translation>
+    </message>
+    <message>
+        <source>Código inválido</source>
+        <translation>Código inválido</translation>
+    </message>
+    <message>
+        <source>Sem layout para o tamanho</source>
+        <translation>Sin diseño para la longitud</translation>
+    </message>
+    <message>
+        <source>Erro do banco de dados</source>
+        <translation>Error de la base de datos</translation>
+    </message>
+    <message>
+        <source>Em andamento</source>
+        <translation>En curso</translation>
+    </message>
+</context>
+<context>
     <name>Module</name>
     <message>
         <source>Aviso</source>
@@ -21,6 +126,17 @@
     <message>
         <source>Enter</source>
         <translation>Intro</translation>
+    </message>
+</context>
+<context>
+    <name>RegistroLeituras</name>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Digitada</source>
+        <translation>Tecleada</translation>
     </message>
 </context>
 <context>
@@ -71,6 +187,45 @@
     </message>
 </context>
 <context>
+    <name>SinalLeitura</name>
+    <message>
+        <source>Localizada</source>
+        <translation>Encontrada</translation>
+    </message>
+    <message>
+        <source>Não localizada</source>
+        <translation>No encontrada</translation>
+    </message>
+    <message>
+        <source>Código inválido</source>
+        <translation>Código inválido</translation>
+    </message>
+    <message>
+        <source>Sem layout</source>
+        <translation>Sin diseño</translation>
+    </message>
+    <message>
+        <source>Leitura repetida</source>
+        <translation>Lectura repetida</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>PARE</source>
+        <translation>ALTO</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+</context>
+<context>
     <name>TF_ConsultaEtiqueta</name>
     <message>
         <source>Leitura</source>
@@ -89,64 +244,32 @@
         <translation>Producto</translation>
     </message>
     <message>
-        <source>DESCRICAO</source>
-        <translation>DESCRICAO</translation>
-    </message>
-    <message>
         <source>Lote</source>
         <translation>Lote</translation>
-    </message>
-    <message>
-        <source>NUMERO_LOTE</source>
-        <translation>NUMERO_LOTE</translation>
     </message>
     <message>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <source>QUANTIDADE</source>
-        <translation>QUANTIDADE</translation>
-    </message>
-    <message>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
-    </message>
-    <message>
-        <source>PESO_BRUTO</source>
-        <translation>PESO_BRUTO</translation>
     </message>
     <message>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <source>TARA_TOTAL</source>
-        <translation>TARA_TOTAL</translation>
-    </message>
-    <message>
         <source>Peso Líquido</source>
         <translation>Peso Neto</translation>
-    </message>
-    <message>
-        <source>PESO_LIQUIDO</source>
-        <translation>PESO_LIQUIDO</translation>
     </message>
     <message>
         <source>Almoxarifado</source>
         <translation>Almacén</translation>
     </message>
     <message>
-        <source>ALMOXARIFADO</source>
-        <translation>ALMOXARIFADO</translation>
-    </message>
-    <message>
         <source>Câmara</source>
         <translation>Cámara</translation>
-    </message>
-    <message>
-        <source>CAMARA</source>
-        <translation>CAMARA</translation>
     </message>
     <message>
         <source>Endereço</source>
@@ -157,64 +280,32 @@
         <translation>Orden Producción</translation>
     </message>
     <message>
-        <source>ID_TABELA_PCP</source>
-        <translation>ID_TABELA_PCP</translation>
-    </message>
-    <message>
         <source>SIF</source>
         <translation>SIF</translation>
-    </message>
-    <message>
-        <source>CODIGO_SIF</source>
-        <translation>CODIGO_SIF</translation>
     </message>
     <message>
         <source>Data Produção</source>
         <translation>Fecha Producción</translation>
     </message>
     <message>
-        <source>DATA_PRODUCAO</source>
-        <translation>DATA_PRODUCAO</translation>
-    </message>
-    <message>
         <source>Emissão</source>
         <translation>Emisión</translation>
-    </message>
-    <message>
-        <source>DATA_ETIQUETA</source>
-        <translation>DATA_ETIQUETA</translation>
     </message>
     <message>
         <source>Data Validade</source>
         <translation>Fecha Vencimiento</translation>
     </message>
     <message>
-        <source>DATA_VALIDADE</source>
-        <translation>DATA_VALIDADE</translation>
-    </message>
-    <message>
         <source>Pallet</source>
         <translation>Pallet</translation>
-    </message>
-    <message>
-        <source>ID_PALLET</source>
-        <translation>ID_PALLET</translation>
     </message>
     <message>
         <source>Situação Pallet</source>
         <translation>Situación Pallet</translation>
     </message>
     <message>
-        <source>SITUACAO_PALLET</source>
-        <translation>SITUACAO_PALLET</translation>
-    </message>
-    <message>
         <source>Habilitação</source>
         <translation>Habilitación</translation>
-    </message>
-    <message>
-        <source>SIGLA</source>
-        <translation>SIGLA</translation>
     </message>
     <message>
         <source>Status</source>
@@ -233,16 +324,72 @@
         <translation>&lt;F9&gt; &amp;Buscar</translation>
     </message>
     <message>
-        <source>Detalhes</source>
-        <translation>Detalles</translation>
-    </message>
-    <message>
         <source>Pacote de recolhimento do lote da caixa</source>
         <translation>Paquete de retiro del lote de la caja</translation>
     </message>
     <message>
         <source>&lt;F8&gt; Rastreabilidade</source>
         <translation>&lt;F8&gt; Trazabilidad</translation>
+    </message>
+    <message>
+        <source>&lt;F3&gt; Histórico de endereçamento da caixa</source>
+        <translation>&lt;F3&gt; Historial de ubicaciones de la caja</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Detalhes</source>
+        <translation>&lt;F2&gt; Detalles</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o leitor na porta: </source>
+        <translation>No se pudo iniciar el lector en el puerto: </translation>
+    </message>
+    <message>
+        <source>Leitor desconectado da porta: </source>
+        <translation>Lector desconectado del puerto: </translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Geração do pacote cancelada.</source>
+        <translation>Generación del paquete cancelada.</translation>
+    </message>
+    <message>
+        <source>Pacote de recolhimento gravado:
+%1
+%2</source>
+        <translation>Paquete de retiro guardado:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Consulta Etiqueta</source>
+        <translation>Consulta Etiqueta</translation>
+    </message>
+    <message>
+        <source>&lt;F10&gt; &amp;Sair</source>
+        <translation>&lt;F10&gt; &amp;Salir</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa na tela: leia uma etiqueta para ver os detalhes.</source>
+        <translation>Ninguna caja en pantalla: lea una etiqueta para ver los detalles.</translation>
+    </message>
+    <message>
+        <source>A caixa na tela não tem endereço.</source>
+        <translation>La caja en pantalla no tiene ubicación.</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa na tela: leia uma etiqueta para ver o histórico de endereçamento.</source>
+        <translation>Ninguna caja en pantalla: lea una etiqueta para ver el historial de ubicaciones.</translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa na tela: leia uma etiqueta para gerar o pacote de rastreabilidade.</source>
+        <translation>Ninguna caja en pantalla: lea una etiqueta para generar el paquete de trazabilidad.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +491,78 @@
     <message>
         <source>Valor</source>
         <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Layout da planta %1 (código de %2 caracteres)</source>
+        <translation>Diseño de la planta %1 (código de %2 caracteres)</translation>
+    </message>
+    <message>
+        <source>; há outros layouts para o tamanho (%1), não usados</source>
+        <translation>; hay otros diseños para la longitud (%1), no usados</translation>
+    </message>
+    <message>
+        <source>; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados</source>
+        <translation>; el diseño tiene %1 ítem(s) NUMERO_CAIXA de más, no usados</translation>
+    </message>
+    <message>
+        <source>GS1, %1</source>
+        <translation>GS1, %1</translation>
+    </message>
+    <message>
+        <source>Nenhum layout para o tamanho</source>
+        <translation>Ningún diseño para la longitud</translation>
+    </message>
+    <message>
+        <source>posição %1, %2 dígitos</source>
+        <translation>posición %1, %2 dígitos</translation>
+    </message>
+    <message>
+        <source>não há</source>
+        <translation>no hay</translation>
+    </message>
+    <message>
+        <source>Inspetor de Leitura</source>
+        <translation>Inspector de Lectura</translation>
+    </message>
+    <message>
+        <source>Nenhuma leitura desde que a tela abriu.</source>
+        <translation>Ninguna lectura desde que se abrió la pantalla.</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>nada cortado</source>
+        <translation>nada cortado</translation>
+    </message>
+    <message>
+        <source>%1 (posição %2, %3 caracteres)</source>
+        <translation>%1 (posición %2, %3 caracteres)</translation>
+    </message>
+    <message>
+        <source>⚠ %1: etiqueta %2 | cadastro %3</source>
+        <translation>⚠ %1: etiqueta %2 | registro %3</translation>
+    </message>
+    <message>
+        <source>etiqueta confere com o cadastro</source>
+        <translation>la etiqueta coincide con el registro</translation>
+    </message>
+    <message>
+        <source>IMPRIME_EMPRESA da empresa</source>
+        <translation>IMPRIME_EMPRESA de la empresa</translation>
+    </message>
+    <message>
+        <source> (soma o código da fábrica)</source>
+        <translation> (suma el código de la fábrica)</translation>
+    </message>
+    <message>
+        <source>AI do número da caixa</source>
+        <translation>AI del número de caja</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="pt_BR">
 <context>
+    <name>ConferenciaEtiqueta</name>
+    <message>
+        <source>Peso Líquido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LeitorEtiqueta</name>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixa não localizada !</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Códio de Barras não parametrizado!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AI do número da caixa nas configurações desconhecido: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sem o AI (%1) do número da caixa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>⚠ ATENÇÃO: ETIQUETA DIFERE DO CADASTRO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: etiqueta %2 | cadastro %3</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LeituraCodigo</name>
+    <message>
+        <source>Leitor serial</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Digitado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>identificador ]C1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GS inicial</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>separadores GS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>forma impressa (AI entre parênteses)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sem marca (nenhum layout para o tamanho)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixa encontrada</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Caixa não localizada</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sem layout para o tamanho</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro do banco de dados</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Em andamento</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Module</name>
     <message>
         <source>Aviso</source>
@@ -21,6 +126,17 @@
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>RegistroLeituras</name>
+    <message>
+        <source>Leitor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Digitada</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -71,6 +187,45 @@
     </message>
 </context>
 <context>
+    <name>SinalLeitura</name>
+    <message>
+        <source>Localizada</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não localizada</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sem layout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leitura repetida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PARE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TF_ConsultaEtiqueta</name>
     <message>
         <source>Leitura</source>
@@ -89,15 +244,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>DESCRICAO</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Lote</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>NUMERO_LOTE</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -105,15 +252,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>QUANTIDADE</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Peso Bruto</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>PESO_BRUTO</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -121,15 +260,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>TARA_TOTAL</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Peso Líquido</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>PESO_LIQUIDO</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -137,15 +268,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>ALMOXARIFADO</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Câmara</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>CAMARA</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -157,15 +280,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>ID_TABELA_PCP</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>SIF</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>CODIGO_SIF</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -173,15 +288,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>DATA_PRODUCAO</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Emissão</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DATA_ETIQUETA</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -189,15 +296,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>DATA_VALIDADE</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Pallet</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ID_PALLET</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -205,15 +304,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>SITUACAO_PALLET</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Habilitação</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SIGLA</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -233,15 +324,69 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Detalhes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Pacote de recolhimento do lote da caixa</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>&lt;F8&gt; Rastreabilidade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;F3&gt; Histórico de endereçamento da caixa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;F2&gt; Detalhes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não foi possível iniciar o leitor na porta: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leitor desconectado da porta: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Geração do pacote cancelada.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pacote de recolhimento gravado:
+%1
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Consulta Etiqueta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;F10&gt; &amp;Sair</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nenhuma caixa na tela: leia uma etiqueta para ver os detalhes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A caixa na tela não tem endereço.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nenhuma caixa na tela: leia uma etiqueta para ver o histórico de endereçamento.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nenhuma caixa na tela: leia uma etiqueta para gerar o pacote de rastreabilidade.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -343,6 +488,78 @@
     </message>
     <message>
         <source>Valor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout da planta %1 (código de %2 caracteres)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>; há outros layouts para o tamanho (%1), não usados</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GS1, %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nenhum layout para o tamanho</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>posição %1, %2 dígitos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>não há</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inspetor de Leitura</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nenhuma leitura desde que a tela abriu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nada cortado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (posição %2, %3 caracteres)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>⚠ %1: etiqueta %2 | cadastro %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>etiqueta confere com o cadastro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IMPRIME_EMPRESA da empresa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> (soma o código da fábrica)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AI do número da caixa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro</source>
         <translation type="unfinished" />
     </message>
 </context>

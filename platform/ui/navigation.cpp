@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTableView>
+#include <algorithm>
 
 namespace ui {
 
@@ -40,9 +41,31 @@ void centerOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
+    const QRect available = screen->availableGeometry();
     QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    frame.moveCenter(available.center());
+    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+QSize availableClientSize(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return {};
+    // Before its first show a window knows no frame: the room a title bar and borders take is assumed.
+    QSize frame = window.frameGeometry().size() - window.geometry().size();
+    if (frame.isEmpty() && !window.testAttribute(Qt::WA_WState_Created))
+        frame = QSize(8, 32);
+    return screen->availableGeometry().size() - frame;
+}
+
+void fitToAvailableArea(QWidget& window, QSize designed) {
+    const QSize available = availableClientSize(window);
+    if (available.isEmpty())
+        return;
+    const QSize roomy = available * 4 / 5;
+    const QSize wanted = designed.expandedTo(roomy).boundedTo(available);
+    window.setMinimumSize(window.minimumSize().boundedTo(wanted));
+    window.resize(wanted);
 }
 
 } // namespace ui

@@ -98,6 +98,7 @@ void TF_Single_Form5::changeEvent(QEvent* event) {
     m_textoSair = m_ui->B_Sair->text();
     if (proprio)
         m_ui->B_Sair->setText(texto);
+    fitToolBarButtons();
 }
 
 void TF_Single_Form5::showEvent(QShowEvent* event) {

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QShowEvent>
+#include <QToolBar>
+#include <algorithm>
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TF_Global_Form5>()) {
@@ -41,6 +43,15 @@ QWidget* TF_Global_Form5::clientArea() const {
 void TF_Global_Form5::addToolBarButton(QAbstractButton* button) {
     button->setFixedSize(toolBarButtonSize);
     m_ui->ToolBar1->addWidget(button);
+    fitToolBarButtons();
+}
+
+void TF_Global_Form5::fitToolBarButtons() {
+    for (QAbstractButton* button : m_ui->ToolBar1->findChildren<QAbstractButton*>()) {
+        if (button->objectName().startsWith(u"qt_"))
+            continue;
+        button->setFixedWidth(std::max(toolBarButtonSize.width(), button->sizeHint().width()));
+    }
 }
 
 // The placeholder caption follows the language; a caption of the derived screen is its own to set.

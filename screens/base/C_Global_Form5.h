@@ -33,8 +33,11 @@ public:
 
     static constexpr QSize toolBarButtonSize{70, 26};
 
-    // Appends a button to ToolBar1 in the tool bar's button size (a derived screen may resize it).
+    // Appends a button to ToolBar1 in the tool bar's button size, wider when its caption needs it.
     void addToolBarButton(QAbstractButton* button);
+    // Every button of ToolBar1 as wide as its caption, never narrower than the tool bar's size: after a
+    // caption changed (another language).
+    void fitToolBarButtons();
 
 protected:
     // A fixed border keeps the size the screen was first shown with; a sizable one lets the person resize.

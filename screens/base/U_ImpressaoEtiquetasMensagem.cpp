@@ -136,10 +136,31 @@ void TF_ImpressaoEtiquetasMensagem::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
+// A screen narrower than the box (a large font on a small screen) gets the box as wide as it is, its
+// message and buttons spread over that width.
+void TF_ImpressaoEtiquetasMensagem::caberNaTela() {
+    const QSize disponivel = ui::availableClientSize(*this);
+    const int largura =
+        disponivel.isEmpty() ? larguraProjetada : std::min(larguraProjetada, disponivel.width());
+    if (largura == width())
+        return;
+    const double fator = double(largura) / width();
+    for (QWidget* filho : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = filho->geometry();
+        filho->setGeometry(int(g.x() * fator), g.y(), int(g.width() * fator), g.height());
+    }
+    for (QWidget* filho : m_ui->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = filho->geometry();
+        filho->setGeometry(int(g.x() * fator), g.y(), int(g.width() * fator), g.height());
+    }
+    setFixedWidth(largura);
+}
+
 void TF_ImpressaoEtiquetasMensagem::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    caberNaTela();
     ui::centerOnScreen(*this);
     ui::guarded([this] { FormShow(); });
 }

@@ -70,6 +70,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static constexpr int larguraProjetada = 896;
+    void caberNaTela();
     QPushButton* firstVisibleButton() const;
     void removeFocus();
 

@@ -136,6 +136,7 @@ void TF_ProcessarContabilizacaoInconsistencia::changeEvent(QEvent* event) {
     for (const Coluna& coluna : colunas)
         m_model->setCaption(QLatin1String(coluna.campo), tr(coluna.titulo));
     atualizarTotal();
+    fitToolBarButtons();
     m_relatorio = report::Report(relatorio::layoutInconsistencias(korva::shortDateFormat()));
 }
 

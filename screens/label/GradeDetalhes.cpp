@@ -1,5 +1,6 @@
 #include "GradeDetalhes.h"
 
+#include "ui/navigation.h"
 #include "ui/query_model.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,11 @@ void prepararGradeDetalhes(QTableView& grade, ui::QueryModel& modelo, std::span<
 }
 
 void ajustarJanelaAGrade(QWidget& janela, QTableView& grade) {
+    // Every row measured: these lists hold a box's few entries.
+    QAbstractItemModel* modelo = grade.model();
+    while (modelo && modelo->canFetchMore({}))
+        modelo->fetchMore({});
+    grade.resizeColumnsToContents();
     const QHeaderView* cabecalho = grade.horizontalHeader();
     const QAbstractItemView& vista = grade; // the table view hides the measure it inherits
     int necessaria = grade.frameWidth() * 2 + grade.verticalScrollBar()->sizeHint().width();
@@ -66,8 +72,8 @@ void ajustarJanelaAGrade(QWidget& janela, QTableView& grade) {
         necessaria += qMax(vista.sizeHintForColumn(c), cabecalho->sectionSizeHint(c));
     }
     const int margens = janela.width() - grade.viewport()->width() - grade.frameWidth() * 2;
-    const QScreen* tela = janela.screen();
-    const int limite = tela ? tela->availableGeometry().width() : necessaria + margens;
+    const QSize disponivel = ui::availableClientSize(janela);
+    const int limite = disponivel.isEmpty() ? necessaria + margens : disponivel.width();
     const int largura = qMin(limite, qMax(janela.width(), necessaria + qMax(0, margens)));
     janela.resize(largura, janela.height());
 }

@@ -92,15 +92,15 @@ const Item* primeiro(const std::vector<Item>& itens, QLatin1StringView coluna,
 LeitorEtiqueta::LeitorEtiqueta(QObject* parent) : QObject(parent), m_consultas(new ConsultasLeitura(this)) {}
 
 QString LeitorEtiqueta::textoInvalido() {
-    return QStringLiteral("Código de barra inválido !");
+    return tr("Código de barra inválido !");
 }
 
 QString LeitorEtiqueta::textoNaoLocalizada() {
-    return QStringLiteral("Caixa não localizada !");
+    return tr("Caixa não localizada !");
 }
 
 QString LeitorEtiqueta::textoSemLayout() {
-    return QStringLiteral("Códio de Barras não parametrizado!");
+    return tr("Códio de Barras não parametrizado!");
 }
 
 Resultado LeitorEtiqueta::ler(const leitura::Leitura& leitura) {
@@ -256,10 +256,9 @@ void LeitorEtiqueta::porGs1(Resultado& r) {
     if (!elemento) {
         QString motivo = f.gs1.erro;
         if (!gs1::aiConhecido(m_aiCaixa))
-            motivo =
-                QStringLiteral("AI do número da caixa nas configurações desconhecido: %1").arg(m_aiCaixa);
+            motivo = tr("AI do número da caixa nas configurações desconhecido: %1").arg(m_aiCaixa);
         else if (motivo.isEmpty())
-            motivo = QStringLiteral("sem o AI (%1) do número da caixa").arg(m_aiCaixa);
+            motivo = tr("sem o AI (%1) do número da caixa").arg(m_aiCaixa);
         invalido(r, motivo);
         return;
     }
@@ -321,8 +320,7 @@ void LeitorEtiqueta::conferir(Resultado& r) const {
     if (r.fatos.diferencas.empty())
         return;
     // A mark and words, not colour alone: read the same by every operator.
-    r.conferencia = QStringLiteral("⚠ ATENÇÃO: ETIQUETA DIFERE DO CADASTRO");
+    r.conferencia = tr("⚠ ATENÇÃO: ETIQUETA DIFERE DO CADASTRO");
     for (const conferencia::Diferenca& d : r.fatos.diferencas)
-        r.conferencia +=
-            QStringLiteral("\n%1: etiqueta %2 | cadastro %3").arg(d.item, d.etiqueta, d.cadastro);
+        r.conferencia += u'\n' + tr("%1: etiqueta %2 | cadastro %3").arg(d.item, d.etiqueta, d.cadastro);
 }

@@ -1,5 +1,7 @@
 #include "LeituraCodigo.h"
 
+#include <QCoreApplication>
+
 #include <QVariantList>
 
 namespace {
@@ -137,8 +139,8 @@ QVariantMap LeituraCodigo::fatos() const {
 }
 
 QString nomeFonte(LeituraCodigo::Fonte fonte) {
-    return fonte == LeituraCodigo::Fonte::Porta ? QStringLiteral("Leitor serial")
-                                                : QStringLiteral("Digitado");
+    return fonte == LeituraCodigo::Fonte::Porta ? QCoreApplication::translate("LeituraCodigo", "Leitor serial")
+                                                : QCoreApplication::translate("LeituraCodigo", "Digitado");
 }
 
 QString nomeMarca(const gs1::Leitura& leitura) {
@@ -146,11 +148,11 @@ QString nomeMarca(const gs1::Leitura& leitura) {
     case gs1::Marca::Simbologia:
         return QStringLiteral("identificador de simbologia %1").arg(leitura.simbologia);
     case gs1::Marca::SeparadorInicial:
-        return QStringLiteral("GS inicial");
+        return QCoreApplication::translate("LeituraCodigo", "GS inicial");
     case gs1::Marca::Separadores:
-        return QStringLiteral("separadores GS");
+        return QCoreApplication::translate("LeituraCodigo", "separadores GS");
     case gs1::Marca::Impressa:
-        return QStringLiteral("forma impressa (AI entre parênteses)");
+        return QCoreApplication::translate("LeituraCodigo", "forma impressa (AI entre parênteses)");
     case gs1::Marca::DigitalLink:
         return leitura.simbologia.isEmpty()
                    ? QStringLiteral("URI GS1 Digital Link")
@@ -158,23 +160,23 @@ QString nomeMarca(const gs1::Leitura& leitura) {
     case gs1::Marca::Nenhuma:
         break;
     }
-    return QStringLiteral("sem marca (nenhum layout para o tamanho)");
+    return QCoreApplication::translate("LeituraCodigo", "sem marca (nenhum layout para o tamanho)");
 }
 
 QString nomeResultado(LeituraCodigo::Resultado resultado) {
     switch (resultado) {
     case LeituraCodigo::Resultado::Encontrada:
-        return QStringLiteral("Caixa encontrada");
+        return QCoreApplication::translate("LeituraCodigo", "Caixa encontrada");
     case LeituraCodigo::Resultado::NaoLocalizada:
-        return QStringLiteral("Caixa não localizada");
+        return QCoreApplication::translate("LeituraCodigo", "Caixa não localizada");
     case LeituraCodigo::Resultado::Invalido:
-        return QStringLiteral("Código inválido");
+        return QCoreApplication::translate("LeituraCodigo", "Código inválido");
     case LeituraCodigo::Resultado::NaoParametrizado:
-        return QStringLiteral("Sem layout para o tamanho");
+        return QCoreApplication::translate("LeituraCodigo", "Sem layout para o tamanho");
     case LeituraCodigo::Resultado::Erro:
-        return QStringLiteral("Erro do banco de dados");
+        return QCoreApplication::translate("LeituraCodigo", "Erro do banco de dados");
     case LeituraCodigo::Resultado::Pendente:
         break;
     }
-    return QStringLiteral("Em andamento");
+    return QCoreApplication::translate("LeituraCodigo", "Em andamento");
 }

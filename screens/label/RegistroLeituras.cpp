@@ -3,6 +3,7 @@
 #include "files/atomic_file.h"
 #include "ui/spreadsheet_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QVariantList>
 #include <algorithm>
@@ -12,6 +13,11 @@ namespace leitura {
 
 QString codigoOrigem(Origem origem) {
     return origem == Origem::Porta ? QStringLiteral("port") : QStringLiteral("typed");
+}
+
+QString nomeOrigemExibido(Origem origem) {
+    return origem == Origem::Porta ? QCoreApplication::translate("RegistroLeituras", "Leitor")
+                                   : QCoreApplication::translate("RegistroLeituras", "Digitada");
 }
 
 QString nomeOrigem(Origem origem) {

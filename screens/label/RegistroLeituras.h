@@ -16,6 +16,8 @@ enum class Origem { Digitada, Porta };
 QString codigoOrigem(Origem origem);
 // "Digitada" or "Leitor".
 QString nomeOrigem(Origem origem);
+// The same in the language shown, for the scan log's window.
+QString nomeOrigemExibido(Origem origem);
 
 struct Entrada {
     QDateTime hora;

@@ -23,13 +23,13 @@ QString texto(const Entrada& e, int coluna) {
     case 0:
         return RegistroLeituras::textoHora(e.hora);
     case 1:
-        return nomeOrigem(e.origem);
+        return nomeOrigemExibido(e.origem);
     case 2:
         return e.texto;
     case 3:
         return e.numeroCaixa;
     case 4:
-        return nomeDesfecho(e.desfecho);
+        return nomeDesfechoExibido(e.desfecho);
     default:
         return e.status;
     }
@@ -50,8 +50,9 @@ int RegistroLeiturasModelo::columnCount(const QModelIndex& parent) const {
 
 QVariant RegistroLeiturasModelo::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        role != Qt::DisplayRole)
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
+    // The whole text as tool tip: a long read is elided in its column.
     return texto(m_registro.entradas().at(std::size_t(index.row())), index.column());
 }
 

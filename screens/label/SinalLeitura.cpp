@@ -2,6 +2,7 @@
 
 #include "OperacoesBloqueantes.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace leitura {
@@ -14,12 +15,12 @@ struct NomesDesfecho {
 };
 
 constexpr std::array<NomesDesfecho, quantidadeDesfechos> nomes{{
-    {"found", "Localizada"},
-    {"not found", "Não localizada"},
-    {"invalid", "Código inválido"},
-    {"no layout", "Sem layout"},
-    {"duplicate", "Leitura repetida"},
-    {"error", "Erro"},
+    {"found", QT_TRANSLATE_NOOP("SinalLeitura", "Localizada")},
+    {"not found", QT_TRANSLATE_NOOP("SinalLeitura", "Não localizada")},
+    {"invalid", QT_TRANSLATE_NOOP("SinalLeitura", "Código inválido")},
+    {"no layout", QT_TRANSLATE_NOOP("SinalLeitura", "Sem layout")},
+    {"duplicate", QT_TRANSLATE_NOOP("SinalLeitura", "Leitura repetida")},
+    {"error", QT_TRANSLATE_NOOP("SinalLeitura", "Erro")},
 }};
 
 } // namespace
@@ -32,6 +33,10 @@ QString nomeDesfecho(Desfecho desfecho) {
     return QString::fromUtf8(nomes.at(std::size_t(desfecho)).nome);
 }
 
+QString nomeDesfechoExibido(Desfecho desfecho) {
+    return QCoreApplication::translate("SinalLeitura", nomes.at(std::size_t(desfecho)).nome);
+}
+
 SituacaoCaixa situacaoCaixa(const QString& operacao, std::int64_t cor) {
     if (bloqueio::bloqueante(operacao))
         return SituacaoCaixa::Bloqueada;
@@ -41,13 +46,15 @@ SituacaoCaixa situacaoCaixa(const QString& operacao, std::int64_t cor) {
 Sinal sinal(SituacaoCaixa situacao) {
     switch (situacao) {
     case SituacaoCaixa::Liberada:
-        return {QStringLiteral("✔"), QStringLiteral("OK"), QStringLiteral("ok")};
+        return {QStringLiteral("✔"), QCoreApplication::translate("SinalLeitura", "OK"), QStringLiteral("ok")};
     case SituacaoCaixa::Bloqueada:
-        return {QStringLiteral("✖"), QStringLiteral("PARE"), QStringLiteral("alert")};
+        return {QStringLiteral("✖"), QCoreApplication::translate("SinalLeitura", "PARE"),
+                QStringLiteral("alert")};
     case SituacaoCaixa::Atencao:
         break;
     }
-    return {QStringLiteral("!"), QStringLiteral("ATENÇÃO"), QStringLiteral("ok")};
+    return {QStringLiteral("!"), QCoreApplication::translate("SinalLeitura", "ATENÇÃO"),
+            QStringLiteral("ok")};
 }
 
 } // namespace leitura

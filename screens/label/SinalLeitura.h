@@ -12,8 +12,10 @@ inline constexpr int quantidadeDesfechos = 6;
 
 // "found", "not found", "invalid", "no layout", "duplicate", "error": the names in scripted runs' state.
 QString codigoDesfecho(Desfecho desfecho);
-// The name the operator reads in the scan log.
+// The name in the scan log's file (Portuguese, whatever the language shown).
 QString nomeDesfecho(Desfecho desfecho);
+// The name the operator reads in the scan log's window, in the language shown.
+QString nomeDesfechoExibido(Desfecho desfecho);
 
 // A found box by its latest operation: free to go on, stopped by a blocking operation, or anything else
 // (sold, stored, consumed...).

@@ -41,18 +41,14 @@ bool campoDePeso(const QString& campo) {
 TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     : TF_Single_Form5(parent), m_ui(std::make_unique<Ui::TF_ConsultaEtiqueta>()) {
     setObjectName(QStringLiteral("F_ConsultaEtiqueta"));
-    setWindowTitle(QStringLiteral("Consulta Etiqueta"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     m_ui->setupUi(clientArea());
     resize(990, 614);
 
-    B_Sair()->setText(QStringLiteral("<F10> &Sair"));
-    B_Sair()->setFixedWidth(92);
     addToolBarButton(m_ui->btnLocalizar);
-    m_ui->btnLocalizar->setFixedWidth(112);
     addToolBarButton(m_ui->B_DetalhesEtiqueta);
     addToolBarButton(m_ui->btnRastreabilidade);
-    m_ui->btnRastreabilidade->setFixedWidth(150);
+    traduzirTela();
     // A system colour cannot be written in the form: the edit starts in the menu colour, as designed.
     pintarEdit(QPalette::Window);
 
@@ -78,6 +74,7 @@ TF_ConsultaEtiqueta::TF_ConsultaEtiqueta(QWidget* parent)
     }
 
     conectar();
+    prepararTeclado();
     FormCreate();
 }
 
@@ -231,6 +228,8 @@ void TF_ConsultaEtiqueta::B_SairClick() {
 // Keys and manual entry -------------------------------------------------------------------------------------
 
 bool TF_ConsultaEtiqueta::FormKeyDown(QKeyEvent& event) {
+    if (teclaDaTela(event))
+        return true;
     if (event.key() == Qt::Key_F10) {
         B_Sair()->click();
         return true;
@@ -245,10 +244,6 @@ bool TF_ConsultaEtiqueta::FormKeyDown(QKeyEvent& event) {
     }
     if (event.key() == Qt::Key_F7) {
         ui::guarded([this] { abrirInspetorLeitura(); });
-        return true;
-    }
-    if (event.key() == Qt::Key_F8) {
-        m_ui->btnRastreabilidade->click();
         return true;
     }
     if (ui::isEnterKey(event) && focusWidget() == m_ui->edtCodBar) {
@@ -363,6 +358,7 @@ void TF_ConsultaEtiqueta::mostrarResultado(const leitura::Resultado& resultado) 
     QLabel* banner = m_ui->lblConferencia;
     banner->setText(m_resultado.conferencia);
     banner->setVisible(!m_resultado.conferencia.isEmpty());
+    ajustarAviso();
     if (m_resultado.edit) {
         m_mostrando = true;
         m_ui->edtCodBar->setText(*m_resultado.edit);
@@ -382,7 +378,7 @@ void TF_ConsultaEtiqueta::avisar(const leitura::Resultado& r) {
         alertar(r.mensagem);
     } else if (r.aviso == leitura::Aviso::Informacao) {
         ++m_avisosExibidos;
-        ui::Messages::information(this, QStringLiteral("Informação"), r.mensagem);
+        ui::Messages::information(this, tr("Informação"), r.mensagem);
     }
     // Input that came while the operator was being told is thrown away.
     if (r.decodificada)
@@ -420,6 +416,8 @@ void TF_ConsultaEtiqueta::Q_LoteEntradaAfterOpen() {
     m_dsOperacoes->definir(temCaixa ? m_resultado.historico : leitura::Tabela{});
     Q_OperacoesAfterOpen();
     m_ui->lblEndereco->setText(temCaixa ? m_resultado.endereco : QString());
+    ajustarFocoEndereco();
+    ajustarAviso();
 }
 
 QString TF_ConsultaEtiqueta::textoCampo(const QString& nome) const {

@@ -173,6 +173,10 @@ protected:
     void alertar(const QString& mensagem);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The screen's own texts follow the language (U_ConsultaEtiquetaTela.cpp); the first show sizes the
+    // window within the screen's available area.
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     TParametrizacaoPeriferico parametroPeriferico;
     QString DadosEntrada;
@@ -198,6 +202,16 @@ private:
     void tocarSomDaCaixa(const QString& som);
     void abrirInspetorLeitura();
     bool teclaGs(QKeyEvent& event);
+    // U_ConsultaEtiquetaTela.cpp: texts, sizes and the keyboard.
+    void traduzirTela();
+    void ajustarBotoes();
+    void prepararTeclado();
+    bool teclaDaTela(QKeyEvent& event);
+    void semCaixa(const QString& motivo);
+    void ajustarFocoEndereco();
+    void compactar();
+    void ajustarAviso();
+    QList<QLabel*> rotulosQuebrados() const;
 
     std::unique_ptr<Ui::TF_ConsultaEtiqueta> m_ui;
     LeitorEtiqueta* m_leitor = nullptr;
@@ -210,7 +224,8 @@ private:
     QPointer<TF_ImpressaoEtiquetasMensagem> m_alerta;
     // The box data labels and the column of the box query each shows, read from the form once.
     QList<QPair<QLabel*, QString>> m_valoresCaixa;
-    int m_avisosExibidos = 0; // message boxes (alerts and notices) shown to the operator so far
+    bool m_dimensionada = false; // the first show sized the window
+    int m_avisosExibidos = 0;    // message boxes (alerts and notices) shown to the operator so far
     serial::FramedReader* m_comPort2 = nullptr;
     serial::PortSettings m_comPort2Ajustes; // the port's settings now: design, then the file's
     int m_pacotesRecebidos = 0;

@@ -53,8 +53,7 @@ void TF_ConsultaEtiqueta::iniciarLeitor() {
     m_alerta->SpeedButton2()->hide();
     m_alerta->SpeedButton3()->hide();
     m_alerta->Label1()->clear();
-    m_alerta->setMensagem(QStringLiteral("Não foi possível iniciar o leitor na porta: ") +
-                          m_comPort2Ajustes.port);
+    m_alerta->setMensagem(tr("Não foi possível iniciar o leitor na porta: ") + m_comPort2Ajustes.port);
     ++m_avisosExibidos;
     m_alerta->exibirModal();
 }
@@ -83,5 +82,5 @@ void TF_ConsultaEtiqueta::limparBufferLeitor() {
 void TF_ConsultaEtiqueta::leitorFalhou(const QString& motivo) {
     // The reader closed the port already; the operator goes on by hand ("Informar Manualmente").
     qWarning("scanner port %s failed: %s", qPrintable(m_comPort2->portName()), qPrintable(motivo));
-    alertar(QStringLiteral("Leitor desconectado da porta: ") + m_comPort2->portName());
+    alertar(tr("Leitor desconectado da porta: ") + m_comPort2->portName());
 }

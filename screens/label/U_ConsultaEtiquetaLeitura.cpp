@@ -1,5 +1,7 @@
 #include "U_ConsultaEtiquetaLeitura.h"
 
+#include <QCoreApplication>
+
 #include "CodigoBarras.h"
 #include "ui/messages.h"
 #include "ui_U_ConsultaEtiquetaLeitura.h"
@@ -17,7 +19,7 @@ QString html(QStringView texto) {
 QString nomeRegra(const LeituraCodigo& l) {
     switch (l.regra) {
     case LeituraCodigo::Regra::Layout: {
-        QString texto = QStringLiteral("Layout da planta %1 (código de %2 caracteres)")
+        QString texto = QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "Layout da planta %1 (código de %2 caracteres)")
                             .arg(l.layout)
                             .arg(codigobarras::aparar(l.bruto).size());
         // The plant holds more than one reading for the length: the one used is always the lowest.
@@ -26,10 +28,10 @@ QString nomeRegra(const LeituraCodigo& l) {
             for (std::int64_t id : l.outrosLayouts)
                 ids << QString::number(id);
             texto +=
-                QStringLiteral("; há outros layouts para o tamanho (%1), não usados").arg(ids.join(u", "));
+                QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "; há outros layouts para o tamanho (%1), não usados").arg(ids.join(u", "));
         }
         if (l.outrosItensNumero > 0)
-            texto += QStringLiteral("; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados")
+            texto += QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados")
                          .arg(l.outrosItensNumero);
         return texto;
     }
@@ -39,12 +41,12 @@ QString nomeRegra(const LeituraCodigo& l) {
         break;
     }
     return l.resultado == LeituraCodigo::Resultado::Pendente ? QString()
-                                                             : QStringLiteral("Nenhum layout para o tamanho");
+                                                             : QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "Nenhum layout para o tamanho");
 }
 
 QString item(const ItemLayout& i) {
-    return i.existe ? QStringLiteral("posição %1, %2 dígitos").arg(i.posicao).arg(i.digitos)
-                    : QStringLiteral("não há");
+    return i.existe ? QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "posição %1, %2 dígitos").arg(i.posicao).arg(i.digitos)
+                    : QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "não há");
 }
 
 } // namespace
@@ -63,7 +65,7 @@ QString textoMarcado(const LeituraCodigo& l) {
 TF_ConsultaEtiquetaLeitura::TF_ConsultaEtiquetaLeitura(QWidget* owner)
     : TF_Single_Form5(owner), m_ui(std::make_unique<Ui::TF_ConsultaEtiquetaLeitura>()) {
     setObjectName(QStringLiteral("F_ConsultaEtiquetaLeitura"));
-    setWindowTitle(QStringLiteral("Inspetor de Leitura"));
+    setWindowTitle(tr("Inspetor de Leitura"));
     m_ui->setupUi(clientArea());
     m_ui->grdItens->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     resize(620, 460);
@@ -85,18 +87,18 @@ QTableWidget* TF_ConsultaEtiquetaLeitura::grdItens() const {
 void TF_ConsultaEtiquetaLeitura::mostrar(const LeituraCodigo& l) {
     m_ui->grdItens->setRowCount(0);
     if (l.vazia()) {
-        m_ui->txtTexto->setText(QStringLiteral("Nenhuma leitura desde que a tela abriu."));
+        m_ui->txtTexto->setText(tr("Nenhuma leitura desde que a tela abriu."));
         for (QLabel* valor : {m_ui->txtTamanho, m_ui->txtOrigem, m_ui->txtRegra, m_ui->txtNumeroCaixa,
                               m_ui->txtResultado, m_ui->txtConferencia})
             valor->clear();
         return;
     }
     m_ui->txtTexto->setText(textoMarcado(l));
-    m_ui->txtTamanho->setText(QStringLiteral("%1 caracteres").arg(l.bruto.size()));
+    m_ui->txtTamanho->setText(tr("%1 caracteres").arg(l.bruto.size()));
     m_ui->txtOrigem->setText(nomeFonte(l.fonte));
     m_ui->txtRegra->setText(nomeRegra(l));
-    m_ui->txtNumeroCaixa->setText(l.inicioNumero < 0 ? QStringLiteral("nada cortado")
-                                                     : QStringLiteral("%1 (posição %2, %3 caracteres)")
+    m_ui->txtNumeroCaixa->setText(l.inicioNumero < 0 ? tr("nada cortado")
+                                                     : tr("%1 (posição %2, %3 caracteres)")
                                                            .arg(l.numeroCaixa)
                                                            .arg(l.inicioNumero + 1)
                                                            .arg(l.tamanhoNumero));
@@ -106,11 +108,11 @@ void TF_ConsultaEtiquetaLeitura::mostrar(const LeituraCodigo& l) {
     m_ui->txtResultado->setText(resultado);
     QStringList diferencas;
     for (const conferencia::Diferenca& d : l.diferencas)
-        diferencas << QStringLiteral("⚠ %1: etiqueta %2 | cadastro %3").arg(d.item, d.etiqueta, d.cadastro);
+        diferencas << tr("⚠ %1: etiqueta %2 | cadastro %3").arg(d.item, d.etiqueta, d.cadastro);
     m_ui->txtConferencia->setText(l.regra != LeituraCodigo::Regra::Gs1 ||
                                           l.resultado != LeituraCodigo::Resultado::Encontrada
                                       ? QString()
-                                  : diferencas.isEmpty() ? QStringLiteral("etiqueta confere com o cadastro")
+                                  : diferencas.isEmpty() ? tr("etiqueta confere com o cadastro")
                                                          : diferencas.join(u'\n'));
     if (l.regra == LeituraCodigo::Regra::Layout)
         itensLayout(l);
@@ -128,16 +130,16 @@ void TF_ConsultaEtiquetaLeitura::linha(const QString& item, const QString& valor
 void TF_ConsultaEtiquetaLeitura::itensLayout(const LeituraCodigo& l) {
     linha(QStringLiteral("NUMERO_CAIXA"), item(l.itemNumeroCaixa));
     linha(QStringLiteral("CODIGO_FABRICA"), item(l.itemCodigoFabrica));
-    linha(QStringLiteral("IMPRIME_EMPRESA da empresa"),
+    linha(tr("IMPRIME_EMPRESA da empresa"),
           QStringLiteral("%1%2")
               .arg(l.imprimeEmpresa)
-              .arg(l.imprimeEmpresa == 1 ? QStringLiteral(" (soma o código da fábrica)") : QString()));
+              .arg(l.imprimeEmpresa == 1 ? tr(" (soma o código da fábrica)") : QString()));
 }
 
 void TF_ConsultaEtiquetaLeitura::itensGs1(const LeituraCodigo& l) {
-    linha(QStringLiteral("AI do número da caixa"), QStringLiteral("(%1)").arg(l.aiCaixa));
+    linha(tr("AI do número da caixa"), QStringLiteral("(%1)").arg(l.aiCaixa));
     if (!l.gs1.erro.isEmpty())
-        linha(QStringLiteral("Erro"), l.gs1.erro);
+        linha(tr("Erro"), l.gs1.erro);
     for (const gs1::Elemento& e : l.gs1.elementos)
         linha(QStringLiteral("(%1) %2").arg(e.ai, gs1::nomeAi(e.ai)),
               QStringLiteral("%1   [%2]").arg(e.valor, gs1::regra(e)));

@@ -29,16 +29,15 @@ void TF_ConsultaEtiqueta::gerarRastreabilidade(const QString& pasta) {
 }
 
 QStringList TF_ConsultaEtiqueta::abrirRastreabilidade(double idLoteEntrada, const QString& pasta) {
-    const QString titulo = QStringLiteral("Rastreabilidade");
+    const QString titulo = tr("Rastreabilidade");
     try {
         const std::optional<recall::Written> gravado = recall::runWithProgress(this, idLoteEntrada, pasta);
         if (!gravado) {
-            ui::Messages::information(this, titulo, QStringLiteral("Geração do pacote cancelada."));
+            ui::Messages::information(this, titulo, tr("Geração do pacote cancelada."));
             return {};
         }
         ui::Messages::information(
-            this, titulo,
-            QStringLiteral("Pacote de recolhimento gravado:\n%1\n%2").arg(gravado->pdf, gravado->csv));
+            this, titulo, tr("Pacote de recolhimento gravado:\n%1\n%2").arg(gravado->pdf, gravado->csv));
         return {gravado->pdf, gravado->csv};
     } catch (const recall::NoLot& e) {
         ui::Messages::warning(this, titulo, QString::fromUtf8(e.what()));

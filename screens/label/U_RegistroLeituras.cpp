@@ -3,11 +3,13 @@
 #include "RegistroLeituras.h"
 #include "RegistroLeiturasModelo.h"
 #include "ui/messages.h"
+#include "ui/navigation.h"
 #include "ui_U_RegistroLeituras.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QShowEvent>
 #include <QStringList>
 #include <QTableView>
 #include <QToolButton>
@@ -19,6 +21,7 @@ TF_RegistroLeituras::TF_RegistroLeituras(const leitura::RegistroLeituras& regist
     m_ui->setupUi(clientArea());
     addToolBarButton(m_ui->btnSalvarCsv);
     resize(900, 420);
+    m_tamanhoProjetado = size();
 
     m_modelo = new leitura::RegistroLeiturasModelo(m_registro, this);
     m_ui->grdLeituras->setModel(m_modelo);
@@ -48,13 +51,37 @@ QToolButton* TF_RegistroLeituras::btnSalvarCsv() const {
 
 void TF_RegistroLeituras::atualizar() {
     m_modelo->atualizar();
+    limitarTextoLido();
     QStringList partes;
     for (int d = 0; d < leitura::quantidadeDesfechos; ++d)
         partes << QStringLiteral("%1: %2")
-                      .arg(leitura::nomeDesfecho(leitura::Desfecho(d)))
+                      .arg(leitura::nomeDesfechoExibido(leitura::Desfecho(d)))
                       .arg(m_registro.contagem(leitura::Desfecho(d)));
     m_ui->lblContagens->setText(tr("Leituras: %1").arg(m_registro.total()) + QStringLiteral("    ") +
                                 partes.join(QStringLiteral("    ")));
+}
+
+// A read of thousands of characters would widen its column until the others scroll out of view: the
+// column keeps to a share of the grid, its texts elided, each whole in its tool tip.
+void TF_RegistroLeituras::limitarTextoLido() {
+    constexpr int colunaTexto = 2;
+    QHeaderView* cabecalho = m_ui->grdLeituras->horizontalHeader();
+    const int limite = std::max(160, m_ui->grdLeituras->viewport()->width() * 2 / 5);
+    cabecalho->setSectionResizeMode(colunaTexto, QHeaderView::ResizeToContents);
+    const int largura = cabecalho->sectionSize(colunaTexto);
+    cabecalho->setSectionResizeMode(colunaTexto, QHeaderView::Interactive);
+    cabecalho->resizeSection(colunaTexto, std::min(largura, limite));
+}
+
+void TF_RegistroLeituras::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !std::exchange(m_dimensionada, true))
+        ui::fitToAvailableArea(*this, m_tamanhoProjetado);
+    TF_Single_Form5::showEvent(event);
+}
+
+void TF_RegistroLeituras::resizeEvent(QResizeEvent* event) {
+    TF_Single_Form5::resizeEvent(event);
+    limitarTextoLido();
 }
 
 bool TF_RegistroLeituras::salvarCsv(const QString& caminho) {
@@ -89,6 +116,7 @@ void TF_RegistroLeituras::changeEvent(QEvent* event) {
         return;
     m_ui->retranslateUi(clientArea());
     setWindowTitle(tr("Registro de Leituras"));
+    fitToolBarButtons();
     atualizar();
 }
 

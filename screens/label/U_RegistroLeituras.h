@@ -2,6 +2,7 @@
 
 #include "C_Form5.h"
 
+#include <QSize>
 #include <memory>
 
 class QLabel;
@@ -42,9 +43,15 @@ protected:
     // Where the operator wants the file; empty when they gave up.
     virtual QString escolherArquivoCsv();
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void limitarTextoLido();
+
     std::unique_ptr<Ui::TF_RegistroLeituras> m_ui;
+    QSize m_tamanhoProjetado;
+    bool m_dimensionada = false;
     const leitura::RegistroLeituras& m_registro;
     leitura::RegistroLeiturasModelo* m_modelo = nullptr;
 };

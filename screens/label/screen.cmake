@@ -13,6 +13,7 @@ add_library(screens_label STATIC
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiqueta.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiqueta.ui
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaLeitor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaTela.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaAberturas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_ConsultaEtiquetaRastreabilidade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TF_ConsultaEtiqueta.h

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -57,13 +58,17 @@ TEST_F(PlantScreen, TelaTemLegendaTamanhoEBotoesDoProjeto) {
     TelaConsulta& t = abrir();
     EXPECT_EQ(t.objectName(), QStringLiteral("F_ConsultaEtiqueta"));
     EXPECT_EQ(t.windowTitle(), QStringLiteral("Consulta Etiqueta"));
-    EXPECT_EQ(t.size(), QSize(990, 614));
+    // As designed where the screen has room for it, larger on a larger screen, never beyond its area.
+    const QRect area = t.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(t.frameGeometry()));
+    EXPECT_GE(t.width(), std::min(990, area.width() - 8));
+    EXPECT_GE(t.height(), std::min(614, area.height() - 32));
     EXPECT_TRUE(t.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(t.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(t.B_Sair()->text(), QStringLiteral("<F10> &Sair"));
     EXPECT_EQ(t.btnLocalizar()->text(), QStringLiteral("<F9> &Localizar"));
     EXPECT_EQ(t.btnLocalizar()->toolTip(), QStringLiteral("Localiza Etiqueta"));
-    EXPECT_EQ(t.B_DetalhesEtiqueta()->text(), QStringLiteral("Detalhes"));
+    EXPECT_EQ(t.B_DetalhesEtiqueta()->text(), QStringLiteral("<F2> Detalhes"));
     EXPECT_EQ(t.B_DetalhesEtiqueta()->toolTip(), QStringLiteral("Detalhes Etiqueta"));
     EXPECT_FALSE(t.B_DetalhesEtiqueta()->isEnabled());
     // The tool bar holds the exit button first, then Find, Details and the recall pack.

@@ -33,9 +33,12 @@ private:
 TEST_F(RecallScreen, F8WritesThePackOfTheShownBoxsLot) {
     abrir();
     EXPECT_FALSE(tela().btnRastreabilidade()->isEnabled());
-    tecla(Qt::Key_F8); // no box shown: nothing
+    tecla(Qt::Key_F8); // no box shown: no pack, and the alert box says why
     EXPECT_TRUE(files().isEmpty());
-    EXPECT_TRUE(alertas().isEmpty());
+    EXPECT_EQ(alertas(),
+              QStringList{QStringLiteral("alert: Nenhuma caixa na tela: leia uma etiqueta para gerar o "
+                                         "pacote de rastreabilidade.")});
+    limparRegistros();
 
     digitar(QStringLiteral("25031001001"));
     enter();

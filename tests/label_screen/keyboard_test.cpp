@@ -1,0 +1,106 @@
+// The label query from the keyboard alone: Tab reaches the edit, Details, the address link, the recall
+// button and the history in that order; F2 and F3 open Details and the address history, Enter or Space
+// the focused button or link; without a box each key says why in the alert box.
+#include "plant_screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class Teclado : public PlantScreen {
+protected:
+    // The controls Tab visits from the edit, by name, until the focus comes back or `voltas` presses.
+    QStringList ordemDoTab(int voltas) {
+        QStringList visitados;
+        for (int i = 0; i < voltas; ++i) {
+            tecla(Qt::Key_Tab);
+            visitados << (tela().focusWidget() ? tela().focusWidget()->objectName() : QString());
+        }
+        return visitados;
+    }
+};
+
+TEST_F(Teclado, TabGoesThroughTheEditDetailsAddressRecallAndHistory) {
+    abrir();
+    digitar(QStringLiteral("25031001001"));
+    enter();
+    ASSERT_EQ(tela().focusWidget(), tela().edtCodBar());
+    EXPECT_EQ(ordemDoTab(4),
+              (QStringList{QStringLiteral("B_DetalhesEtiqueta"), QStringLiteral("lblEndereco"),
+                           QStringLiteral("btnRastreabilidade"), QStringLiteral("ctrlgrdOperacao")}));
+    EXPECT_TRUE(alertas().isEmpty()) << alertas().join(u'\n').toStdString();
+}
+
+TEST_F(Teclado, WithoutABoxTabPassesTheDisabledButtonsAndTheEmptyLink) {
+    abrir();
+    tela().edtCodBar()->setFocus();
+    EXPECT_EQ(ordemDoTab(1), QStringList{QStringLiteral("ctrlgrdOperacao")});
+}
+
+TEST_F(Teclado, KeysAndTheFocusedControlsOpenDetailsAndTheAddressHistory) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> passo;
+        const char* chamada;
+    };
+    const std::vector<Caso> casos{
+        {"F2", [this] { tecla(Qt::Key_F2); }, "abrirDetalhes"},
+        {"F3", [this] { tecla(Qt::Key_F3); }, "abrirEnderecamento"},
+        {"Enter on Details",
+         [this] {
+             tela().B_DetalhesEtiqueta()->setFocus(Qt::TabFocusReason);
+             tecla(Qt::Key_Return);
+         },
+         "abrirDetalhes"},
+        {"Space on the address",
+         [this] {
+             tela().lblEndereco()->setFocus(Qt::TabFocusReason);
+             tecla(Qt::Key_Space);
+         },
+         "abrirEnderecamento"},
+        {"Enter on the address",
+         [this] {
+             tela().lblEndereco()->setFocus(Qt::TabFocusReason);
+             tecla(Qt::Key_Return);
+         },
+         "abrirEnderecamento"},
+    };
+    abrir();
+    digitar(QStringLiteral("25031001001"));
+    enter();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tela().chamadas.clear();
+        c.passo();
+        EXPECT_TRUE(tela().chamadas.contains(QString::fromLatin1(c.chamada)))
+            << tela().chamadas.join(u',').toStdString();
+    }
+    EXPECT_TRUE(alertas().isEmpty()) << alertas().join(u'\n').toStdString();
+}
+
+TEST_F(Teclado, WithoutABoxEachKeySaysWhy) {
+    abrir();
+    for (int key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F8})
+        tecla(key);
+    EXPECT_EQ(
+        alertas(),
+        (QStringList{QStringLiteral("alert: Nenhuma caixa na tela: leia uma etiqueta para ver os detalhes."),
+                     QStringLiteral("alert: Nenhuma caixa na tela: leia uma etiqueta para ver o histórico de "
+                                    "endereçamento."),
+                     QStringLiteral("alert: Nenhuma caixa na tela: leia uma etiqueta para gerar o pacote de "
+                                    "rastreabilidade.")}));
+    EXPECT_TRUE(tela().chamadas.filter(QStringLiteral("abrir")).isEmpty());
+}
+
+TEST_F(Teclado, TheButtonsSayTheirKeys) {
+    abrir();
+    EXPECT_TRUE(tela().B_DetalhesEtiqueta()->text().startsWith(QStringLiteral("<F2>")));
+    EXPECT_TRUE(tela().btnRastreabilidade()->text().startsWith(QStringLiteral("<F8>")));
+    EXPECT_TRUE(tela().lblEndereco()->toolTip().startsWith(QStringLiteral("<F3>")));
+}
+
+} // namespace
