@@ -19,6 +19,14 @@
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Printed</translation>
+    </message>
 </context>
 <context>
     <name>LeitorEtiqueta</name>
@@ -60,10 +68,6 @@
     <message>
         <source>Digitado</source>
         <translation>Typed</translation>
-    </message>
-    <message>
-        <source>identificador ]C1</source>
-        <translation>]C1 identifier</translation>
     </message>
     <message>
         <source>GS inicial</source>
@@ -503,10 +507,6 @@
     <message>
         <source>; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados</source>
         <translation>; the layout has %1 more NUMERO_CAIXA item(s), not used</translation>
-    </message>
-    <message>
-        <source>GS1, %1</source>
-        <translation>GS1, %1</translation>
     </message>
     <message>
         <source>Nenhum layout para o tamanho</source>

@@ -19,6 +19,14 @@
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
 </context>
 <context>
     <name>LeitorEtiqueta</name>
@@ -60,10 +68,6 @@
     <message>
         <source>Digitado</source>
         <translation>Tecleado</translation>
-    </message>
-    <message>
-        <source>identificador ]C1</source>
-        <translation>identificador ]C1</translation>
     </message>
     <message>
         <source>GS inicial</source>
@@ -503,10 +507,6 @@
     <message>
         <source>; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados</source>
         <translation>; el diseño tiene %1 ítem(s) NUMERO_CAIXA de más, no usados</translation>
-    </message>
-    <message>
-        <source>GS1, %1</source>
-        <translation>GS1, %1</translation>
     </message>
     <message>
         <source>Nenhum layout para o tamanho</source>

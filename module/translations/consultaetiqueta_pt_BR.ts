@@ -19,6 +19,14 @@
         <source>Lote</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>LeitorEtiqueta</name>
@@ -59,10 +67,6 @@
     </message>
     <message>
         <source>Digitado</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>identificador ]C1</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -500,10 +504,6 @@
     </message>
     <message>
         <source>; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>GS1, %1</source>
         <translation type="unfinished" />
     </message>
     <message>

@@ -1,9 +1,8 @@
 #include "ConferenciaEtiqueta.h"
 
-#include <QCoreApplication>
-
 #include "NumeroBrasil.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -26,7 +25,8 @@ void conferirPeso(const gs1::Elemento& elemento, const DadosCaixa& caixa, std::v
     const std::optional<double>& kg = peso->bruto ? caixa.pesoBrutoKg : caixa.pesoLiquidoKg;
     if (!kg || !std::isfinite(*kg))
         return;
-    const QString item = peso->bruto ? QCoreApplication::translate("ConferenciaEtiqueta", "Peso Bruto") : QCoreApplication::translate("ConferenciaEtiqueta", "Peso Líquido");
+    const QString item = peso->bruto ? QCoreApplication::translate("ConferenciaEtiqueta", "Peso Bruto")
+                                     : QCoreApplication::translate("ConferenciaEtiqueta", "Peso Líquido");
     const double cadastro = peso->libras ? *kg / kgPorLibra : *kg;
     const double escalado = cadastro * std::pow(10.0, peso->decimais);
     if (std::abs(escalado) < 1e15 && std::llround(escalado) == peso->inteiro)
@@ -81,13 +81,18 @@ std::vector<Diferenca> conferir(const gs1::Leitura& etiqueta, const DadosCaixa& 
     std::vector<Diferenca> saida;
     for (const gs1::Elemento& e : etiqueta.elementos)
         conferirPeso(e, caixa, saida);
-    conferirData(etiqueta, u"11", QCoreApplication::translate("ConferenciaEtiqueta", "Data Produção"), caixa.producao, anoReferencia, saida);
-    conferirData(etiqueta, u"13", QCoreApplication::translate("ConferenciaEtiqueta", "Emissão"), caixa.etiqueta, anoReferencia, saida);
-    conferirData(etiqueta, u"15", QCoreApplication::translate("ConferenciaEtiqueta", "Data Validade"), caixa.validade, anoReferencia, saida);
-    conferirData(etiqueta, u"17", QCoreApplication::translate("ConferenciaEtiqueta", "Data Validade"), caixa.validade, anoReferencia, saida);
+    conferirData(etiqueta, u"11", QCoreApplication::translate("ConferenciaEtiqueta", "Data Produção"),
+                 caixa.producao, anoReferencia, saida);
+    conferirData(etiqueta, u"13", QCoreApplication::translate("ConferenciaEtiqueta", "Emissão"),
+                 caixa.etiqueta, anoReferencia, saida);
+    conferirData(etiqueta, u"15", QCoreApplication::translate("ConferenciaEtiqueta", "Data Validade"),
+                 caixa.validade, anoReferencia, saida);
+    conferirData(etiqueta, u"17", QCoreApplication::translate("ConferenciaEtiqueta", "Data Validade"),
+                 caixa.validade, anoReferencia, saida);
     const gs1::Elemento* lote = etiqueta.elemento(u"10");
     if (lote && !caixa.lote.isEmpty() && !mesmoLote(lote->valor, caixa.lote))
-        saida.push_back({QCoreApplication::translate("ConferenciaEtiqueta", "Lote"), lote->valor, caixa.lote});
+        saida.push_back(
+            {QCoreApplication::translate("ConferenciaEtiqueta", "Lote"), lote->valor, caixa.lote});
     return saida;
 }
 

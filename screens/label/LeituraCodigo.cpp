@@ -1,7 +1,6 @@
 #include "LeituraCodigo.h"
 
 #include <QCoreApplication>
-
 #include <QVariantList>
 
 namespace {
@@ -139,8 +138,9 @@ QVariantMap LeituraCodigo::fatos() const {
 }
 
 QString nomeFonte(LeituraCodigo::Fonte fonte) {
-    return fonte == LeituraCodigo::Fonte::Porta ? QCoreApplication::translate("LeituraCodigo", "Leitor serial")
-                                                : QCoreApplication::translate("LeituraCodigo", "Digitado");
+    return fonte == LeituraCodigo::Fonte::Porta
+               ? QCoreApplication::translate("LeituraCodigo", "Leitor serial")
+               : QCoreApplication::translate("LeituraCodigo", "Digitado");
 }
 
 QString nomeMarca(const gs1::Leitura& leitura) {

@@ -1,11 +1,10 @@
 #include "U_ConsultaEtiquetaLeitura.h"
 
-#include <QCoreApplication>
-
 #include "CodigoBarras.h"
 #include "ui/messages.h"
 #include "ui_U_ConsultaEtiquetaLeitura.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -19,7 +18,8 @@ QString html(QStringView texto) {
 QString nomeRegra(const LeituraCodigo& l) {
     switch (l.regra) {
     case LeituraCodigo::Regra::Layout: {
-        QString texto = QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "Layout da planta %1 (código de %2 caracteres)")
+        QString texto = QCoreApplication::translate("TF_ConsultaEtiquetaLeitura",
+                                                    "Layout da planta %1 (código de %2 caracteres)")
                             .arg(l.layout)
                             .arg(codigobarras::aparar(l.bruto).size());
         // The plant holds more than one reading for the length: the one used is always the lowest.
@@ -27,11 +27,13 @@ QString nomeRegra(const LeituraCodigo& l) {
             QStringList ids;
             for (std::int64_t id : l.outrosLayouts)
                 ids << QString::number(id);
-            texto +=
-                QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "; há outros layouts para o tamanho (%1), não usados").arg(ids.join(u", "));
+            texto += QCoreApplication::translate("TF_ConsultaEtiquetaLeitura",
+                                                 "; há outros layouts para o tamanho (%1), não usados")
+                         .arg(ids.join(u", "));
         }
         if (l.outrosItensNumero > 0)
-            texto += QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados")
+            texto += QCoreApplication::translate("TF_ConsultaEtiquetaLeitura",
+                                                 "; o layout tem %1 item(ns) NUMERO_CAIXA a mais, não usados")
                          .arg(l.outrosItensNumero);
         return texto;
     }
@@ -40,12 +42,15 @@ QString nomeRegra(const LeituraCodigo& l) {
     case LeituraCodigo::Regra::Nenhuma:
         break;
     }
-    return l.resultado == LeituraCodigo::Resultado::Pendente ? QString()
-                                                             : QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "Nenhum layout para o tamanho");
+    return l.resultado == LeituraCodigo::Resultado::Pendente
+               ? QString()
+               : QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "Nenhum layout para o tamanho");
 }
 
 QString item(const ItemLayout& i) {
-    return i.existe ? QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "posição %1, %2 dígitos").arg(i.posicao).arg(i.digitos)
+    return i.existe ? QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "posição %1, %2 dígitos")
+                          .arg(i.posicao)
+                          .arg(i.digitos)
                     : QCoreApplication::translate("TF_ConsultaEtiquetaLeitura", "não há");
 }
 
