@@ -141,3 +141,53 @@ TEST_F(ReportPages, NoRowsStillPrintsOnePageWithHeaderAndFooter) {
 }
 
 } // namespace
+
+namespace {
+
+// Page of pages: each page says its number and the whole document's count, known only at the end.
+TEST_F(ReportPages, PageOfPagesCountsTheWholeDocument) {
+    report::Report report(listing::layout());
+    report.layout().footer.items.push_back(report::SystemField{.value = report::SystemValue::PageOfPages,
+                                                               .box = {.left = 100, .right = 136, .top = 1.0},
+                                                               .font = {.pointSize = 9},
+                                                               .align = report::Align::Right,
+                                                               .pagesFormat = QStringLiteral("folha %1/%2")});
+    auto rows = listing::rows();
+    addRows(rows, 150);
+    const QString path = m_dir.filePath(QStringLiteral("pages.pdf"));
+    const int pages = report.printToPdf(path, rows);
+    ASSERT_GE(pages, 3);
+    const PdfContent content = readPdf(path);
+    for (int p = 1; p <= pages; ++p)
+        EXPECT_TRUE(content.find(QStringLiteral("%1/%2").arg(p).arg(pages), p)) << "page " << p;
+}
+
+// What a document draws, measured as it prints: a clipped text wider than its box shows as wider, so a
+// caller can check that nothing it prints is cut.
+TEST_F(ReportPages, DrawnTextsTellWhatACellCuts) {
+    report::Report report(listing::layout());
+    report::TableRowSource rows({QStringLiteral("TEXT")});
+    rows.addRow({QStringLiteral("short")});
+    rows.addRow({QStringLiteral("a text far too long for a box of twenty millimetres")});
+    report::Section section;
+    section.detail.height = 4;
+    section.detail.items.push_back(report::Field{
+        .field = QStringLiteral("TEXT"), .box = {.left = 0, .right = 20}, .font = {.pointSize = 9}});
+    section.rows = &rows;
+    const std::vector<report::DrawnText> texts = report.drawnTexts({section});
+    const auto drawn = [&](const QString& text) {
+        return std::find_if(texts.begin(), texts.end(),
+                            [&](const report::DrawnText& t) { return t.text == text; });
+    };
+    const auto fits = drawn(QStringLiteral("short"));
+    const auto cut = drawn(QStringLiteral("a text far too long for a box of twenty millimetres"));
+    ASSERT_NE(fits, texts.end());
+    ASSERT_NE(cut, texts.end());
+    EXPECT_NEAR(fits->box.width(), 20, 1e-9);
+    EXPECT_LT(fits->width, fits->box.width());
+    EXPECT_GT(cut->width, cut->box.width());
+    EXPECT_TRUE(cut->clip);
+    EXPECT_EQ(cut->page, 1);
+}
+
+} // namespace
