@@ -230,7 +230,7 @@ CursorPtr PgDriver::prepareSelect(const QString& oracleText, const ParamList& pa
     if (tr.kind != oracle::Translation::Kind::Select)
         throw Error(ora::kNoRowsToFetch, QStringLiteral("the statement returns no rows"));
     // Oracle's names: the server folds aliases to lower case and cuts them at 63 bytes.
-    return m_pg->select(tr.statement.sql, arguments(tr.statement, params), &tr.statement, &e.columns);
+    return m_pg->stream(tr.statement.sql, arguments(tr.statement, params), &tr.statement, &e.columns);
 }
 
 int PgDriver::runStatement(const oracle::Statement& st, const ParamList& params) {

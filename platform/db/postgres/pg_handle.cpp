@@ -2,11 +2,15 @@
 
 #include "../error.h"
 #include "pg_error.h"
+#include "pg_stream.h"
 #include "pg_value.h"
 
+#include <QDeadlineTimer>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace db::postgres {
 
@@ -172,6 +176,7 @@ std::unique_ptr<PgHandle> PgHandle::open(const QString& uri, const QString& user
         c->executeRaw(QStringLiteral("SET lock_timeout = %1").arg(limits.lockMs));
     if (limits.statementMs > 0)
         c->executeRaw(QStringLiteral("SET statement_timeout = %1").arg(limits.statementMs));
+    c->m_statementMs = limits.statementMs;
     return c;
 }
 
@@ -214,6 +219,8 @@ bool PgHandle::isOpen() const {
 }
 
 void PgHandle::close() {
+    if (m_stream)
+        m_stream->detach();
     if (!m_conn)
         return;
     if (m_adopted) {
@@ -283,8 +290,7 @@ QByteArray copyField(const QString& value) {
 } // namespace
 
 void PgHandle::copyRows(const QString& table, const QStringList& columns, const QList<QStringList>& rows) {
-    if (!isOpen())
-        throw Error(ora::kNotConnected);
+    ready();
     const bool nested = inTransaction();
     if (nested)
         simple(kSavepoint);
@@ -317,9 +323,63 @@ void PgHandle::copyRows(const QString& table, const QStringList& columns, const 
         simple(kRelease);
 }
 
-void PgHandle::executeRaw(const QString& sql) {
+void PgHandle::failWith(PGresult* result) const {
+    const Result r(result);
+    fail(&r);
+}
+
+void PgHandle::settle() const {
+    if (m_stream)
+        m_stream->readRest();
+}
+
+void PgHandle::ready() {
+    settle();
     if (!isOpen())
         throw Error(ora::kNotConnected);
+    if (m_timeoutSetAside) {
+        m_timeoutSetAside = false;
+        simple(QByteArray("SET statement_timeout = " + QByteArray::number(m_statementMs)).constData());
+    }
+}
+
+PGresult* PgHandle::nextResult() {
+    if (m_statementMs > 0 && PQisBusy(m_conn)) {
+        // The server's own bound is set aside while a stream runs: the same bound, kept here.
+        const QDeadlineTimer deadline(m_statementMs);
+        bool cancelled = false;
+        while (PQisBusy(m_conn)) {
+            const qint64 left = deadline.remainingTime();
+            if (left == 0 && !cancelled) {
+                cancel(); // the server answers with ORA-01013 for the statement
+                cancelled = true;
+            }
+            pollfd p{PQsocket(m_conn), POLLIN, 0};
+            const int n = poll(&p, 1, cancelled ? -1 : int(std::min<qint64>(left, 1 << 30)));
+            if (n < 0 && errno != EINTR)
+                break;
+            if (n > 0 && !PQconsumeInput(m_conn))
+                break; // lost: PQgetResult reports it
+        }
+    }
+    return PQgetResult(m_conn);
+}
+
+void PgHandle::drain() {
+    while (PGresult* r = PQgetResult(m_conn))
+        PQclear(r);
+}
+
+void PgHandle::cancel() {
+    if (PGcancel* c = PQgetCancel(m_conn)) {
+        char message[256];
+        PQcancel(c, message, int(sizeof message));
+        PQfreeCancel(c);
+    }
+}
+
+void PgHandle::executeRaw(const QString& sql) {
+    ready();
     Result r(PQexec(m_conn, sql.toUtf8().constData()));
     if (!succeeded(r.result))
         fail(&r);
@@ -438,19 +498,82 @@ QByteArray PgHandle::prepare(const QString& sql, const std::vector<unsigned>& ty
     return name;
 }
 
-PgHandle::ResultPtr PgHandle::runPrepared(const QString& sql, const std::vector<Value>& args) {
-    std::vector<BoundValue> bound;
-    bound.reserve(args.size());
-    std::vector<unsigned> types;
-    types.reserve(args.size());
-    for (const Value& v : args) {
-        bound.push_back(bindValue(v, m_utf8));
-        types.push_back(bound.back().type);
+namespace {
+
+// The values of one run as libpq takes them.
+struct Bound {
+    Bound(const std::vector<Value>& args, bool utf8) {
+        bound.reserve(args.size());
+        types.reserve(args.size());
+        for (const Value& v : args) {
+            bound.push_back(bindValue(v, utf8));
+            types.push_back(bound.back().type);
+        }
+        values.reserve(bound.size());
+        for (const BoundValue& b : bound)
+            values.push_back(b.null ? nullptr : b.text.constData());
     }
+    std::vector<BoundValue> bound;
+    std::vector<unsigned> types;
     std::vector<const char*> values;
-    values.reserve(bound.size());
-    for (const BoundValue& b : bound)
-        values.push_back(b.null ? nullptr : b.text.constData());
+};
+
+} // namespace
+
+void PgHandle::forget(const QString& sql, const QByteArray& name) {
+    simple(("DEALLOCATE " + name).constData());
+    std::vector<Prepared>& forText = m_prepared[sql];
+    forText.erase(
+        std::remove_if(forText.begin(), forText.end(), [&](const Prepared& p) { return p.name == name; }),
+        forText.end());
+}
+
+CursorPtr PgHandle::stream(const QString& sql, const std::vector<Value>& args,
+                           const oracle::Statement* translated, ColumnNames* known) {
+    ready();
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE || m_adopted)
+        return select(sql, args, translated, known);
+    const Bound b(args, m_utf8);
+    if (m_statementMs > 0) {
+        simple("SET statement_timeout = 0");
+        m_timeoutSetAside = true;
+    }
+    for (int attempt = 0;; ++attempt) {
+        const QByteArray name = prepare(sql, b.types);
+        if (!PQsendQueryPrepared(m_conn, name.constData(), int(b.values.size()), b.values.data(), nullptr,
+                                 nullptr, 1))
+            fail(nullptr);
+        PQsetSingleRowMode(m_conn);
+        Result first(nextResult());
+        const auto status = PQresultStatus(first.result);
+        if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {
+            QStringList names;
+            if (known && sameColumns(first.result, *known)) {
+                names = known->names;
+            } else {
+                names = columnNames(first.result, translated);
+                if (known) {
+                    known->reported.clear();
+                    for (int i = 0; i < PQnfields(first.result); ++i)
+                        known->reported.emplace_back(PQfname(first.result, i));
+                    known->names = names;
+                }
+            }
+            auto cursor = std::make_unique<PgStream>(*this, first.result, std::move(names));
+            first.result = nullptr;
+            return cursor;
+        }
+        drain();
+        if (attempt > 0 || !resultTypeChanged(first.result))
+            fail(&first);
+        forget(sql, name); // the tables changed their columns: prepared again, as in runPrepared
+    }
+}
+
+PgHandle::ResultPtr PgHandle::runPrepared(const QString& sql, const std::vector<Value>& args) {
+    const Bound b(args, m_utf8);
+    const auto& types = b.types;
+    const auto& values = b.values;
     for (int attempt = 0;; ++attempt) {
         const QByteArray name = prepare(sql, types);
         auto r = std::make_unique<Result>(
@@ -463,17 +586,12 @@ PgHandle::ResultPtr PgHandle::runPrepared(const QString& sql, const std::vector<
         // anyone): prepared again, it reads them as they are now, as Oracle parses a cursor again.
         if (PQtransactionStatus(m_conn) == PQTRANS_INERROR)
             simple(kRollback); // to run()'s savepoint: a transaction always has one here
-        simple(("DEALLOCATE " + name).constData());
-        std::vector<Prepared>& forText = m_prepared[sql];
-        forText.erase(
-            std::remove_if(forText.begin(), forText.end(), [&](const Prepared& p) { return p.name == name; }),
-            forText.end());
+        forget(sql, name);
     }
 }
 
 PgHandle::ResultPtr PgHandle::run(const QString& sql, const std::vector<Value>& args) {
-    if (!isOpen())
-        throw Error(ora::kNotConnected);
+    ready();
     // Outside a transaction a statement is atomic by itself; inside one, a failure must not abort it.
     if (PQtransactionStatus(m_conn) != PQTRANS_INTRANS)
         return runPrepared(sql, args);

@@ -14,8 +14,11 @@
 #include <vector>
 
 struct pg_conn;
+struct pg_result;
 
 namespace db::postgres {
+
+class PgStream;
 
 // One connection to a PostgreSQL server: either logged in by itself (and closed by it) or adopted from a
 // host, which keeps it: an adopted connection is never closed and never reconfigured. Statements are
@@ -40,7 +43,12 @@ public:
     bool adopted() const { return m_adopted; }
     bool inTransaction() const; // a transaction block is open, whoever opened it
     void close();               // lets go of an adopted connection, closes its own
-    pg_conn* raw() const { return m_conn; }
+    // The connection itself, free for a statement of the caller's: a select still streaming reads its
+    // remaining rows first.
+    pg_conn* raw() const {
+        settle();
+        return m_conn;
+    }
 
     // The names a translated select's columns go by, kept with its translation: worked out from the
     // server's names at its first run, and again only when the server reports other names.
@@ -54,6 +62,13 @@ public:
     // upper-cased.
     CursorPtr select(const QString& sql, const std::vector<Value>& args,
                      const oracle::Statement* translated = nullptr, ColumnNames* known = nullptr);
+    // A select whose rows arrive as the cursor reads them (libpq's single-row mode), so that a large
+    // result costs neither the client's memory nor the wait for its last row. The connection is the
+    // cursor's until its last row: anything else run on it first reads the rest into memory. Inside a
+    // transaction, and on a connection whose server time-out is the host's, as select(). A wait for a
+    // row is bounded by the statement time-out, as the server bounds a statement.
+    CursorPtr stream(const QString& sql, const std::vector<Value>& args, const oracle::Statement* translated,
+                     ColumnNames* known);
     // Any other statement; returns the number of rows it changed.
     int execute(const QString& sql, const std::vector<Value>& args);
     // Text run as it is (several statements allowed, no parameters): for schema scripts, tools and
@@ -68,6 +83,7 @@ public:
 private:
     struct Result;
     using ResultPtr = std::unique_ptr<Result>;
+    friend class PgStream;
 
     PgHandle(pg_conn* connection, bool adopted);
     void checkEncoding();
@@ -78,12 +94,24 @@ private:
                    bool mayBeUndecided);
     bool prepareUntyped(const QByteArray& name, const QByteArray& text, std::vector<unsigned>& types);
     void simple(const char* sql);
+    // Before anything else runs: the streaming select reads its remaining rows, the statement time-out
+    // that a stream set aside is back.
+    void settle() const;
+    void ready();
+    pg_result* nextResult(); // PQgetResult, its wait bounded by the statement time-out
+    void drain();            // every result that is left of the statement sent
+    void cancel();
+    void forget(const QString& sql, const QByteArray& name); // a prepared statement of ours, gone
     [[noreturn]] void fail(const Result* result) const;
+    [[noreturn]] void failWith(pg_result* result) const; // takes the result
 
     pg_conn* m_conn;
     bool m_adopted;
     bool m_utf8 = true;
-    mutable bool m_lost = false; // the server went away; the connection is of no more use
+    mutable bool m_lost = false;          // the server went away; the connection is of no more use
+    mutable PgStream* m_stream = nullptr; // the select whose rows are still arriving
+    int m_statementMs = 0;                // the statement time-out this driver set; 0: the host's or none
+    bool m_timeoutSetAside = false;       // a stream runs with the server's time-out off
     QByteArray m_prefix;
     struct Prepared {
         std::vector<unsigned> types; // of the values bound, as the statement was asked for
