@@ -28,13 +28,13 @@ void say(const BuildOptions& options, const QString& line) {
         options.progress(line);
 }
 
-void quiet(void*, const char*) {}
+void quiet(void*, const PGresult*) {}
 
 std::unique_ptr<PgHandle> connect(const QString& target) {
     try {
         auto c = PgHandle::open(target, QString(), QString());
         // the server's notices (what a DROP ... CASCADE took along) are no news to the builder
-        PQsetNoticeProcessor(c->raw(), &quiet, nullptr);
+        PQsetNoticeReceiver(c->raw(), &quiet, nullptr);
         return c;
     } catch (const db::Error& e) {
         throw BuildError(QStringLiteral("Cannot connect to the server: %1").arg(e.message()));

@@ -15,11 +15,11 @@ namespace {
 
 using db::postgres::PgHandle;
 
-void quiet(void*, const char*) {}
+void quiet(void*, const PGresult*) {}
 
 std::unique_ptr<PgHandle> open(const QString& target) {
     auto c = PgHandle::open(target, QString(), QString());
-    PQsetNoticeProcessor(c->raw(), &quiet, nullptr);
+    PQsetNoticeReceiver(c->raw(), &quiet, nullptr);
     return c;
 }
 

@@ -16,16 +16,20 @@ struct Outcome {
     QString err;
 };
 
-Outcome run(const QString& program, const QStringList& args) {
+Outcome run(const QString& program, const QStringList& args, const QString& password = {}) {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!password.isEmpty())
+        env.insert(QStringLiteral("PGPASSWORD"), password);
+    p.setProcessEnvironment(env);
     p.start(program, args);
     EXPECT_TRUE(p.waitForFinished(120000)) << program.toStdString();
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-Outcome plantDb(const QStringList& args) {
-    return run(QStringLiteral(PLANT_DB_PATH), args);
+Outcome plantDb(const QStringList& args, const QString& password = {}) {
+    return run(QStringLiteral(PLANT_DB_PATH), args, password);
 }
 
 // The server: roles belong to it whole, so this test has one of its own.
