@@ -227,6 +227,16 @@ Leitura ler(const QString& texto, const Dicionario& dicionario, int anoReferenci
     return leitura;
 }
 
+QString nomeSimbologia(QStringView identificador) {
+    static const std::pair<const char16_t*, const char*> nomes[] = {
+        {u"]C1", "GS1-128"},     {u"]e0", "GS1 DataBar"}, {u"]d2", "GS1 DataMatrix"}, {u"]Q3", "GS1 QR Code"},
+        {u"]J1", "GS1 DotCode"}, {u"]d1", "DataMatrix"},  {u"]Q1", "QR Code"}};
+    for (const auto& [id, nome] : nomes)
+        if (identificador == QStringView(id))
+            return QString::fromLatin1(nome);
+    return {};
+}
+
 bool aiConhecido(QStringView ai) {
     return Dicionario::padrao().definicao(ai) != nullptr;
 }

@@ -70,6 +70,9 @@ Marca marca(const QString& texto);
 Leitura ler(const QString& texto, int anoReferencia = 0);
 Leitura ler(const QString& texto, const Dicionario& dicionario, int anoReferencia = 0);
 
+// The symbology a GS1 identifier names ("]d2": "GS1 DataMatrix"); empty for another text.
+QString nomeSimbologia(QStringView identificador);
+
 bool aiConhecido(QStringView ai);
 // The AI's title as the inspector shows it: Portuguese where we have one, else GS1's English title.
 QString nomeAi(QStringView ai);

@@ -146,7 +146,8 @@ QString nomeFonte(LeituraCodigo::Fonte fonte) {
 QString nomeMarca(const gs1::Leitura& leitura) {
     switch (leitura.marca) {
     case gs1::Marca::Simbologia:
-        return QStringLiteral("identificador de simbologia %1").arg(leitura.simbologia);
+        return QStringLiteral("identificador de simbologia %1 (%2)")
+            .arg(leitura.simbologia, gs1::nomeSimbologia(leitura.simbologia));
     case gs1::Marca::SeparadorInicial:
         return QCoreApplication::translate("LeituraCodigo", "GS inicial");
     case gs1::Marca::Separadores:
@@ -156,7 +157,8 @@ QString nomeMarca(const gs1::Leitura& leitura) {
     case gs1::Marca::DigitalLink:
         return leitura.simbologia.isEmpty()
                    ? QStringLiteral("URI GS1 Digital Link")
-                   : QStringLiteral("URI GS1 Digital Link, identificador %1").arg(leitura.simbologia);
+                   : QStringLiteral("URI GS1 Digital Link, identificador %1 (%2)")
+                         .arg(leitura.simbologia, gs1::nomeSimbologia(leitura.simbologia));
     case gs1::Marca::Nenhuma:
         break;
     }

@@ -400,7 +400,7 @@ TEST_F(InspetorLeitura, CodigoGs1MostraCadaAiEOsSeparadores) {
     EXPECT_TRUE(i.texto.contains(QStringLiteral("10200&lt;GS&gt;21<span"))) << i.texto.toStdString();
     EXPECT_TRUE(i.texto.endsWith(QStringLiteral(">25031001001</span>")));
     EXPECT_EQ(i.origem, QStringLiteral("Digitado"));
-    EXPECT_EQ(i.regra, QStringLiteral("GS1, identificador de simbologia ]C1"));
+    EXPECT_EQ(i.regra, QStringLiteral("GS1, identificador de simbologia ]C1 (GS1-128)"));
     EXPECT_EQ(i.resultado, QStringLiteral("Caixa encontrada"));
     EXPECT_EQ(i.itens, (QStringList{"AI do número da caixa = (21)",
                                     "(01) GTIN = 17891234100204   [N14,csum,gcppos2 · tamanho predefinido]",
