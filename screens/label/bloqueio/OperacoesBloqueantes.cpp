@@ -6,9 +6,9 @@
 namespace bloqueio {
 
 const std::array<QUtf8StringView, 6>& operacoes() {
-    static constexpr std::array<QUtf8StringView, 6> todas{producaoBloqueada,   estornoProducao,
-                                                          excluidaDevolucao,   excluidaRecepcao,
-                                                          canceladaInventario, cancelada};
+    static const std::array<QUtf8StringView, 6> todas{producaoBloqueada,   estornoProducao,
+                                                      excluidaDevolucao,   excluidaRecepcao,
+                                                      canceladaInventario, cancelada};
     return todas;
 }
 
