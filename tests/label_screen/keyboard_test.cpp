@@ -1,8 +1,10 @@
 // The label query from the keyboard alone: Tab reaches the edit, Details, the address link, the recall
 // button and the history in that order; F2 and F3 open Details and the address history, Enter or Space
 // the focused button or link; without a box each key says why in the alert box.
+#include "i18n/translations.h"
 #include "plant_screen.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -101,6 +103,30 @@ TEST_F(Teclado, TheButtonsSayTheirKeys) {
     EXPECT_TRUE(tela().B_DetalhesEtiqueta()->text().startsWith(QStringLiteral("<F2>")));
     EXPECT_TRUE(tela().btnRastreabilidade()->text().startsWith(QStringLiteral("<F8>")));
     EXPECT_TRUE(tela().lblEndereco()->toolTip().startsWith(QStringLiteral("<F3>")));
+}
+
+// The host's language changed while the screen is open (a DBSync with another LANGUAGE): the screen
+// speaks it at once and keeps the box it shows, its status word in the new language.
+TEST_F(Teclado, AnOpenScreenSwitchesLanguageAndKeepsItsBox) {
+    abrir();
+    digitar(QStringLiteral("25031001001"));
+    enter();
+    const QString produto = valor(QStringLiteral("Produto"));
+    ASSERT_FALSE(produto.isEmpty());
+    {
+        i18n::Translations ingles(QStringLiteral(":/i18n"), QStringLiteral("consultaetiqueta"));
+        ingles.apply(QLocale(QLocale::English, QLocale::UnitedStates));
+        QApplication::processEvents();
+        EXPECT_EQ(tela().windowTitle(), QStringLiteral("Label Query"));
+        EXPECT_EQ(tela().B_Sair()->text(), QStringLiteral("<F10> E&xit"));
+        EXPECT_EQ(tela().B_DetalhesEtiqueta()->text(), QStringLiteral("<F2> Details"));
+        EXPECT_EQ(tela().lblPalavraStatus()->text(), QStringLiteral("CAUTION"));
+        EXPECT_EQ(valor(QStringLiteral("Produto")), produto);
+        EXPECT_TRUE(tela().B_DetalhesEtiqueta()->isEnabled());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(tela().windowTitle(), QStringLiteral("Consulta Etiqueta"));
+    EXPECT_EQ(tela().lblPalavraStatus()->text(), QStringLiteral("ATENÇÃO"));
 }
 
 } // namespace
