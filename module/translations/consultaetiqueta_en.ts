@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server's date/time is very different from this computer's.</translation>
+        <translation>The server&apos;s date/time is very different from this computer&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Pacote de recolhimento do lote da caixa</source>
-        <translation>Recall pack of the box's lot</translation>
+        <translation>Recall pack of the box&apos;s lot</translation>
     </message>
     <message>
         <source>&lt;F8&gt; Rastreabilidade</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>IMPRIME_EMPRESA da empresa</source>
-        <translation>the company's IMPRIME_EMPRESA</translation>
+        <translation>the company&apos;s IMPRIME_EMPRESA</translation>
     </message>
     <message>
         <source> (soma o código da fábrica)</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Mostra o texto do erro como o banco de dados ou o sistema o deu, para o suporte técnico</source>
-        <translation>Shows the error's text as the database or the system gave it, for technical support</translation>
+        <translation>Shows the error&apos;s text as the database or the system gave it, for technical support</translation>
     </message>
     <message>
         <source>&amp;Informações técnicas</source>
@@ -592,8 +592,8 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o erro. Tente novamente e, se o problema continuar, informe o suporte técnico (botão "Informações técnicas").</source>
-        <translation>The operation could not be completed, and the database did not answer to describe the error. Try again and, if the problem persists, tell technical support (button "Technical information").</translation>
+        <source>Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o erro. Tente novamente e, se o problema continuar, informe o suporte técnico (botão &quot;Informações técnicas&quot;).</source>
+        <translation>The operation could not be completed, and the database did not answer to describe the error. Try again and, if the problem persists, tell technical support (button &quot;Technical information&quot;).</translation>
     </message>
 </context>
 <context>
@@ -894,8 +894,8 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-        <translation>Choose one of the states, "Active" or "Inactive"!</translation>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
 </context>
 <context>
@@ -1327,7 +1327,7 @@
     </message>
     <message>
         <source>Lote do fornecedor</source>
-        <translation>Supplier's lot</translation>
+        <translation>Supplier&apos;s lot</translation>
     </message>
     <message>
         <source>Lote de produção</source>
@@ -1383,7 +1383,7 @@
     </message>
     <message>
         <source>Caixas do lote</source>
-        <translation>The lot's boxes</translation>
+        <translation>The lot&apos;s boxes</translation>
     </message>
     <message>
         <source>Expedições e faturamento</source>
@@ -1531,7 +1531,7 @@
     </message>
     <message>
         <source>não cadastrado no sistema da planta</source>
-        <translation>not recorded in the plant's system</translation>
+        <translation>not recorded in the plant&apos;s system</translation>
     </message>
     <message>
         <source>Lotes das etiquetas</source>
@@ -1559,7 +1559,7 @@
     </message>
     <message>
         <source>Rastreabilidade - Pacote de Recolhimento do Lote do Fornecedor</source>
-        <translation>Traceability - Recall Pack of the Supplier's Lot</translation>
+        <translation>Traceability - Recall Pack of the Supplier&apos;s Lot</translation>
     </message>
     <message>
         <source>Rastreabilidade - Pacote de Recolhimento do Lote</source>
@@ -1691,7 +1691,7 @@
     </message>
     <message>
         <source>Caixas do lote: onde estão agora</source>
-        <translation>The lot's boxes: where they are now</translation>
+        <translation>The lot&apos;s boxes: where they are now</translation>
     </message>
     <message>
         <source>Recebidas</source>

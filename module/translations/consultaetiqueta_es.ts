@@ -592,8 +592,8 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o erro. Tente novamente e, se o problema continuar, informe o suporte técnico (botão "Informações técnicas").</source>
-        <translation>No se pudo completar la operación, y la base de datos no respondió para describir el error. Inténtelo de nuevo y, si el problema continúa, avise al soporte técnico (botón "Información técnica").</translation>
+        <source>Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o erro. Tente novamente e, se o problema continuar, informe o suporte técnico (botão &quot;Informações técnicas&quot;).</source>
+        <translation>No se pudo completar la operación, y la base de datos no respondió para describir el error. Inténtelo de nuevo y, si el problema continúa, avise al soporte técnico (botón &quot;Información técnica&quot;).</translation>
     </message>
 </context>
 <context>
@@ -894,8 +894,8 @@
         <translation>Información</translation>
     </message>
     <message>
-        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-        <translation>¡Indique una de las situaciones, "Activo" o "Inactivo"!</translation>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>¡Indique una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
 </context>
 <context>
