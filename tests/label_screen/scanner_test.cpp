@@ -103,11 +103,18 @@ TEST_F(ScannerScreen, CartonsIn2DSymbolsFindTheirBoxThroughThePort) {
     TelaConsulta& t = abrirLeitor();
     ASSERT_TRUE(t.ComPort2()->isOpen());
     const QByteArray gs("\x1d");
-    m_pty.write("]d20117891234100204310302435011250310" + gs + "7002EAB1" + gs + "2125031001001\r\n");
-    m_pty.write("]Q3011789123410020417250509" + gs + "10200" + gs + "2125031001001" + gs + "90A1\r\n");
-    m_pty.write("]Q1https://id.example.com/01/17891234100204/10/200/21/25031001001?3103=024350\r\n");
-    m_pty.write("https://id.example.com/01/17891234100204/21/25031001001?11=250310\r\n");
-    ASSERT_TRUE(esperarConsultas(4)) << alertas().join('\n').toStdString();
+    const QByteArray cartons[] = {
+        "]d20117891234100204310302435011250310" + gs + "7002EAB1" + gs + "2125031001001\r\n",
+        "]Q3011789123410020417250509" + gs + "10200" + gs + "2125031001001" + gs + "90A1\r\n",
+        "]Q1https://id.example.com/01/17891234100204/10/200/21/25031001001?3103=024350\r\n",
+        "https://id.example.com/01/17891234100204/21/25031001001?11=250310\r\n"};
+    // One carton at a time, as a person scans them: the screen purges the port after each decoding, so
+    // a code already waiting in the port's queue would be dropped.
+    int lidos = 0;
+    for (const QByteArray& carton : cartons) {
+        m_pty.write(carton);
+        ASSERT_TRUE(esperarConsultas(++lidos)) << alertas().join('\n').toStdString();
+    }
     EXPECT_EQ(m_consultas, QStringList(4, QStringLiteral("25031001001")));
     EXPECT_TRUE(alertas().isEmpty()) << alertas().join('\n').toStdString();
     EXPECT_EQ(sons(), QStringList(4, QStringLiteral("ok")));
