@@ -211,6 +211,10 @@ TEST_F(Package, RunsTheScriptedDemoFromTheInstalledTree) {
              "10020110032500012503100100110100243509052501", "--state", state, "--screenshot", screenshot},
             env);
     ASSERT_EQ(demo.code, 0) << demo.err.toStdString();
+    // A normal run says nothing on the error output but that the machine has no sound device.
+    for (const QString& line : demo.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith(QLatin1String("etiqueta-host: no sound device here")))
+            << line.toStdString();
     QFile f(state);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QJsonObject s = QJsonDocument::fromJson(f.readAll()).object();
