@@ -3,10 +3,11 @@
 #include <stdexcept>
 
 namespace {
-const QStringList kSteps = {QStringLiteral("type"),     QStringLiteral("key"),   QStringLiteral("scan"),
-                            QStringLiteral("click"),    QStringLiteral("raise"), QStringLiteral("lookup"),
-                            QStringLiteral("listen"),   QStringLiteral("state"), QStringLiteral("screenshot"),
-                            QStringLiteral("save-log"), QStringLiteral("recall")};
+const QStringList kSteps = {
+    QStringLiteral("type"),     QStringLiteral("key"),    QStringLiteral("scan"),
+    QStringLiteral("click"),    QStringLiteral("raise"),  QStringLiteral("lookup"),
+    QStringLiteral("listen"),   QStringLiteral("state"),  QStringLiteral("screenshot"),
+    QStringLiteral("save-log"), QStringLiteral("recall"), QStringLiteral("wait-for")};
 
 int toInt(const QString& option, const QString& value) {
     bool ok = false;
@@ -55,7 +56,9 @@ QString HostOptions::usage() {
         "  --recall DIR        write the recall pack of the shown box's lot (PDF and CSV) into DIR, as F8\n"
         "                      does, and record the files in the state\n"
         "  --state FILE        write the screen's state as JSON ('-' for standard output)\n"
-        "  --screenshot FILE   write a PNG of the screen\n");
+        "  --screenshot FILE   write a PNG of the screen\n"
+        "  --wait-for FILE     wait until FILE exists (60 s at most), the screen open: a cue from a test\n"
+        "                      or a script that changes the world meanwhile (restarts the server ...)\n");
 }
 
 HostOptions HostOptions::parse(const QStringList& arguments) {

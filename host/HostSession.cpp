@@ -24,6 +24,11 @@ HostSession::HostSession(const QString& path, const InstallationSettings& settin
     m_database.open();
 }
 
+void HostSession::reopen() {
+    m_database.close();
+    m_database.open();
+}
+
 void HostSession::setCompany(int company) {
     auto q = hostQuery(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"));
     q->setFloat(QStringLiteral("empresa"), company);

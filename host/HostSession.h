@@ -14,6 +14,10 @@ public:
     void setCompany(int company);
     void writeSessionRows(const InstallationSettings& settings, int language, int company);
     db::Handle handle() const { return m_database.handle(); }
+    // The server went away under the connection (a read found it gone).
+    bool lost() const { return !m_database.connected(); }
+    // Logs in again with the same settings; a new handle.
+    void reopen();
     db::Database& database() { return m_database; }
 
 private:

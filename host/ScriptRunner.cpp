@@ -15,7 +15,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,8 @@ void ScriptRunner::run() {
     settle();
     for (const ScriptStep& s : m_steps) {
         try {
+            if (m_beforeStep)
+                m_beforeStep();
             step(s);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "etiqueta-host: --%s %s: %s\n", qPrintable(s.kind), qPrintable(s.value),
@@ -113,6 +117,8 @@ void ScriptRunner::step(const ScriptStep& s) {
         saveLog(s.value);
     else if (s.kind == QLatin1String("recall"))
         recall(s.value);
+    else if (s.kind == QLatin1String("wait-for"))
+        waitFor(s.value);
 }
 
 void ScriptRunner::type(const QString& text) {
@@ -298,6 +304,18 @@ void ScriptRunner::listen(int packets) {
         m_inputs.append(QJsonObject{{"kind", "scan"}, {"text", text}, {"source", "port"}});
     m_portPackets = texts.size();
     m_inputs.append(QJsonObject{{"kind", "listen"}, {"packets", w->property("packetsReceived").toInt()}});
+}
+
+void ScriptRunner::waitFor(const QString& path) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(path)) {
+        if (waited.elapsed() > 60000)
+            throw std::runtime_error(QStringLiteral("%1 did not appear within 60 s").arg(path).toStdString());
+        QEventLoop pause;
+        QTimer::singleShot(50, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
 }
 
 void ScriptRunner::recall(const QString& folder) {

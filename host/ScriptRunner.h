@@ -31,6 +31,8 @@ public:
     // Runs every step on the newest label query screen, then closes it with its exit button.
     void run();
     bool failed() const { return m_failed; }
+    // Runs before every step (the host puts the station back on its database there).
+    void setBeforeStep(std::function<void()> hook) { m_beforeStep = std::move(hook); }
 
 private:
     QWidget* screen() const;
@@ -44,6 +46,7 @@ private:
     void recordLogWindow(); // the next dialog, if it is the scan log's window
     void saveLog(const QString& path);
     void recall(const QString& folder);
+    void waitFor(const QString& path);
     void writeState(const QString& path);
     void screenshot(const QString& path);
     static QJsonObject gridScreen(QDialog& dialog);
@@ -55,6 +58,7 @@ private:
     QJsonObject m_extra;          // details, address_history, lookup, log_window, inspector, recall
     QStringList m_screenCaptions; // screens opened by clicks are no message boxes
     bool m_failed = false;
+    std::function<void()> m_beforeStep;
     int m_waits = 0;
     int m_portPackets = 0; // port packets already recorded as inputs
 };

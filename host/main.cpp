@@ -5,6 +5,7 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "ModuleLibrary.h"
+#include "Reconnector.h"
 #include "ScriptRunner.h"
 #include "db/error.h"
 #include "installation_settings.h"
@@ -90,10 +91,15 @@ int run(const HostOptions& o) {
     {
         ModuleLibrary module(library);
         module.dbSync(session.handle());
+        Reconnector reconnector(session, module, rows, o.language, o.company);
         std::unique_ptr<ScriptRunner> runner;
         if (o.scripted()) {
             runner = std::make_unique<ScriptRunner>(o.steps, *messages, *sounds);
+            // Each step finds the station on its database, as a person reads again once it is back.
+            runner->setBeforeStep([&reconnector] { reconnector.ensure(std::chrono::seconds(30)); });
             QTimer::singleShot(0, runner.get(), &ScriptRunner::run);
+        } else {
+            reconnector.watch();
         }
         module.openLabelQuery(!o.nonModal);
         if (o.nonModal) {

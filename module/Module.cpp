@@ -83,6 +83,8 @@ void dbSync(db::Handle handle) {
     if (F_Erro)
         ui::setExceptionHandler(F_Erro->exceptionHandler());
     DataModule_Library->Handshake(handle);
+    if (F_Erro)
+        F_Erro->conexaoRestabelecida();
     g_state = State::Attached;
 }
 

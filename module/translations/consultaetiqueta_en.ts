@@ -595,6 +595,10 @@
         <source>Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o erro. Tente novamente e, se o problema continuar, informe o suporte técnico (botão &quot;Informações técnicas&quot;).</source>
         <translation>The operation could not be completed, and the database did not answer to describe the error. Try again and, if the problem persists, tell technical support (button &quot;Technical information&quot;).</translation>
     </message>
+    <message>
+        <source>A estação perdeu a conexão com o banco de dados e está reconectando. Aguarde alguns instantes e leia a etiqueta de novo.</source>
+        <translation>The station lost its connection to the database and is reconnecting. Wait a few moments and read the label again.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Global_Form5</name>

@@ -595,6 +595,10 @@
         <source>Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o erro. Tente novamente e, se o problema continuar, informe o suporte técnico (botão &quot;Informações técnicas&quot;).</source>
         <translation>No se pudo completar la operación, y la base de datos no respondió para describir el error. Inténtelo de nuevo y, si el problema continúa, avise al soporte técnico (botón &quot;Información técnica&quot;).</translation>
     </message>
+    <message>
+        <source>A estação perdeu a conexão com o banco de dados e está reconectando. Aguarde alguns instantes e leia a etiqueta de novo.</source>
+        <translation>La estación perdió la conexión con la base de datos y se está reconectando. Espere unos instantes y lea la etiqueta de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Global_Form5</name>

@@ -593,6 +593,10 @@
         <source>Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o erro. Tente novamente e, se o problema continuar, informe o suporte técnico (botão &quot;Informações técnicas&quot;).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A estação perdeu a conexão com o banco de dados e está reconectando. Aguarde alguns instantes e leia a etiqueta de novo.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TF_Global_Form5</name>

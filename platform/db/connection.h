@@ -43,6 +43,8 @@ public:
     Session& session() const { return *m_session; }
     const QString& path() const { return m_path; } // the file or the server's URI
     virtual bool isOpen() const = 0;
+    // Closed by the server's going away rather than by its owner.
+    virtual bool lost() const { return false; }
     virtual void close() = 0; // an adopted connection is let go, not closed
 
     // Runs any statement: a select (rows discarded), DML, an anonymous block, SET ROLE or DDL.

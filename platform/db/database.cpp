@@ -61,6 +61,9 @@ bool Database::connected() const {
 void Database::open() {
     if (connected())
         return;
+    if (m_attached && m_connection && m_connection->lost())
+        throw ConnectionLost(ora::kNotConnected,
+                             QStringLiteral("the server went away under the adopted connection"));
     if (m_attached)
         throw Error(ora::kNotConnected, QStringLiteral("the adopted connection was closed by its owner"));
     if (m_driver.compare(QLatin1String("ORACLE"), Qt::CaseInsensitive) != 0 &&
@@ -123,6 +126,9 @@ void Database::detachHandle() {
 }
 
 std::shared_ptr<Connection> Database::connection() {
+    if (m_attached && m_connection && m_connection->lost())
+        throw ConnectionLost(ora::kNotConnected,
+                             QStringLiteral("the server went away under the adopted connection"));
     if (m_attached && (!m_connection || !m_connection->isOpen()))
         throw Error(ora::kNotConnected);
     if (!connected())

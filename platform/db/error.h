@@ -33,4 +33,11 @@ private:
     QString m_message;
 };
 
+// The connection went away under a statement (the server restarted or stopped, the network broke): every
+// statement on it fails the same way until its owner logs in again and hands the new connection over.
+class PLATFORMDB_EXPORT ConnectionLost : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace db

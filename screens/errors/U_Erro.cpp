@@ -148,6 +148,17 @@ void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
     if (dynamic_cast<const ui::Abort*>(&E))
         return;
     try {
+        // Every read fails the same way until the host hands over a new connection, and the catalogue
+        // cannot be asked: the operator is told once, in words, and not at each read.
+        if (dynamic_cast<const db::ConnectionLost*>(&E)) {
+            if (!m_conexaoPerdidaAvisada) {
+                m_conexaoPerdidaAvisada = true;
+                sMensagemTecnica = erro::mascararSenhas(textoDe(E));
+                registrar(avisoConexaoPerdida(), sMensagemTecnica);
+                ui::Messages::warning(this, windowTitle(), avisoConexaoPerdida());
+            }
+            return;
+        }
         receber({textoDe(E), Caminho::PeloMarcador});
     } catch (...) {
         // The last handler: whatever happens here, the failure still reaches the person.
@@ -157,6 +168,16 @@ void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
         } catch (...) {
         }
     }
+}
+
+QString TF_Erro::avisoConexaoPerdida() {
+    return tr(
+        "A estação perdeu a conexão com o banco de dados e está reconectando. Aguarde alguns instantes e "
+        "leia a etiqueta de novo.");
+}
+
+void TF_Erro::conexaoRestabelecida() {
+    m_conexaoPerdidaAvisada = false;
 }
 
 void TF_Erro::receber(Pendente erro) {

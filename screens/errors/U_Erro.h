@@ -57,6 +57,11 @@ public:
 
     QVariantList errors() const { return m_errors; }
 
+    // The connection was lost under a read (db::ConnectionLost): the operator is told once that the
+    // station is reconnecting, and the reads that fail meanwhile show nothing more, until the host hands
+    // over a new connection (DBSync), which calls this.
+    void conexaoRestabelecida();
+
     QLabel* Image1() const;
     QLabel* Image2() const;
     QPlainTextEdit* Memo1() const;
@@ -101,6 +106,7 @@ private:
     void limparInconsistencias(std::deque<Pendente>& falhas);
     void registrar(const QString& exibida, const QString& tecnica);
     void ajustarBotoes();
+    static QString avisoConexaoPerdida();
 
     std::unique_ptr<Ui::TF_Erro> m_ui;
     std::deque<Pendente> m_pendentes;
@@ -108,4 +114,5 @@ private:
     int m_alturaMensagem = 0;      // the dialog's height without the technical information
     bool m_exibindo = false;       // the dialog is on screen
     bool m_contabilizando = false; // an accounting failure is being handled
+    bool m_conexaoPerdidaAvisada = false;
 };

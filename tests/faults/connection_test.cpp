@@ -137,10 +137,12 @@ TEST_F(ServerGone, TheServerStoppedUnderAnOpenScreenGivesAClearErrorAndANewHands
     ASSERT_TRUE(showsBox1001(screen));
     ASSERT_TRUE(messageBoxes().isEmpty()) << messageBoxes().join(u'\n');
 
+    // Told once, in words, that the station is reconnecting: not an error dialog per read.
     first->stop();
     scan(screen, etiquetaCaixa1001);
+    scan(screen, etiquetaCaixa1001);
     ASSERT_EQ(messages.shown().size(), 1) << messageBoxes().join(u'\n');
-    EXPECT_TRUE(messages.shown().front().text.startsWith(QStringLiteral("ORA-03114")))
+    EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("perdeu a conexão")))
         << messageBoxes().front();
     EXPECT_TRUE(lastTechnical().startsWith(QStringLiteral("ORA-03114"))) << lastTechnical();
     EXPECT_TRUE(screen.isVisible());

@@ -77,7 +77,7 @@ void PgDriver::close() {
 
 void PgDriver::checkOpen() const {
     if (!m_pg || !m_pg->raw())
-        throw Error(ora::kNotConnected);
+        throw ConnectionLost(ora::kNotConnected);
 }
 
 std::uint64_t PgDriver::prepareCount() const {

@@ -21,6 +21,7 @@ public:
     ~PgDriver() override;
 
     bool isOpen() const override;
+    bool lost() const override { return m_pg && m_pg->lost(); }
     void close() override;
     CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) override;
     void executeRaw(const QString& sql) override;

@@ -38,8 +38,8 @@ QString field(const PGresult* r, int code) {
     return v ? QString::fromUtf8(v) : QString();
 }
 
-Error lostConnection(PGconn* conn) {
-    return Error(ora::kNotConnected, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+ConnectionLost lostConnection(PGconn* conn) {
+    return ConnectionLost(ora::kNotConnected, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
 }
 
 // The server's notices on our own connections (a name cut to 63 bytes, which the driver cuts as the server
@@ -214,6 +214,10 @@ bool PgHandle::inTransaction() const {
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
+bool PgHandle::lost() const {
+    return m_conn && (m_lost || PQstatus(m_conn) != CONNECTION_OK);
+}
+
 bool PgHandle::isOpen() const {
     return m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
 }
@@ -336,7 +340,7 @@ void PgHandle::settle() const {
 void PgHandle::ready() {
     settle();
     if (!isOpen())
-        throw Error(ora::kNotConnected);
+        throw ConnectionLost(ora::kNotConnected);
     if (m_timeoutSetAside) {
         m_timeoutSetAside = false;
         simple(QByteArray("SET statement_timeout = " + QByteArray::number(m_statementMs)).constData());

@@ -40,6 +40,7 @@ public:
     PgHandle& operator=(const PgHandle&) = delete;
 
     bool isOpen() const;
+    bool lost() const; // the server went away under it
     bool adopted() const { return m_adopted; }
     bool inTransaction() const; // a transaction block is open, whoever opened it
     void close();               // lets go of an adopted connection, closes its own
