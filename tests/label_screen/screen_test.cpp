@@ -160,6 +160,31 @@ TEST_F(PlantScreen, EnterLeUmaVezEOCampoFicaComOFocoEOTextoSelecionado) {
     EXPECT_TRUE(alertas().isEmpty());
 }
 
+// A keyboard-wedge scanner types code after code, each ended by Enter, without a click in between: each
+// replaces the one before and is read once; Tab after a changed text reads it, after an unchanged one not.
+TEST_F(PlantScreen, CodigoAposCodigoPeloTecladoCadaUmLidoUmaVez) {
+    TelaConsulta& t = abrir();
+    digitar(etiqueta44(caixa1001, QStringLiteral("101")));
+    enter();
+    QTest::keyClicks(t.edtCodBar(), QStringLiteral("25031001061"));
+    enter();
+    EXPECT_EQ(t.edtCodBar()->text(), QStringLiteral("25031001061"));
+    EXPECT_EQ(t.txtStatus()->text(), QStringLiteral("Bloqueada"));
+    QTest::keyClicks(t.edtCodBar(), QStringLiteral("99999999999"));
+    enter();
+    EXPECT_EQ(sons(), (QStringList{"ok", "alert", "error"}));
+    EXPECT_EQ(t.registroLeituras().total(), 3);
+    EXPECT_EQ(t.focusWidget(), t.edtCodBar());
+
+    QTest::keyClicks(t.edtCodBar(), QStringLiteral("25031001060"));
+    sairDoCampo(); // changed: read
+    EXPECT_EQ(t.txtStatus()->text(), QStringLiteral("Desbloqueada"));
+    t.edtCodBar()->setFocus(Qt::TabFocusReason);
+    sairDoCampo(); // unchanged: no read
+    EXPECT_EQ(t.registroLeituras().total(), 4);
+    EXPECT_EQ(sons().size(), 4);
+}
+
 TEST_F(PlantScreen, EnterComCodigoInvalidoAlertaUmaVezEFicaNoCampo) {
     TelaConsulta& t = abrir();
     digitar(QStringLiteral("ABCD25031001"));
