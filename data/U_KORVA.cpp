@@ -50,10 +50,18 @@ QString NomeEmpresa(double empresa) {
     return korva::upperAscii(q->field(QStringLiteral("NOME")).asText());
 }
 
+QString sqlEmpresaAtual() {
+    return QStringLiteral("select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual");
+}
+
+QVariant empresaDaLinha(const db::Value& empresa) {
+    return QVariant(qint32(empresa.asInteger()));
+}
+
 QVariant EmpresaAtual() {
-    auto q = makeQuery(QStringLiteral("select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual"));
+    auto q = makeQuery(sqlEmpresaAtual());
     q->open();
-    return QVariant(qint32(q->field(QStringLiteral("EMPRESA")).asInteger()));
+    return empresaDaLinha(q->field(QStringLiteral("EMPRESA")));
 }
 
 double DataHoraServidor() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/value.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -9,6 +11,9 @@
 QString NomeEmpresa(double empresa);
 // The session's current company, a variant holding a 32-bit integer (null reads as 0).
 QVariant EmpresaAtual();
+// Its statement and how its one row reads, for a caller that sends it beside others.
+QString sqlEmpresaAtual();
+QVariant empresaDaLinha(const db::Value& empresa);
 // The server's date and time as a day count, taken as it is.
 double DataHoraServidor();
 // The workstation's name: the remote-desktop client's, else the computer's; upper-cased by the unit's rule.

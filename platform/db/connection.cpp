@@ -59,6 +59,11 @@ void Connection::insertPrivateRows(const QString& table, const QStringList& colu
     }
 }
 
+void Connection::prepareSelects(const std::vector<Select>& selects, std::vector<CursorPtr>& out) {
+    for (const Select& s : selects)
+        out.push_back(prepareSelect(*s.oracleText, *s.params));
+}
+
 Value boundValue(const ParamList& params, const QString& name) {
     const Param* p = params.find(name);
     if (!p || !p->bound)

@@ -52,6 +52,14 @@ public:
     int execute(const QString& oracleText, const ParamList& params);
     // A select with its parameters bound, ready to step.
     virtual CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) = 0;
+    // Several selects that need nothing of each other's rows, as few round trips to the engine as it
+    // allows: `out` gets each one's cursor in order. A failing one throws its error, as prepareSelect
+    // does; `out` then holds the cursors of those before it. Here one after another.
+    struct Select {
+        const QString* oracleText;
+        const ParamList* params;
+    };
+    virtual void prepareSelects(const std::vector<Select>& selects, std::vector<CursorPtr>& out);
     // The engine's own text, no translation: for schema scripts and tools.
     virtual void executeRaw(const QString& engineText) = 0;
 

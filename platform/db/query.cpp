@@ -93,6 +93,10 @@ void Query::open() {
     Database& db = database();
     auto connection = db.connection();
     auto stmt = connection->prepareSelect(sqlText(), m_params);
+    start(db, std::move(connection), std::move(stmt));
+}
+
+void Query::start(Database& db, std::shared_ptr<Connection> connection, CursorPtr stmt) {
     QStringList names;
     const int n = stmt->columnCount();
     names.reserve(n);

@@ -95,7 +95,9 @@ signals:
     void rowEdited(int row);  // a cached edit was posted
 
 private:
+    friend class Batch;
     Database& database() const;
+    void start(Database& db, std::shared_ptr<Connection> connection, CursorPtr stmt);
     bool fetchOne();
     void readAhead();
     void setCurrent(int row);

@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
+#include <exception>
+#include <optional>
 
 namespace db {
 class Query;
@@ -17,9 +20,14 @@ public:
     explicit ConsultasLeitura(QObject* parent = nullptr);
 
     // Every item of every layout for barcodes of `tamanho` characters (Q_ParametoCodigoBarras with an
-    // empty column, which selects them all).
+    // empty column, which selects them all). Sent with it, as they need nothing of its rows: the session's
+    // company and the label-number setting of the company of the last read, which the read by layout
+    // asks for next (empresaAtual, imprimeEmpresa).
     leitura::Tabela itensLayout(qsizetype tamanho);
-    // The company's label-number setting: 1 prints the factory code as part of the box number.
+    // The session's current company (EmpresaAtual), as this read's itensLayout found it when it ran.
+    QVariant empresaAtual();
+    // The company's label-number setting: 1 prints the factory code as part of the box number. Read
+    // with itensLayout when the company is still the last read's, else now.
     double imprimeEmpresa(double empresa);
     // Q_LoteEntrada: the box's rows, current and reversed, newest label first.
     leitura::Tabela caixa(const QString& numeroCaixa);
@@ -35,4 +43,16 @@ private:
     db::Query* m_parametroCodigoBarras = nullptr;
     db::Query* m_imprimeEmpresa = nullptr; // made once: its parameters are read from the text when it is set
     db::Query* m_operacoes = nullptr;
+    db::Query* m_empresa = nullptr;
+
+    // What itensLayout read ahead for this read, each the row or the failure it met; taken once.
+    struct Adiantado {
+        bool lido = false;
+        double valor = 0;
+        std::exception_ptr erro;
+    };
+    Adiantado m_empresaLida;
+    Adiantado m_imprimeLido;
+    double m_imprimeDe = 0;                // the company whose setting m_imprimeLido holds
+    std::optional<double> m_ultimaEmpresa; // the company of the last read's setting
 };

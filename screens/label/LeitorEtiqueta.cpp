@@ -209,7 +209,7 @@ void LeitorEtiqueta::porLayout(const QString& dados, const Tabela& tabela, Resul
                                  : primeiro(itens, QLatin1StringView("CODIGO_FABRICA"));
     std::int64_t quantidade = numero ? numero->layout.digitos : 0;
     const std::int64_t inicio = numero ? numero->layout.posicao : 0;
-    const double imprime = m_consultas->imprimeEmpresa(EmpresaAtual().toDouble());
+    const double imprime = m_consultas->imprimeEmpresa(m_consultas->empresaAtual().toDouble());
     if (imprime == 1 && fabrica)
         quantidade = codigobarras::somar(quantidade, fabrica->layout.digitos);
 

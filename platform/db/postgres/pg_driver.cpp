@@ -233,6 +233,24 @@ CursorPtr PgDriver::prepareSelect(const QString& oracleText, const ParamList& pa
     return m_pg->stream(tr.statement.sql, arguments(tr.statement, params), &tr.statement, &e.columns);
 }
 
+void PgDriver::prepareSelects(const std::vector<Select>& selects, std::vector<CursorPtr>& out) {
+    checkOpen();
+    if (selects.size() < 2)
+        return Connection::prepareSelects(selects, out);
+    // Every translation made first: the cache may move its entries while it grows.
+    for (const Select& s : selects)
+        if (entry(*s.oracleText).translation.kind != oracle::Translation::Kind::Select)
+            return Connection::prepareSelects(selects, out); // fails where that statement comes
+    std::vector<postgres::PgHandle::Select> sent;
+    sent.reserve(selects.size());
+    for (const Select& s : selects) {
+        CacheEntry& e = m_cache[*s.oracleText];
+        sent.push_back({&e.translation.statement.sql, arguments(e.translation.statement, *s.params),
+                        &e.translation.statement, &e.columns});
+    }
+    m_pg->selectMany(sent, out);
+}
+
 int PgDriver::runStatement(const oracle::Statement& st, const ParamList& params) {
     if (st.sql.trimmed().isEmpty())
         return 0;

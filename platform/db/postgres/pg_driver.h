@@ -24,6 +24,7 @@ public:
     bool lost() const override { return m_pg && m_pg->lost(); }
     void close() override;
     CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) override;
+    void prepareSelects(const std::vector<Select>& selects, std::vector<CursorPtr>& out) override;
     void executeRaw(const QString& sql) override;
     void insertPrivateRows(const QString& table, const QStringList& columns,
                            const QList<QStringList>& rows) override;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <libpq-fe.h>
 #include <poll.h>
 
@@ -613,24 +614,131 @@ PgHandle::ResultPtr PgHandle::run(const QString& sql, const std::vector<Value>& 
     }
 }
 
-CursorPtr PgHandle::select(const QString& sql, const std::vector<Value>& args,
-                           const oracle::Statement* translated, ColumnNames* known) {
-    ResultPtr r = run(sql, args);
+CursorPtr PgHandle::cursorOf(Result& result, const oracle::Statement* translated, ColumnNames* known) {
     QStringList names;
-    if (known && sameColumns(r->result, *known)) {
+    if (known && sameColumns(result.result, *known)) {
         names = known->names;
     } else {
-        names = columnNames(r->result, translated);
+        names = columnNames(result.result, translated);
         if (known) {
             known->reported.clear();
-            for (int i = 0; i < PQnfields(r->result); ++i)
-                known->reported.emplace_back(PQfname(r->result, i));
+            for (int i = 0; i < PQnfields(result.result); ++i)
+                known->reported.emplace_back(PQfname(result.result, i));
             known->names = names;
         }
     }
-    PGresult* result = r->result;
-    r->result = nullptr;
-    return std::make_unique<PgCursor>(result, m_utf8, std::move(names));
+    PGresult* taken = result.result;
+    result.result = nullptr;
+    return std::make_unique<PgCursor>(taken, m_utf8, std::move(names));
+}
+
+CursorPtr PgHandle::select(const QString& sql, const std::vector<Value>& args,
+                           const oracle::Statement* translated, ColumnNames* known) {
+    ResultPtr r = run(sql, args);
+    return cursorOf(*r, translated, known);
+}
+
+void PgHandle::selectMany(const std::vector<Select>& selects, std::vector<CursorPtr>& out) {
+    ready();
+    // Prepared first, each as a select alone is: only a statement's first run needs this.
+    // Inside a transaction a savepoint keeps it usable whichever statement fails, as each statement's own
+    // savepoint does when they run one by one; preparing may fail too.
+    const bool inTransaction = PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
+    std::vector<Bound> bound;
+    std::vector<QByteArray> names;
+    bound.reserve(selects.size());
+    for (const Select& s : selects)
+        bound.emplace_back(s.args, m_utf8);
+    bool allPrepared = true;
+    for (std::size_t i = 0; i < selects.size() && allPrepared; ++i) {
+        const auto found = m_prepared.constFind(*selects[i].sql);
+        allPrepared = found != m_prepared.cend() &&
+                      std::any_of(found->begin(), found->end(),
+                                  [&](const Prepared& p) { return p.types == bound[i].types; });
+    }
+    const bool guardPrepare = inTransaction && !allPrepared;
+    if (guardPrepare)
+        simple(kSavepoint);
+    try {
+        for (std::size_t i = 0; i < selects.size(); ++i)
+            names.push_back(prepare(*selects[i].sql, bound[i].types));
+    } catch (const Error&) {
+        if (guardPrepare && PQstatus(m_conn) == CONNECTION_OK) {
+            PQclear(PQexec(m_conn, kRollback));
+            PQclear(PQexec(m_conn, kRelease));
+        }
+        // A statement the server refuses to prepare fails where it comes: those before it run first.
+        const std::exception_ptr failure = std::current_exception();
+        if (isOpen())
+            for (std::size_t i = 0; i < names.size(); ++i)
+                out.push_back(
+                    select(*selects[i].sql, selects[i].args, selects[i].translated, selects[i].known));
+        std::rethrow_exception(failure);
+    }
+    if (guardPrepare)
+        simple(kRelease);
+    if (!PQenterPipelineMode(m_conn))
+        fail(nullptr);
+    const auto command = [&](const char* text) {
+        return PQsendQueryParams(m_conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
+    bool sent = !inTransaction || command(kSavepoint);
+    for (std::size_t i = 0; sent && i < selects.size(); ++i)
+        sent = PQsendQueryPrepared(m_conn, names[i].constData(), int(bound[i].values.size()),
+                                   bound[i].values.data(), nullptr, nullptr, 1) == 1;
+    sent = sent && (!inTransaction || command(kRelease)) && PQpipelineSync(m_conn) == 1;
+    // Each statement's results in order, each closed by a null; the sync's ends them all.
+    const std::size_t first = inTransaction ? 1 : 0;
+    const std::size_t items = selects.size() + (inTransaction ? 2 : 0);
+    std::vector<ResultPtr> results(items);
+    std::size_t item = 0;
+    while (sent) {
+        PGresult* r = nextResult();
+        if (!r) {
+            if (++item > items || PQstatus(m_conn) != CONNECTION_OK)
+                break;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (item < items && !results[item])
+            results[item] = std::make_unique<Result>(r);
+        else
+            PQclear(r);
+    }
+    if (PQstatus(m_conn) == CONNECTION_OK)
+        PQexitPipelineMode(m_conn);
+    if (!sent || PQstatus(m_conn) != CONNECTION_OK) {
+        m_lost = true;
+        throw lostConnection(m_conn);
+    }
+    std::size_t failed = selects.size();
+    for (std::size_t i = 0; i < selects.size(); ++i) {
+        Result* r = results[first + i].get();
+        if (!r || !succeeded(r->result)) {
+            failed = i;
+            break;
+        }
+        out.push_back(cursorOf(*r, selects[i].translated, selects[i].known));
+    }
+    if (failed == selects.size())
+        return;
+    // Back to the savepoint: the transaction goes on as it was.
+    if (inTransaction && PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+        simple(kRollback);
+        simple(kRelease);
+    }
+    const Result* failure = results[first + failed].get();
+    if (failure && resultTypeChanged(failure->result)) {
+        // The tables under a statement changed their columns: it and the rest run one by one, each
+        // prepared again where it must be.
+        for (std::size_t i = failed; i < selects.size(); ++i)
+            out.push_back(select(*selects[i].sql, selects[i].args, selects[i].translated, selects[i].known));
+        return;
+    }
+    fail(failure);
 }
 
 int PgHandle::execute(const QString& sql, const std::vector<Value>& args) {

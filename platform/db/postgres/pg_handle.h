@@ -70,6 +70,16 @@ public:
     // row is bounded by the statement time-out, as the server bounds a statement.
     CursorPtr stream(const QString& sql, const std::vector<Value>& args, const oracle::Statement* translated,
                      ColumnNames* known);
+    // Selects sent together in one round trip (libpq's pipeline mode), each one's rows arriving whole:
+    // `out` gets their cursors in order. A failing one throws its error as select() would, with `out`
+    // holding the cursors of those before it; inside a transaction, the transaction stays usable.
+    struct Select {
+        const QString* sql;
+        std::vector<Value> args;
+        const oracle::Statement* translated;
+        ColumnNames* known;
+    };
+    void selectMany(const std::vector<Select>& selects, std::vector<CursorPtr>& out);
     // Any other statement; returns the number of rows it changed.
     int execute(const QString& sql, const std::vector<Value>& args);
     // Text run as it is (several statements allowed, no parameters): for schema scripts, tools and
@@ -103,6 +113,7 @@ private:
     void drain();            // every result that is left of the statement sent
     void cancel();
     void forget(const QString& sql, const QByteArray& name); // a prepared statement of ours, gone
+    CursorPtr cursorOf(Result& result, const oracle::Statement* translated, ColumnNames* known);
     [[noreturn]] void fail(const Result* result) const;
     [[noreturn]] void failWith(pg_result* result) const; // takes the result
 
