@@ -2,8 +2,10 @@
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QListView>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -140,6 +142,21 @@ void PainelOperacaoDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(painel.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+bool PainelOperacaoDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                       const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStringList linhas{QStringList{
+        texto(index, QStringLiteral("SEQUENCIA_OPERACAO")), texto(index, QStringLiteral("DATA_OPERACAO")),
+        texto(index, QStringLiteral("OPERACAO")), texto(index, QStringLiteral("PESO_OPERACAO"))}
+                           .join(QStringLiteral("  "))};
+    for (int n = 1; n <= 6; ++n)
+        if (const QString linha = texto(index, QStringLiteral("LINHA_%1").arg(n)); !linha.trimmed().isEmpty())
+            linhas << linha;
+    QToolTip::showText(event->globalPos(), linhas.join(u'\n'), view);
+    return true;
 }
 
 QSize PainelOperacaoDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

@@ -5,11 +5,13 @@
 #include "plant_screen.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -127,6 +129,25 @@ TEST_F(Teclado, AnOpenScreenSwitchesLanguageAndKeepsItsBox) {
     QApplication::processEvents();
     EXPECT_EQ(tela().windowTitle(), QStringLiteral("Consulta Etiqueta"));
     EXPECT_EQ(tela().lblPalavraStatus()->text(), QStringLiteral("ATENÇÃO"));
+}
+
+// A panel elided in a narrow history shows its whole text on hover.
+TEST_F(Teclado, AHistoryPanelShowsItsWholeTextOnHover) {
+    abrir();
+    digitar(QStringLiteral("25031001021"));
+    enter();
+    QListView& historico = *tela().ctrlgrdOperacao();
+    const QModelIndex painel = historico.model()->index(0, 0);
+    const QPoint ponto = historico.visualRect(painel).center();
+    QHelpEvent dica(QEvent::ToolTip, ponto, historico.viewport()->mapToGlobal(ponto));
+    QStyleOptionViewItem opcao;
+    opcao.rect = historico.visualRect(painel);
+    ASSERT_TRUE(historico.itemDelegate()->helpEvent(&dica, &historico, opcao, painel));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Desclassificação Quartos")))
+        << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Motivo - CALO ÓSSEO")))
+        << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
 
 } // namespace
