@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 namespace {
 
@@ -25,23 +26,60 @@ QString pg(const QStringList& arguments) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed().section(u'\n', -1);
 }
 
-// A server of the test's own, as the test stops it under the station.
+// A server of the test's own, as the test stops it under the station; or a streaming standby of one.
 class OwnServer {
 public:
     OwnServer() : m_uri(pg({QStringLiteral("start")})) {}
-    ~OwnServer() { pg({QStringLiteral("stop"), m_uri}); }
+    struct StandbyOf {
+        const OwnServer& primary;
+    };
+    explicit OwnServer(StandbyOf of)
+        : m_uri(pg({QStringLiteral("start"), QStringLiteral("--standby-of"), of.primary.uri()})) {}
+    ~OwnServer() { stop(); }
     OwnServer(const OwnServer&) = delete;
     OwnServer& operator=(const OwnServer&) = delete;
     const QString& uri() const { return m_uri; }
+    QString folder() const { return QUrlQuery(QUrl(m_uri)).queryItemValue(QStringLiteral("host")); }
     QString plant() const {
         QUrl url(m_uri);
         url.setPath(QStringLiteral("/plant"));
         return url.toString();
     }
+    void stop() {
+        if (!m_stopped)
+            pg({QStringLiteral("stop"), m_uri});
+        m_stopped = true;
+    }
+    void promote() { pg({QStringLiteral("promote"), m_uri}); }
 
 private:
     QString m_uri;
+    bool m_stopped = false;
 };
+
+QProcessEnvironment hostEnvironment(const QString& settings) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CONSULTAETIQUETA_SETTINGS"), settings);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+void buildDemoPlant(const QString& uri, const QString& settings) {
+    QProcess build;
+    build.setProcessEnvironment(hostEnvironment(settings));
+    build.start(QStringLiteral(PLANT_DB_PATH), {"create", uri, "--demo", "--settings", settings});
+    ASSERT_TRUE(build.waitForFinished(120000));
+    ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
+}
+
+QJsonObject readState(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject{};
+}
+
+PGconn* superuser(const OwnServer& server) {
+    return PQconnectdb(server.plant().toUtf8().constData());
+}
 
 bool waitForFile(const QString& path, int ms) {
     QElapsedTimer t;
@@ -97,6 +135,57 @@ TEST(HostReconnect, AServerRestartedUnderAnOpenScreenIsToldOnceAndTheNextReadFin
     ASSERT_EQ(errors.size(), 1) << QJsonDocument(errors).toJson().toStdString();
     EXPECT_TRUE(
         errors.first().toObject().value("technical").toString().startsWith(QStringLiteral("ORA-03114")));
+}
+
+// The plant on a primary with a synchronous standby; the station reaches it by a multi-host URI that takes
+// the server that writes. The primary dies under an open screen and the standby is promoted: the station's
+// next reads find their boxes within 10 s, and no commit the primary confirmed is lost.
+TEST(HostReconnect, AStandbyPromotedAfterThePrimaryDiedKeepsTheStationScanning) {
+    OwnServer primary;
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("consultaetiqueta.ini"));
+    buildDemoPlant(primary.plant(), settings);
+    OwnServer standby(OwnServer::StandbyOf{primary});
+
+    PGconn* line = superuser(primary);
+    ASSERT_EQ(PQstatus(line), CONNECTION_OK) << PQerrorMessage(line);
+    PQclear(PQexec(line, "CREATE TABLE producao_confirmada (id integer)"));
+    for (int i = 1; i <= 50; ++i)
+        PQclear(PQexec(line, QByteArray("INSERT INTO producao_confirmada VALUES (" + QByteArray::number(i) + ")")));
+    PQfinish(line);
+
+    const QString plant = QStringLiteral("postgresql:///plant?host=%1,%2&target_session_attrs=read-write")
+                              .arg(primary.folder(), standby.folder());
+    const QString reading = dir.filePath(QStringLiteral("reading.json"));
+    const QString cue = dir.filePath(QStringLiteral("promoted"));
+    const QString state = dir.filePath(QStringLiteral("state.json"));
+    QProcess host;
+    host.setProcessEnvironment(hostEnvironment(settings));
+    host.start(QStringLiteral(HOST_PATH), {"--db", plant, "--station", "MANUAL01", "--type", "25031001001", "--state",
+                                           reading, "--wait-for", cue, "--type", "25031001001", "--type",
+                                           "25031001050", "--state", state});
+    ASSERT_TRUE(waitForFile(reading, 60000)) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(readState(reading).value("edit").toString(), "25031001001");
+
+    QElapsedTimer sinceDeath;
+    sinceDeath.start();
+    primary.stop();
+    standby.promote();
+    QFile(cue).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(host.waitForFinished(60000));
+    const QString err = QString::fromUtf8(host.readAllStandardError());
+    EXPECT_EQ(host.exitCode(), 0) << err.toStdString();
+    EXPECT_LT(sinceDeath.elapsed(), 10000) << err.toStdString();
+    const QJsonObject s = readState(state);
+    EXPECT_EQ(s.value("edit").toString(), "25031001050") << err.toStdString();
+    EXPECT_TRUE(s.value("status").toObject().value("visible").toBool());
+
+    PGconn* after = superuser(standby);
+    ASSERT_EQ(PQstatus(after), CONNECTION_OK) << PQerrorMessage(after);
+    PGresult* count = PQexec(after, "SELECT count(*) FROM producao_confirmada");
+    EXPECT_STREQ(PQgetvalue(count, 0, 0), "50") << "a commit the primary confirmed was lost";
+    PQclear(count);
+    PQfinish(after);
 }
 
 } // namespace
