@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -56,6 +57,7 @@ struct Figures {
     QStringList failures; // of stations
     QStringList writeFailures;
     QSet<QString> committed;
+    std::vector<std::int64_t> recovered; // when a writer committed again after failing, epoch ms
 };
 
 void readFigures(const QString& path, const QString& who, Figures& f, bool writerSide) {
@@ -77,6 +79,8 @@ void readFigures(const QString& path, const QString& who, Figures& f, bool write
             f.routine.push_back(value.toDouble());
         else if (kind == QLatin1String("committed"))
             f.committed.insert(value);
+        else if (kind == QLatin1String("recovered"))
+            f.recovered.push_back(value.toLongLong());
         else if (kind == QLatin1String("failure"))
             (writerSide ? f.writeFailures : f.failures) << who + QStringLiteral(": ") + value;
     }
@@ -260,8 +264,19 @@ int runCoordinator(const RunOptions& o) {
         say(QStringLiteral("starting a throwaway PostgreSQL server (scripts/pg start)"));
         server = std::make_unique<ThrowawayServer>();
     }
-    const Plan plan =
-        server ? prepareServerPlan(o, *server, runFolder.path()) : preparePlan(o, runFolder.path());
+    Plan plan = server ? prepareServerPlan(o, *server, runFolder.path()) : preparePlan(o, runFolder.path());
+    std::unique_ptr<ThrowawayServer> standby;
+    if (o.failover) {
+        say(QStringLiteral("starting a synchronous standby (scripts/pg start --standby-of)"));
+        standby = std::make_unique<ThrowawayServer>(*server, true);
+        // Every process reaches the plant by both servers and takes the one that writes.
+        QUrl url(plan.database);
+        plan.database = QStringLiteral("postgresql://%1?host=%2,%3&target_session_attrs=read-write")
+                            .arg(url.path(), server->folder(), standby->folder());
+        InstallationSettings s = InstallationSettings::load(plan.settings);
+        s.serverName = plan.database;
+        s.save(plan.settings);
+    }
     throwWhenInterrupted();
     say(QStringLiteral("%1 stations, %2 writers at %3 boxes a second each, %4 s under load, %5 s idle; %7; "
                        "load average %6")
@@ -286,13 +301,23 @@ int runCoordinator(const RunOptions& o) {
         stopAll(children);
         throw;
     }
-    plan.writeStart(nowMs() + 500);
+    const std::int64_t startAt = nowMs() + 500;
+    plan.writeStart(startAt);
+    // Half-way under load the primary dies (stopped at once, its folder gone) and the standby is promoted.
+    const std::int64_t killAt = startAt + std::int64_t(o.seconds) * 500;
+    std::int64_t killed = 0;
     bool childFailed = false;
     for (Child& c : children) {
         while (!c.process->waitForFinished(100) && c.process->state() != QProcess::NotRunning) {
             if (g_interrupted) {
                 stopAll(children);
                 throwWhenInterrupted();
+            }
+            if (standby && !killed && nowMs() >= killAt) {
+                killed = nowMs();
+                server->stop();
+                standby->promote();
+                say(QStringLiteral("the primary is stopped and the standby promoted"));
             }
         }
         if (c.process->exitStatus() != QProcess::NormalExit || c.process->exitCode() != 0) {
@@ -310,12 +335,19 @@ int runCoordinator(const RunOptions& o) {
     const QSet<QString> held = onServer ? boxesHeldOnServer(plan) : boxesHeld(db.get());
     const qsizetype lost = (f.committed - held).size();
     const qsizetype unreported = (held - f.committed).size();
+    // From the primary's death to the first commit of a production line on the promoted standby.
+    double failoverSeconds = -1;
+    for (std::int64_t at : f.recovered)
+        if (killed && at >= killed && (failoverSeconds < 0 || double(at - killed) / 1000.0 < failoverSeconds))
+            failoverSeconds = double(at - killed) / 1000.0;
 
     std::printf("engine=%s stations=%d writers=%d seconds=%d scans=%zu scan_p50_ms=%.3f scan_p99_ms=%.3f "
                 "idle_p99_ms=%.3f writes=%zu write_p99_ms=%.3f write_failures=%lld lost_rows=%lld\n",
                 qPrintable(o.engine), o.stations, o.writers, o.seconds, f.load.size(), p(f.load, 0.5),
                 p(f.load, 0.99), p(f.idle, 0.99), f.writes.size(), p(f.writes, 0.99),
                 static_cast<long long>(f.writeFailures.size()), static_cast<long long>(lost));
+    if (o.failover)
+        std::printf("failover_s=%.2f lost_rows=%lld\n", failoverSeconds, static_cast<long long>(lost));
     std::fflush(stdout);
 
     say(QStringLiteral(
@@ -338,9 +370,12 @@ int runCoordinator(const RunOptions& o) {
         say(QStringLiteral("the plant copy at the end: %1").arg(check));
     if (server) {
         server->stop();
+        if (standby)
+            standby->stop();
         say(QStringLiteral("the throwaway server is stopped"));
     }
-    const bool clean = !childFailed && f.failures.isEmpty() && check == QLatin1String("ok") &&
-                       !f.load.empty() && !f.idle.empty();
+    // A failover makes reads and writes fail for its moment: counted above, not a failed run.
+    const bool clean = !childFailed && (o.failover || f.failures.isEmpty()) && check == QLatin1String("ok") &&
+                       !f.load.empty() && !f.idle.empty() && (!o.failover || failoverSeconds >= 0);
     return clean ? 0 : 1;
 }

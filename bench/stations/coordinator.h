@@ -11,7 +11,8 @@ struct RunOptions {
     int seconds = 60;
     QString commitWait = QStringLiteral("WAIT"); // the plant's COMMIT_WAIT for the run (SQLite)
     std::uint64_t seed = 1;
-    QString folder; // keeps the generated plant between runs
+    QString folder;        // keeps the generated plant between runs
+    bool failover = false; // postgres: a synchronous standby, promoted when the primary dies half-way
 };
 
 // Builds or finds the plant, starts every process on a copy of it, waits for them and prints the line.

@@ -5,7 +5,7 @@
 //   write_p99_ms= write_failures=F lost_rows=L
 //
 //   bench-stations [--engine sqlite|postgres] [--stations 4] [--writers 2] [--rate 20] [--seconds 60]
-//                  [--commit-wait wait|nowait] [--seed 1] [--dir FOLDER]
+//                  [--commit-wait wait|nowait] [--seed 1] [--dir FOLDER] [--failover]
 //
 // The plant of 1 000 000 boxes is built once in FOLDER (bench-scan's, by default) and copied for each run.
 // Every station, writer and the accounting office is a process of its own (this program, started again
@@ -52,6 +52,9 @@ RunOptions parse(const QCommandLineParser& parser) {
     if (!ok)
         throw std::invalid_argument("--seed takes a whole number, 0 or more");
     o.commitWait = parser.value(QStringLiteral("commit-wait")).toUpper();
+    o.failover = parser.isSet(QStringLiteral("failover"));
+    if (o.failover && o.engine != QLatin1String("postgres"))
+        throw std::invalid_argument("--failover takes a server's standby: for --engine postgres only");
     if (o.engine != QLatin1String("sqlite") && parser.isSet(QStringLiteral("commit-wait")))
         throw std::invalid_argument("--commit-wait is the plant file's setting: for --engine sqlite only");
     if (o.commitWait != QLatin1String("WAIT") && o.commitWait != QLatin1String("NOWAIT"))
@@ -97,6 +100,10 @@ int main(int argc, char** argv) {
         {QStringLiteral("commit-wait"),
          QStringLiteral("The plant's COMMIT_WAIT on SQLite: wait (every commit synced) or nowait."),
          QStringLiteral("wait|nowait"), QStringLiteral("wait")});
+    parser.addOption(
+        {QStringLiteral("failover"),
+         QStringLiteral("PostgreSQL: a synchronous standby; the primary is stopped half-way under "
+                        "load and the standby promoted (failover_s=, lost_rows=).")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("Generator seed; also picks the boxes."),
                       QStringLiteral("s"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Folder that keeps the plant between runs."),

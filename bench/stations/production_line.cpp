@@ -7,6 +7,7 @@
 #include "roles.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,6 +95,7 @@ int runWriter(const Plan& plan, int index) {
     plan.markReady(who);
     const std::int64_t start = plan.waitForStart();
     const std::int64_t end = start + std::int64_t(plan.seconds) * 1000;
+    bool failing = false;
     for (int k = 0;; ++k) {
         const std::int64_t at = start + std::int64_t(double(k) * 1000.0 / plan.rate);
         if (at >= end)
@@ -110,9 +112,20 @@ int runWriter(const Plan& plan, int index) {
             insert.execSql();
             out.add(QStringLiteral("write"), clock.elapsed().wall);
             out.add(QStringLiteral("committed"), numero);
+            if (std::exchange(failing, false))
+                out.add(QStringLiteral("recovered"), QString::number(nowMs()));
         } catch (const db::Error& e) {
             out.add(QStringLiteral("failure"),
                     e.message() + QStringLiteral(" (after %1 ms)").arg(clock.elapsed().wall, 0, 'f', 1));
+            failing = true;
+            // The server went away: the line logs in again (to whichever server now writes) and goes on.
+            if (!database->connected()) {
+                database->close();
+                try {
+                    database->open();
+                } catch (const db::Error&) {
+                }
+            }
         }
     }
     return 0;

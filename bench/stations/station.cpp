@@ -113,11 +113,30 @@ public:
         sendKey(focused ? focused : m_screen, QEvent::KeyRelease);
         QApplication::processEvents();
         const double ms = clock.elapsed().wall;
-        found = int(m_messages.shown().size()) == shownBefore && errorsListed() == errorsBefore;
+        // A read on a lost connection shows nothing after the one notice: it found nothing all the same.
+        found = int(m_messages.shown().size()) == shownBefore && errorsListed() == errorsBefore &&
+                !m_session->lost();
         return ms;
     }
 
+    // After a failover the station logs in again and hands the module the new connection, as the host does.
+    void recover(const Plan& plan) {
+        if (!m_session->lost())
+            return;
+        try {
+            m_session->reopen();
+            m_session->setCompany(1);
+            InstallationSettings rows = InstallationSettings::load(plan.settings);
+            rows.serverName = plan.database;
+            m_session->writeSessionRows(rows, 1, 1);
+            m_module->dbSync(m_session->handle());
+        } catch (const std::exception&) {
+        }
+    }
+
     QString lastMessage() const {
+        if (m_session->lost())
+            return QStringLiteral("the connection is lost");
         return m_messages.shown().isEmpty() ? QStringLiteral("an error") : m_messages.shown().back().text;
     }
 
@@ -151,8 +170,10 @@ int runStation(const Plan& plan, int index) {
             const double ms = station.scan(found);
             if (found)
                 out.add(kind, ms);
-            else
+            else {
                 out.add(QStringLiteral("failure"), station.lastMessage());
+                station.recover(plan);
+            }
         }
     };
     sleepUntil(start);

@@ -47,6 +47,17 @@ ThrowawayServer::ThrowawayServer() : m_uri(runScript({QStringLiteral("start")}))
     }
 }
 
+ThrowawayServer::ThrowawayServer(const ThrowawayServer& primary, bool)
+    : m_uri(runScript({QStringLiteral("start"), QStringLiteral("--standby-of"), primary.uri()})) {}
+
+void ThrowawayServer::promote() const {
+    runScript({QStringLiteral("promote"), m_uri});
+}
+
+QString ThrowawayServer::folder() const {
+    return QUrlQuery(QUrl(m_uri)).queryItemValue(QStringLiteral("host"));
+}
+
 ThrowawayServer::~ThrowawayServer() {
     stop();
 }

@@ -9,6 +9,10 @@
 class ThrowawayServer {
 public:
     ThrowawayServer(); // throws std::runtime_error when the server does not start
+    // A synchronous streaming standby of that server (scripts/pg start --standby-of).
+    explicit ThrowawayServer(const ThrowawayServer& primary, bool standby);
+    void promote() const;
+    QString folder() const; // the server's socket folder
     ~ThrowawayServer();
     ThrowawayServer(const ThrowawayServer&) = delete;
     ThrowawayServer& operator=(const ThrowawayServer&) = delete;

@@ -151,7 +151,8 @@ TEST(HostReconnect, AStandbyPromotedAfterThePrimaryDiedKeepsTheStationScanning) 
     ASSERT_EQ(PQstatus(line), CONNECTION_OK) << PQerrorMessage(line);
     PQclear(PQexec(line, "CREATE TABLE producao_confirmada (id integer)"));
     for (int i = 1; i <= 50; ++i)
-        PQclear(PQexec(line, QByteArray("INSERT INTO producao_confirmada VALUES (" + QByteArray::number(i) + ")")));
+        PQclear(PQexec(line,
+                       QByteArray("INSERT INTO producao_confirmada VALUES (" + QByteArray::number(i) + ")")));
     PQfinish(line);
 
     const QString plant = QStringLiteral("postgresql:///plant?host=%1,%2&target_session_attrs=read-write")
@@ -161,9 +162,9 @@ TEST(HostReconnect, AStandbyPromotedAfterThePrimaryDiedKeepsTheStationScanning) 
     const QString state = dir.filePath(QStringLiteral("state.json"));
     QProcess host;
     host.setProcessEnvironment(hostEnvironment(settings));
-    host.start(QStringLiteral(HOST_PATH), {"--db", plant, "--station", "MANUAL01", "--type", "25031001001", "--state",
-                                           reading, "--wait-for", cue, "--type", "25031001001", "--type",
-                                           "25031001050", "--state", state});
+    host.start(QStringLiteral(HOST_PATH),
+               {"--db", plant, "--station", "MANUAL01", "--type", "25031001001", "--state", reading,
+                "--wait-for", cue, "--type", "25031001001", "--type", "25031001050", "--state", state});
     ASSERT_TRUE(waitForFile(reading, 60000)) << host.readAllStandardError().toStdString();
     EXPECT_EQ(readState(reading).value("edit").toString(), "25031001001");
 

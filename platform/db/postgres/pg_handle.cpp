@@ -215,8 +215,10 @@ bool PgHandle::inTransaction() const {
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
+// Still lost once closed: whoever holds it (a module on a host's handle) reads on while the host logs in
+// again, and is told the connection went away, not that its owner closed it.
 bool PgHandle::lost() const {
-    return m_conn && (m_lost || PQstatus(m_conn) != CONNECTION_OK);
+    return m_lost || (m_conn && PQstatus(m_conn) != CONNECTION_OK);
 }
 
 bool PgHandle::isOpen() const {
@@ -228,6 +230,8 @@ void PgHandle::close() {
         m_stream->detach();
     if (!m_conn)
         return;
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        m_lost = true;
     if (m_adopted) {
         // The host's connection outlives us: take back only our statements, and only when that cannot
         // disturb a transaction of the host's.
