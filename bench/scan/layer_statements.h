@@ -18,7 +18,7 @@ public:
     LayerStatements(const LayerStatements&) = delete;
     LayerStatements& operator=(const LayerStatements&) = delete;
 
-    // As RawStatements::lookup: the decoding and box lookup of `code`, then of `numero`.
+    // As RawStatements::lookup: the decoding of `code` and the lookup of its box `numero`.
     Elapsed lookup(const QString& code, const QString& numero);
 
 private:

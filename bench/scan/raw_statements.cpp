@@ -289,8 +289,8 @@ void RawStatements::decodeAndFind(const QString& text, const QString& numero) {
     const db::Value length = db::Value::floating(double(text.size()));
     const QString key = QStringLiteral("CAMPO_CHAVE");
     const QString column = QStringLiteral("COLUNA_RELACIONADA");
-    run(m_layout, {{key, length}, {column, db::Value::text(QStringLiteral("NUMERO_CAIXA"))}});
-    run(m_layout, {{key, length}, {column, db::Value::text(QStringLiteral("CODIGO_FABRICA"))}});
+    // Every item of the length's layouts at once, as the reader asks for them.
+    run(m_layout, {{key, length}, {column, db::Value()}});
     run(m_company, {});
     run(m_setting, {{QStringLiteral("CODIGO_EMPRESA"), db::Value::floating(1)}});
     run(m_box, {{QStringLiteral("NUMERO_CAIXA"), db::Value::text(numero)}});
@@ -300,7 +300,6 @@ void RawStatements::decodeAndFind(const QString& text, const QString& numero) {
 Elapsed RawStatements::lookup(const QString& code, const QString& numero) {
     const Stopwatch clock;
     decodeAndFind(code, numero);
-    decodeAndFind(numero, numero);
     return clock.elapsed();
 }
 

@@ -32,9 +32,8 @@ public:
     // The package variables of the module's session (company, date format), which the statements read.
     void setPackageState(const QList<QPair<QString, db::Value>>& variables);
 
-    // Runs what a typed `code` makes the screen run and returns the time taken: the
-    // decoding of the code and the lookup of its box `numero`; then, as the focus leaves the edit that
-    // now holds `numero`, the decoding and lookup of `numero` itself.
+    // Runs what a typed `code` makes the screen run and returns the time taken: the decoding of the
+    // code (every layout item of its length at once) and the lookup of its box `numero` and its history.
     Elapsed lookup(const QString& code, const QString& numero);
 
     // The statements SQLite starts during lookup(code, numero), by their SQLite text.
