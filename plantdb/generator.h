@@ -10,7 +10,7 @@ class RowSinks;
 
 // Changes whenever the same seed would give other rows, other indexes or other column types, so that caches
 // of generated plants are keyed on it.
-inline constexpr int kGeneratorVersion = 4;
+inline constexpr int kGeneratorVersion = 5;
 
 struct GeneratorStats {
     std::int64_t boxes = 0; // rows of LOTE_ENTRADA and LOTE_ENTRADA_ESTORNO

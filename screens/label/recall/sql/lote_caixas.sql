@@ -50,7 +50,8 @@ select 'A' origem,
        bo.id_boletim_ocorrencia_dev,
        null motivo_estorno,
        null data_estorno
-  from korva_pcp.lote_entrada l
+  -- the lot's boxes first, so that a server's planner starts from the few it has
+  from (select l.* from korva_pcp.lote_entrada l where {caixas}) l
   left join korva_ven.produto p on p.sequencial_produto = l.sequencial_produto
   left join korva_mat.almoxarifado a on a.codigo_almoxarifado = l.codigo_almoxarifado
   left join korva_pcp.parametro_lote pl on pl.id_parametro_lote = l.id_parametro_lote
@@ -65,7 +66,6 @@ select 'A' origem,
   left join korva_ven.boletim_ocorrencia_dev_item boi
     on boi.id_boletim_ocorrencia_dev_item = ild.id_boletim_ocorrencia_dev_item
   left join korva_ven.boletim_ocorrencia_dev bo on bo.id_boletim_ocorrencia_dev = boi.id_boletim_ocorrencia_dev
- where {caixas}
 union all
 select 'E',
        l.id_lote_entrada,
@@ -115,5 +115,5 @@ select 'E',
   left join korva_mat.endereco_almoxarifado e on e.id_endereco_almoxarifado = l.id_endereco_almoxarifado
   left join korva_pcp.pallet pa on pa.id_pallet = l.id_pallet
   left join korva_pcp.motivo_estorno_producao me on me.id_motivo_estorno = l.id_motivo_estorno
- where {caixas}
+ where {estornos}
  order by 3, 1, 2

@@ -30,7 +30,7 @@ select ent.numero_caixa,
                cl.cnpj_cpf,
                ci.nome cidade,
                ci.uf
-          from korva_pcp.lote_entrada l
+          from (select l.* from korva_pcp.lote_entrada l where {caixas}) l
           join korva_ven.item_pedido_lote itl
             on itl.id_item_pedido_lote = l.id_item_pedido_lote
           join korva_ven.item_pedido ip on ip.sequencial_item_pedido = itl.sequencial_item_pedido
@@ -40,7 +40,6 @@ select ent.numero_caixa,
           left join korva_nfe.nota_fiscal nfe on nfe.id_nota_fiscal = ns.id_nota_fiscal
           left join korva_fin.cliente cl on cl.codigo_cliente = nvl(ns.codigo_cliente, pe.codigo_cliente)
           left join korva_fis.cidade ci on ci.codigo_cidade = cl.codigo_cidade
-         where {caixas}
         union all
         select l.numero_caixa,
                l.id_lote_entrada,
@@ -58,7 +57,7 @@ select ent.numero_caixa,
                cl.cnpj_cpf,
                ci.nome cidade,
                ci.uf
-          from korva_pcp.lote_entrada l
+          from (select l.* from korva_pcp.lote_entrada l where {caixas}) l
           join korva_ven.item_pedido_lote itl
             on itl.id_item_pedido_lote = l.item_pedido_lote_armazenagem
           join korva_ven.item_pedido ip on ip.sequencial_item_pedido = itl.sequencial_item_pedido
@@ -67,8 +66,7 @@ select ent.numero_caixa,
           left join korva_mat.nota_saida ns on ns.sequencial_pedido = pe.sequencial_pedido
           left join korva_nfe.nota_fiscal nfe on nfe.id_nota_fiscal = ns.id_nota_fiscal
           left join korva_fin.cliente cl on cl.codigo_cliente = nvl(ns.codigo_cliente, pe.codigo_cliente)
-          left join korva_fis.cidade ci on ci.codigo_cidade = cl.codigo_cidade
-         where {caixas}) ent
+          left join korva_fis.cidade ci on ci.codigo_cidade = cl.codigo_cidade) ent
  group by ent.numero_caixa, ent.id_lote_entrada, ent.tipo, ent.sequencial_pedido, ent.categoria, ent.data_pedido,
           ent.data_expedicao, ent.peso, ent.codigo_cliente, ent.cliente, ent.cnpj_cpf, ent.cidade, ent.uf
  order by ent.codigo_cliente, ent.sequencial_pedido, ent.numero_caixa, ent.id_lote_entrada

@@ -14,10 +14,14 @@ QString load(const char* name) {
     return QString::fromUtf8(file.readAll());
 }
 
-// A statement over a lot's boxes with the lot's condition in place of "{caixas}": both texts are ours.
+// A statement over a lot's boxes with the lot's condition in place of "{caixas}" (current boxes) and
+// "{estornos}" (reversed ones): every text is ours. A supplier's current boxes are picked by their ids, so
+// that a server's planner sees how few they are.
 QString overBoxes(const char* name, Lot lot) {
-    QString filter = load(lot == Lot::Production ? "filtro_lote.sql" : "filtro_recepcao.sql").trimmed();
-    return load(name).replace(QStringLiteral("{caixas}"), filter);
+    const bool production = lot == Lot::Production;
+    const QString current = load(production ? "filtro_lote.sql" : "filtro_recepcao.sql").trimmed();
+    const QString reversed = load(production ? "filtro_lote.sql" : "filtro_recepcao_estorno.sql").trimmed();
+    return load(name).replace(QStringLiteral("{caixas}"), current).replace(QStringLiteral("{estornos}"), reversed);
 }
 
 } // namespace
