@@ -21,7 +21,9 @@ QString overBoxes(const char* name, Lot lot) {
     const bool production = lot == Lot::Production;
     const QString current = load(production ? "filtro_lote.sql" : "filtro_recepcao.sql").trimmed();
     const QString reversed = load(production ? "filtro_lote.sql" : "filtro_recepcao_estorno.sql").trimmed();
-    return load(name).replace(QStringLiteral("{caixas}"), current).replace(QStringLiteral("{estornos}"), reversed);
+    return load(name)
+        .replace(QStringLiteral("{caixas}"), current)
+        .replace(QStringLiteral("{estornos}"), reversed);
 }
 
 } // namespace
