@@ -1705,5 +1705,17 @@
         <source>Bloqueada após a expedição</source>
         <translation>Blocked after shipping</translation>
     </message>
+    <message>
+        <source>Preparando o pacote de recolhimento...</source>
+        <translation>Preparing the recall pack...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
 </context>
 </TS>

@@ -1705,5 +1705,17 @@
         <source>Bloqueada após a expedição</source>
         <translation>Bloqueada después de la expedición</translation>
     </message>
+    <message>
+        <source>Preparando o pacote de recolhimento...</source>
+        <translation>Preparando el paquete de retiro...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
 </context>
 </TS>

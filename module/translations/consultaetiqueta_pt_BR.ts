@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>A estação perdeu a conexão com o banco de dados e está reconectando. Aguarde alguns instantes e leia a etiqueta de novo.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1701,18 @@
     </message>
     <message>
         <source>Bloqueada após a expedição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparando o pacote de recolhimento...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15,10 +15,10 @@ namespace {
 class DialogProgress : public Progress {
 public:
     explicit DialogProgress(QWidget* parent)
-        : m_dialog(QStringLiteral("Preparando o pacote de recolhimento..."), QStringLiteral("Cancelar"), 0,
-                   1000, parent) {
+        : m_dialog(QCoreApplication::translate("recall", "Preparando o pacote de recolhimento..."),
+                   QCoreApplication::translate("recall", "Cancelar"), 0, 1000, parent) {
         m_dialog.setObjectName(QStringLiteral("F_RastreabilidadeProgresso"));
-        m_dialog.setWindowTitle(QStringLiteral("Rastreabilidade"));
+        m_dialog.setWindowTitle(QCoreApplication::translate("recall", "Rastreabilidade"));
         m_dialog.setWindowModality(Qt::WindowModal);
         m_dialog.setMinimumDuration(0);
         m_dialog.setAutoClose(false);
