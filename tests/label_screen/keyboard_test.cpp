@@ -4,16 +4,37 @@
 #include "i18n/translations.h"
 #include "plant_screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 
 namespace {
+
+// The captions a person reads on the label screen, not the box's data: labels that show no query column,
+// buttons, tool tips.
+QStringList legendas(QWidget& tela) {
+    QStringList textos{tela.windowTitle()};
+    for (QWidget* w : tela.findChildren<QWidget*>()) {
+        if (auto* rotulo = qobject_cast<QLabel*>(w)) {
+            if (rotulo->property("field").isValid() || rotulo->property("caption").isValid() ||
+                rotulo->objectName() == u"txtStatus")
+                continue;
+            textos << rotulo->text();
+        } else if (auto* botao = qobject_cast<QAbstractButton*>(w)) {
+            textos << botao->text();
+        }
+        textos << w->toolTip();
+    }
+    textos.removeAll(QString());
+    return textos;
+}
 
 class Teclado : public PlantScreen {
 protected:
@@ -115,6 +136,7 @@ TEST_F(Teclado, AnOpenScreenSwitchesLanguageAndKeepsItsBox) {
     enter();
     const QString produto = valor(QStringLiteral("Produto"));
     ASSERT_FALSE(produto.isEmpty());
+    const QStringList portugues = legendas(tela());
     {
         i18n::Translations ingles(QStringLiteral(":/i18n"), QStringLiteral("consultaetiqueta"));
         ingles.apply(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -125,6 +147,16 @@ TEST_F(Teclado, AnOpenScreenSwitchesLanguageAndKeepsItsBox) {
         EXPECT_EQ(tela().lblPalavraStatus()->text(), QStringLiteral("CAUTION"));
         EXPECT_EQ(valor(QStringLiteral("Produto")), produto);
         EXPECT_TRUE(tela().B_DetalhesEtiqueta()->isEnabled());
+        // Nothing a person reads stays in Portuguese, but symbols and names the languages share.
+        const QStringList emIngles = legendas(tela());
+        ASSERT_EQ(emIngles.size(), portugues.size());
+        static const QStringList iguais{QStringLiteral("SIF"), QStringLiteral("Pallet"),
+                                        QStringLiteral("Status"), QStringLiteral("&OK"),
+                                        QStringLiteral("OK")};
+        for (int i = 0; i < emIngles.size(); ++i)
+            EXPECT_TRUE(emIngles.at(i) != portugues.at(i) || iguais.contains(emIngles.at(i)) ||
+                        !emIngles.at(i).contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+                << "shown untranslated: " << emIngles.at(i).toStdString();
     }
     QApplication::processEvents();
     EXPECT_EQ(tela().windowTitle(), QStringLiteral("Consulta Etiqueta"));
