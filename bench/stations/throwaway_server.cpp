@@ -73,15 +73,21 @@ void ThrowawayServer::stop() {
     }
 }
 
+const InstallationSettings& ThrowawayServer::login() const {
+    if (m_login.userName.isEmpty()) {
+        m_login.userName = QStringLiteral("BENCH");
+        m_login.fillMissingSecrets();
+    }
+    return m_login;
+}
+
 ServerPlant buildServerPlant(const ThrowawayServer& server, const QString& folder, std::int64_t boxes,
                              std::uint64_t seed, const std::function<void(const QString&)>& progress) {
     const QString name = QStringLiteral("plant_%1_seed_%2").arg(boxes).arg(seed);
     ServerPlant plant;
     plant.database = withDatabase(server.uri(), name, false);
     plant.settings = QDir(folder).absoluteFilePath(QStringLiteral("plant.ini"));
-    InstallationSettings settings;
-    settings.userName = QStringLiteral("BENCH");
-    settings.fillMissingSecrets();
+    InstallationSettings settings = server.login();
     settings.serverName = plant.database;
     settings.save(plant.settings);
     plantdb::BuildOptions options;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "installation_settings.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -19,9 +21,12 @@ public:
 
     const QString& uri() const { return m_uri; } // as the server's superuser
     void stop();                                 // says on the error output when the stop failed
+    // The login that every plant of this server shares (roles are the server's), made at its first use.
+    const InstallationSettings& login() const;
 
 private:
     QString m_uri;
+    mutable InstallationSettings m_login;
 };
 
 struct ServerPlant {
