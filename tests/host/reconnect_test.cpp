@@ -189,4 +189,32 @@ TEST(HostReconnect, AStandbyPromotedAfterThePrimaryDiedKeepsTheStationScanning) 
     PQfinish(after);
 }
 
+// A server at its limit of sessions refuses the station's login with the catalogue's code for it, not as
+// a wrong password or a missing listener.
+TEST(HostReconnect, AServerAtItsLimitOfSessionsRefusesTheLoginAsTooManySessions) {
+    OwnServer server;
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("consultaetiqueta.ini"));
+    buildDemoPlant(server.plant(), settings);
+    PGconn* admin = superuser(server);
+    PQclear(PQexec(admin, "ALTER SYSTEM SET max_connections = 2"));
+    PQclear(PQexec(admin, "ALTER SYSTEM SET superuser_reserved_connections = 0"));
+    PQfinish(admin);
+    pg({QStringLiteral("restart"), server.uri()});
+    PGconn* first = superuser(server);
+    PGconn* second = superuser(server);
+    ASSERT_EQ(PQstatus(second), CONNECTION_OK) << PQerrorMessage(second);
+
+    QProcess host;
+    host.setProcessEnvironment(hostEnvironment(settings));
+    host.start(QStringLiteral(HOST_PATH),
+               {"--db", server.plant(), "--station", "MANUAL01", "--type", "25031001001"});
+    ASSERT_TRUE(host.waitForFinished(60000));
+    const QString err = QString::fromUtf8(host.readAllStandardError());
+    PQfinish(first);
+    PQfinish(second);
+    EXPECT_NE(host.exitCode(), 0);
+    EXPECT_TRUE(err.contains(QStringLiteral("ORA-00018"))) << err.toStdString();
+}
+
 } // namespace
