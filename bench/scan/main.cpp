@@ -13,6 +13,7 @@
 
 #include "Headless.h"
 #include "boxes.h"
+#include "delay_proxy.h"
 #include "figures.h"
 #include "installation_settings.h"
 #include "layer_statements.h"
@@ -44,6 +45,7 @@ struct Options {
     std::uint64_t seed = 1;
     QString folder;
     QString engine = QStringLiteral("sqlite");
+    QList<int> roundTripsMs; // through the delaying proxy, on the server engine
 };
 
 void say(const QString& line) {
@@ -79,6 +81,17 @@ Options parse(const QCommandLineParser& parser) {
     o.engine = parser.value(QStringLiteral("engine"));
     if (o.engine != QLatin1String("sqlite") && o.engine != QLatin1String("postgres"))
         throw std::invalid_argument("--engine takes sqlite or postgres");
+    for (const QString& item : parser.value(QStringLiteral("rtt-ms")).split(u',', Qt::SkipEmptyParts)) {
+        const int ms = item.trimmed().toInt(&ok);
+        if (!ok || ms < 0 || ms > 10000)
+            throw std::invalid_argument(
+                "--rtt-ms takes round-trip times of 0 to 10000 ms, separated by commas");
+        o.roundTripsMs << ms;
+    }
+    if (parser.isSet(QStringLiteral("rtt-ms")) && o.engine != QLatin1String("postgres"))
+        throw std::invalid_argument("--rtt-ms needs --engine postgres");
+    if (!parser.isSet(QStringLiteral("rtt-ms")) && o.engine == QLatin1String("postgres"))
+        o.roundTripsMs = {0, 1, 5};
     return o;
 }
 
@@ -128,15 +141,22 @@ struct Run {
     std::vector<double> layerWall; // the same statements through the session layer alone
     std::uint64_t prepares = 0;
     std::uint64_t translations = 0;
+    std::uint64_t roundTrips = 0; // through the proxy, by the screen's reads
+    std::uint64_t reads = 0;
     int sounds = 0;
     int wrongBox = 0; // lookups that left another box on screen than the one typed
 };
 
 template <typename Raw>
-Run measure(ScreenBench& screen, Raw& raw, LayerStatements& layer, const QStringList& numbers) {
+Run measure(ScreenBench& screen, Raw& raw, LayerStatements& layer, const QStringList& numbers,
+            const DelayProxy* proxy = nullptr) {
     Run run;
     auto timeScreen = [&](const QString& code) {
+        const std::uint64_t tripsBefore = proxy ? proxy->roundTrips() : 0;
+        const std::uint64_t readsBefore = screen.reads();
         const ScreenBench::Timing t = screen.lookup(code);
+        run.roundTrips += proxy ? proxy->roundTrips() - tripsBefore : 0;
+        run.reads += screen.reads() - readsBefore;
         run.wall.push_back(t.total.wall);
         run.cpu.push_back(t.total.cpu);
         run.handled.push_back(t.handled);
@@ -178,14 +198,20 @@ Run measure(ScreenBench& screen, Raw& raw, LayerStatements& layer, const QString
     return run;
 }
 
-void report(std::int64_t boxes, const Run& run) {
+void report(std::int64_t boxes, const Run& run, std::optional<int> roundTripMs = std::nullopt) {
     const double med = median(run.wall);
     const double rawMed = median(run.rawWall);
     const double layerMed = median(run.layerWall);
     std::printf("boxes=%lld median_ms=%.3f p99_ms=%.3f raw_median_ms=%.3f ratio=%.2f prepares=%llu "
-                "layer_median_ms=%.3f layer_ratio=%.2f\n",
+                "layer_median_ms=%.3f layer_ratio=%.2f",
                 static_cast<long long>(boxes), med, percentile(run.wall, 0.99), rawMed, med / rawMed,
                 static_cast<unsigned long long>(run.prepares), layerMed, layerMed / rawMed);
+    // Per read: a typed code may be read more than once (on Enter, and as the focus leaves the edit).
+    if (roundTripMs)
+        std::printf(" rtt_ms=%d round_trips=%.2f reads_per_code=%.2f", *roundTripMs,
+                    run.reads ? double(run.roundTrips) / double(run.reads) : 0.0,
+                    double(run.reads) / double(run.wall.size()));
+    std::printf("\n");
     std::fflush(stdout);
     const double handled = median(run.handled);
     say(QStringLiteral("Enter handled (decoding, queries, box data set) median %1 ms, then layout and paint "
@@ -292,6 +318,9 @@ bool compareServerStatements(const QStringList& screenPrepared, const QList<QPai
     return missing.isEmpty();
 }
 
+bool measureServer(const QString& settingsPath, const QString& uri, std::int64_t boxes, const Options& o,
+                   const DelayProxy* proxy, std::optional<int> roundTripMs);
+
 // One plant size on the run's server, built anew.
 bool runServerSize(const ThrowawayServer& server, std::int64_t boxes, const Options& o) {
     say(QStringLiteral("%1 boxes on PostgreSQL, seed %2, load average %3")
@@ -304,13 +333,31 @@ bool runServerSize(const ThrowawayServer& server, std::int64_t boxes, const Opti
     const ServerPlant plant =
         buildServerPlant(server, folder, boxes, o.seed, [](const QString& line) { say(line); });
     say(QStringLiteral("built %1 in %2 s").arg(plant.database).arg(plant.buildSeconds, 0, 'f', 1));
-    const InstallationSettings settings = InstallationSettings::load(plant.settings);
-    PgRawStatements raw(plant.database, settings.userName, settings.password);
+    if (o.roundTripsMs.isEmpty())
+        return measureServer(plant.settings, plant.database, boxes, o, nullptr, std::nullopt);
+    bool allWell = true;
+    for (const int ms : o.roundTripsMs) {
+        // Everything of the run through the proxy: the screen, bare libpq and the session layer alike.
+        const DelayProxy proxy(server.uri(), ms);
+        InstallationSettings through = InstallationSettings::load(plant.settings);
+        through.serverName = proxy.through(plant.database);
+        const QString settingsPath = QDir(folder).filePath(QStringLiteral("through-proxy.ini"));
+        through.save(settingsPath);
+        say(QStringLiteral("through a proxy that adds %1 ms of round-trip time").arg(ms));
+        allWell = measureServer(settingsPath, through.serverName, boxes, o, &proxy, ms) && allWell;
+    }
+    return allWell;
+}
+
+bool measureServer(const QString& settingsPath, const QString& uri, std::int64_t boxes, const Options& o,
+                   const DelayProxy* proxy, std::optional<int> roundTripMs) {
+    const InstallationSettings settings = InstallationSettings::load(settingsPath);
+    PgRawStatements raw(uri, settings.userName, settings.password);
     raw.setCompany(1);
     const QStringList numbers =
         pickServerBoxNumbers(raw.handle(), kWarmUp + o.lookups, o.seed + std::uint64_t(boxes));
-    ScreenBench screen(plant.settings);
-    LayerStatements layer(plant.settings);
+    ScreenBench screen(settingsPath);
+    LayerStatements layer(settingsPath);
     say(QStringLiteral("warming up with %1 lookups").arg(kWarmUp));
     for (int i = 0; i < kWarmUp; ++i) {
         screen.lookup(standardLabel(numbers.at(i)));
@@ -320,8 +367,8 @@ bool runServerSize(const ThrowawayServer& server, std::int64_t boxes, const Opti
     const bool comparable = compareServerStatements(screen.preparedOnServer(), raw.statements());
     say(QStringLiteral("measuring %1 lookups, the screen, bare libpq and the session layer in turn")
             .arg(o.lookups));
-    const Run run = measure(screen, raw, layer, numbers.mid(kWarmUp));
-    report(boxes, run);
+    const Run run = measure(screen, raw, layer, numbers.mid(kWarmUp), proxy);
+    report(boxes, run, roundTripMs);
     const QStringList alerts = screen.alertTexts();
     for (const QString& text : alerts)
         say(QStringLiteral("shown: \"%1\"").arg(text));
@@ -346,6 +393,11 @@ int main(int argc, char** argv) {
                       QStringLiteral("s"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("engine"), QStringLiteral("Database engine: sqlite or postgres."),
                       QStringLiteral("engine"), QStringLiteral("sqlite")});
+    parser.addOption(
+        {QStringLiteral("rtt-ms"),
+         QStringLiteral("With --engine postgres: round-trip times in ms that a delaying proxy adds, "
+                        "separated by commas; each a run of its own (0,1,5 by default)."),
+         QStringLiteral("ms,ms")});
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Folder that keeps the plants between runs."),
                       QStringLiteral("folder"),
                       QDir(QDir::tempPath()).filePath(QStringLiteral("bench-scan"))});

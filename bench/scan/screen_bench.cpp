@@ -49,6 +49,10 @@ ScreenBench::~ScreenBench() {
     m_data.reset();
 }
 
+std::uint64_t ScreenBench::reads() const {
+    return std::uint64_t(m_screen->registroLeituras().total());
+}
+
 ScreenBench::Timing ScreenBench::lookup(const QString& code) {
     QLineEdit* edit = m_screen->edtCodBar();
     // The operator clicks into the edit and types: neither is part of the time.

@@ -34,6 +34,8 @@ public:
         Elapsed total;
     };
 
+    // The reads the screen made so far (its scan log's).
+    std::uint64_t reads() const;
     // Types `code` into the edit and presses Enter.
     Timing lookup(const QString& code);
 

@@ -377,6 +377,30 @@ PGresult* PgHandle::nextResult() {
 void PgHandle::drain() {
     while (PGresult* r = PQgetResult(m_conn))
         PQclear(r);
+    endPipeline();
+}
+
+void PgHandle::endPipeline() {
+    if (PQpipelineStatus(m_conn) == PQ_PIPELINE_OFF)
+        return;
+    // A stream's pipeline: what follows its select, the statement time-out set back, then the sync.
+    bool restored = false;
+    for (int nulls = 0; nulls < 3 && PQstatus(m_conn) == CONNECTION_OK;) {
+        PGresult* r = PQgetResult(m_conn);
+        if (!r) {
+            ++nulls;
+            continue;
+        }
+        const auto status = PQresultStatus(r);
+        PQclear(r);
+        if (status == PGRES_COMMAND_OK)
+            restored = true;
+        if (status == PGRES_PIPELINE_SYNC)
+            break;
+    }
+    PQexitPipelineMode(m_conn);
+    // A select that failed or was cancelled skipped it: set back before the next statement.
+    m_timeoutSetAside = !restored;
 }
 
 void PgHandle::cancel() {
@@ -543,16 +567,38 @@ CursorPtr PgHandle::stream(const QString& sql, const std::vector<Value>& args,
     if (PQtransactionStatus(m_conn) != PQTRANS_IDLE || m_adopted)
         return select(sql, args, translated, known);
     const Bound b(args, m_utf8);
-    if (m_statementMs > 0) {
-        simple("SET statement_timeout = 0");
-        m_timeoutSetAside = true;
-    }
     for (int attempt = 0;; ++attempt) {
         const QByteArray name = prepare(sql, b.types);
-        if (!PQsendQueryPrepared(m_conn, name.constData(), int(b.values.size()), b.values.data(), nullptr,
-                                 nullptr, 1))
+        // With a statement time-out the select runs without the server's (a stream read slowly outlives
+        // it; the wait for each row keeps it here), set back by the server itself when the select ends:
+        // all in the select's own round trip.
+        const bool piped = m_statementMs > 0;
+        const QByteArray restore = "SET statement_timeout = " + QByteArray::number(m_statementMs);
+        bool sent = !piped || (PQenterPipelineMode(m_conn) == 1 &&
+                               PQsendQueryParams(m_conn, "SET statement_timeout = 0", 0, nullptr, nullptr,
+                                                 nullptr, nullptr, 0) == 1);
+        sent = sent && PQsendQueryPrepared(m_conn, name.constData(), int(b.values.size()), b.values.data(),
+                                           nullptr, nullptr, 1) == 1;
+        sent = sent && (piped || PQsetSingleRowMode(m_conn) == 1);
+        sent = sent && (!piped || (PQsendQueryParams(m_conn, restore.constData(), 0, nullptr, nullptr,
+                                                     nullptr, nullptr, 0) == 1 &&
+                                   PQpipelineSync(m_conn) == 1));
+        if (!sent) {
+            if (PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
+                drain();
             fail(nullptr);
-        PQsetSingleRowMode(m_conn);
+        }
+        if (piped) {
+            // The SET's result and the null that closes it.
+            const Result set(nextResult());
+            PQclear(PQgetResult(m_conn));
+            if (!succeeded(set.result)) {
+                drain();
+                fail(&set);
+            }
+            // Now the select is the pipeline's current statement, which the mode applies to.
+            PQsetSingleRowMode(m_conn);
+        }
         Result first(nextResult());
         const auto status = PQresultStatus(first.result);
         if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {

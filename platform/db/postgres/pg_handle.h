@@ -111,6 +111,7 @@ private:
     void ready();
     pg_result* nextResult(); // PQgetResult, its wait bounded by the statement time-out
     void drain();            // every result that is left of the statement sent
+    void endPipeline();      // after a stream's select: the rest of its pipeline
     void cancel();
     void forget(const QString& sql, const QByteArray& name); // a prepared statement of ours, gone
     CursorPtr cursorOf(Result& result, const oracle::Statement* translated, ColumnNames* known);

@@ -65,6 +65,7 @@ void PgStream::readRest() {
         return;
     while (PGresult* r = m_handle->nextResult())
         m_ahead.push_back(r);
+    m_handle->endPipeline();
     release();
 }
 
