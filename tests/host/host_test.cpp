@@ -25,6 +25,9 @@ class HostRun : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(dir().isValid());
+        // Suites derived from this one share its plant; one process may run them all.
+        if (QFileInfo::exists(database()))
+            return;
         QProcess p;
         p.setProcessEnvironment(environment());
         p.start(QStringLiteral(PLANT_DB_PATH),
@@ -130,12 +133,13 @@ TEST_F(HostRun, RecallWritesBothFilesOfTheShownBoxsLot) {
                     .startsWith("Pacote de recolhimento gravado:"));
 }
 
-// The scanner simulator on a pseudo-terminal, named by PORT.INI in the folder the host starts from.
+// The scanner simulator on a pseudo-terminal, named by PORT.INI in the folder the host starts from. The
+// codes come a moment apart, as a person scans them: the screen purges the port after each decoding.
 TEST_F(HostRun, ListenWaitsForPacketsFromTheRealPortAndRecordsThem) {
     QProcess sim;
     sim.start(QStringLiteral(SCANNER_SIM_PATH),
-              {"--wait-open", "60000", "--hold", "20000", "10020110032500012503100100110100243509052501",
-               "25031001061"});
+              {"--wait-open", "60000", "--hold", "20000", "--delay", "1500",
+               "10020110032500012503100100110100243509052501", "25031001061"});
     ASSERT_TRUE(sim.waitForReadyRead(10000));
     const QByteArray pty = sim.readLine().trimmed();
     ASSERT_TRUE(pty.startsWith("/dev/")) << pty.toStdString();
