@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -95,5 +96,32 @@ TEST_F(Sequencia, ATelaDepoisDeCadaLeituraEADaLeituraSozinha) {
         }
     }
 }
+
+// A database error in any step of a read, after a box was shown: the screen is left empty of box data.
+class FalhaEmCadaPasso : public Sequencia, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FalhaEmCadaPasso, DeixaATelaSemDadosDeCaixa) {
+    TelaConsulta& t = abrir();
+    const QJsonObject vazia = labelScreenState(&t);
+    digitar(QStringLiteral("25031001061"));
+    enter();
+    ASSERT_TRUE(t.B_DetalhesEtiqueta()->isEnabled());
+    dropTable(QString::fromUtf8(GetParam()));
+    digitar(QStringLiteral("25031001060"));
+    enter();
+    const QJsonObject agora = labelScreenState(&t);
+    for (const char* chave : {"box", "status", "address", "details_enabled", "history", "label_check"})
+        EXPECT_EQ(agora.value(QLatin1String(chave)), vazia.value(QLatin1String(chave))) << chave;
+    ASSERT_FALSE(t.registroLeituras().entradas().empty());
+    const leitura::Entrada& ultima = t.registroLeituras().entradas().front();
+    EXPECT_EQ(ultima.desfecho, leitura::Desfecho::Erro);
+    EXPECT_EQ(ultima.status, QStringLiteral("ORA-00942"));
+    EXPECT_EQ(sons(), QStringList{"alert"}); // the failed read plays nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(Passos, FalhaEmCadaPasso,
+                         ::testing::Values("KORVA_PCP.ITEM_PARAMETRO_CODIGO_BARRAS",
+                                           "KORVA_PCP.PARAMETRO_NUMERO_ETIQUETA", "KORVA_PEC.DESTINO_ABATE",
+                                           "KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA"));
 
 } // namespace
