@@ -52,6 +52,14 @@ QString textoDe(const std::exception& erro) {
     return QString::fromUtf8(erro.what());
 }
 
+// The code a failure carries: the session layer's field, else the code a text of another kind starts with.
+QString codigoDe(const std::exception& erro) {
+    if (const auto* falhaBanco = dynamic_cast<const db::Error*>(&erro);
+        falhaBanco && !falhaBanco->code().isEmpty())
+        return falhaBanco->code();
+    return erro::codigoOracle(textoDe(erro));
+}
+
 void executarBloco(const QString& linha) {
     db::Query query;
     query.setDatabaseName(kSharedConnectionAlias);
@@ -159,7 +167,7 @@ void TF_Erro::Translate(QObject*, const std::exception& E) noexcept {
             }
             return;
         }
-        receber({textoDe(E), Caminho::PeloMarcador});
+        receber({textoDe(E), Caminho::PeloMarcador, codigoDe(E)});
     } catch (...) {
         // The last handler: whatever happens here, the failure still reaches the person.
         qWarning("The error dialog failed; the failure goes to the default display");
@@ -207,7 +215,7 @@ void TF_Erro::tratar(const Pendente& erro) {
         if (erro.caminho == Caminho::PeloMarcador && erro::ehFalhaContabil(erro.mensagem))
             processarInconsistencias();
         else
-            exibirMensagem(erro.mensagem);
+            exibirMensagem(erro.mensagem, erro.codigo);
     } catch (const std::exception& falha) {
         qWarning("The error dialog could not show a failure: %s",
                  qPrintable(erro::mascararSenhas(textoDe(falha))));
@@ -218,10 +226,10 @@ void TF_Erro::tratar(const Pendente& erro) {
     }
 }
 
-void TF_Erro::exibirMensagem(const QString& mensagem) {
+void TF_Erro::exibirMensagem(const QString& mensagem, const QString& codigo) {
     const QString tecnica = erro::mascararSenhas(mensagem);
     sMensagemTecnica = tecnica;
-    m_ui->Memo1->setPlainText(erro::mascararSenhas(mensagemDoCatalogo(tecnica)));
+    m_ui->Memo1->setPlainText(erro::mascararSenhas(mensagemDoCatalogo(tecnica, codigo)));
     m_ui->memoTecnico->setPlainText(erro::textoLegivel(tecnica));
     m_ui->btnInformacoesTecnicas->setChecked(false);
     const QString exibida = m_ui->Memo1->toPlainText();
@@ -233,7 +241,7 @@ void TF_Erro::exibirMensagem(const QString& mensagem) {
 }
 
 // What the catalogue says for a failure; the module's own words when the catalogue cannot be read.
-QString TF_Erro::mensagemDoCatalogo(const QString& mensagem) {
+QString TF_Erro::mensagemDoCatalogo(const QString& mensagem, const QString& codigo) {
     try {
         db::Query query(this);
         query.setDatabaseName(kSharedConnectionAlias);
@@ -245,7 +253,6 @@ QString TF_Erro::mensagemDoCatalogo(const QString& mensagem) {
         qWarning("The error catalogue could not be read: %s",
                  qPrintable(erro::mascararSenhas(textoDe(falha))));
         // The code stays in front: support knows the failure by it, in any language.
-        const QString codigo = erro::codigoOracle(mensagem);
         const QString texto =
             tr("Não foi possível concluir a operação, e o banco de dados não respondeu para descrever o "
                "erro. Tente novamente e, se o problema continuar, informe o suporte técnico (botão "
@@ -262,7 +269,7 @@ void TF_Erro::processarInconsistencias() {
             executarBloco(blocoGrava);
             exibirInconsistencias(falhas);
         } catch (const std::exception& falha) {
-            falhas.push_back({textoDe(falha), Caminho::Normal});
+            falhas.push_back({textoDe(falha), Caminho::Normal, codigoDe(falha)});
         }
     }
     // Shown next, before the failures that arrived meanwhile: they are this failure's own outcome.
@@ -281,7 +288,7 @@ void TF_Erro::exibirInconsistencias(std::deque<Pendente>& falhas) {
                                [tela](QDialog&) { responderInconsistencias(*tela); });
         }
     } catch (const std::exception& falha) {
-        falhas.push_back({textoDe(falha), Caminho::Normal});
+        falhas.push_back({textoDe(falha), Caminho::Normal, codigoDe(falha)});
     }
     limparInconsistencias(falhas);
 }
@@ -293,7 +300,7 @@ void TF_Erro::limparInconsistencias(std::deque<Pendente>& falhas) {
     try {
         executarBloco(blocoZera);
     } catch (const std::exception& falha) {
-        falhas.push_back({textoDe(falha), Caminho::Normal});
+        falhas.push_back({textoDe(falha), Caminho::Normal, codigoDe(falha)});
     }
 }
 

@@ -93,14 +93,15 @@ private:
     struct Pendente {
         QString mensagem;
         Caminho caminho;
+        QString codigo; // the failure's Oracle code ("ORA-03114"), empty when it has none
     };
 
     void receber(Pendente erro);
     bool podeTratar(const Pendente& erro) const;
     void tratar(const Pendente& erro);
     void tratarPendentes();
-    void exibirMensagem(const QString& mensagem);
-    QString mensagemDoCatalogo(const QString& mensagem);
+    void exibirMensagem(const QString& mensagem, const QString& codigo);
+    QString mensagemDoCatalogo(const QString& mensagem, const QString& codigo);
     void processarInconsistencias();
     void exibirInconsistencias(std::deque<Pendente>& falhas);
     void limparInconsistencias(std::deque<Pendente>& falhas);
