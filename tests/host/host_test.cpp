@@ -328,9 +328,7 @@ namespace {
 
 // The disk that holds the operator's files fills up: the scan log's CSV and the recall pack are refused
 // with a message that says so, and the files already there keep every byte; a link is refused as well.
-class HostFullDisk : public HostRun {};
-
-TEST_F(HostFullDisk, TheScanLogAndTheRecallPackSayTheDiskIsFullAndKeepTheOldFiles) {
+TEST_F(HostRun, TheScanLogAndTheRecallPackSayTheDiskIsFullAndKeepTheOldFiles) {
     testsupport::SmallDisk disk(256);
     if (!disk.mounted())
         GTEST_SKIP() << "only root mounts a small disk here";
@@ -365,7 +363,7 @@ TEST_F(HostFullDisk, TheScanLogAndTheRecallPackSayTheDiskIsFullAndKeepTheOldFile
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // the old CSV, the filler
 }
 
-TEST_F(HostFullDisk, ALinkAsTheScanLogIsRefusedAndWhatItNamesIsKept) {
+TEST_F(HostRun, ALinkAsTheScanLogIsRefusedAndWhatItNamesIsKept) {
     const QString precious = dir().filePath(QStringLiteral("precious.txt"));
     {
         QFile f(precious);
