@@ -6,6 +6,8 @@
 #include "db/query.h"
 #include "labelsql.h"
 
+#include <utility>
+
 namespace {
 
 db::Query* consulta(QObject* dono, const char* nome) {
@@ -107,6 +109,37 @@ leitura::Tabela ConsultasLeitura::caixa(const QString& numeroCaixa) {
     m_loteEntrada->setText(QStringLiteral("numero_caixa"), numeroCaixa);
     m_loteEntrada->open();
     return leitura::Tabela::ler(*m_loteEntrada);
+}
+
+leitura::Tabela ConsultasLeitura::caixaComHistorico(const QString& numeroCaixa) {
+    m_historicoLido.reset();
+    m_erroHistorico = nullptr;
+    m_historicoDe = numeroCaixa;
+    m_loteEntrada->close();
+    m_loteEntrada->setText(QStringLiteral("numero_caixa"), numeroCaixa);
+    m_operacoes->close();
+    m_operacoes->setText(QStringLiteral("NUMERO_CAIXA"), numeroCaixa);
+    try {
+        db::Batch().add(*m_loteEntrada).add(*m_operacoes).open();
+    } catch (...) {
+        if (!m_loteEntrada->active())
+            throw;
+        m_erroHistorico = std::current_exception(); // the history's: only a box found asks for it
+    }
+    leitura::Tabela caixa = leitura::Tabela::ler(*m_loteEntrada);
+    if (m_operacoes->active())
+        m_historicoLido = leitura::Tabela::ler(*m_operacoes);
+    return caixa;
+}
+
+leitura::Tabela ConsultasLeitura::historicoDe(const QString& numeroCaixa) {
+    std::optional<leitura::Tabela> lido = std::exchange(m_historicoLido, std::nullopt);
+    const std::exception_ptr erro = std::exchange(m_erroHistorico, nullptr);
+    if (numeroCaixa != m_historicoDe || (!lido && !erro))
+        return historico(numeroCaixa);
+    if (erro)
+        std::rethrow_exception(erro);
+    return std::move(*lido);
 }
 
 leitura::Tabela ConsultasLeitura::historico(const QString& numeroCaixa) {

@@ -33,6 +33,10 @@ public:
     leitura::Tabela caixa(const QString& numeroCaixa);
     // Q_Operacoes: the box number's operations, newest first.
     leitura::Tabela historico(const QString& numeroCaixa);
+    // Q_LoteEntrada, with Q_Operacoes of the same number sent beside it: the history a box found asks for
+    // next, as its number is most often the one looked up (historicoDe gives it, else reads it then).
+    leitura::Tabela caixaComHistorico(const QString& numeroCaixa);
+    leitura::Tabela historicoDe(const QString& numeroCaixa);
 
     db::Query* Q_LoteEntrada() const { return m_loteEntrada; }
     db::Query* Q_ParametoCodigoBarras() const { return m_parametroCodigoBarras; }
@@ -52,6 +56,9 @@ private:
         std::exception_ptr erro;
     };
     Adiantado m_empresaLida;
+    std::optional<leitura::Tabela> m_historicoLido;
+    std::exception_ptr m_erroHistorico;
+    QString m_historicoDe;
     Adiantado m_imprimeLido;
     double m_imprimeDe = 0;                // the company whose setting m_imprimeLido holds
     std::optional<double> m_ultimaEmpresa; // the company of the last read's setting

@@ -282,7 +282,7 @@ bool LeitorEtiqueta::procurar(const QString& numero, Resultado& r) {
     r.edit = numero;
     if (m_ganchos.numeroCortado)
         m_ganchos.numeroCortado(numero);
-    Tabela caixa = m_consultas->caixa(codigobarras::aparar(numero));
+    Tabela caixa = m_consultas->caixaComHistorico(codigobarras::aparar(numero));
     if (caixa.vazia()) {
         r.edit = QString();
         r.desfecho = Desfecho::NaoLocalizada;
@@ -291,7 +291,7 @@ bool LeitorEtiqueta::procurar(const QString& numero, Resultado& r) {
         r.aviso = leitura::Aviso::Alerta;
         return false;
     }
-    Tabela historico = m_consultas->historico(caixa.valor(0, u"numero_caixa").asText());
+    Tabela historico = m_consultas->historicoDe(caixa.valor(0, u"numero_caixa").asText());
     // The newest operation decides; a box without any reads as colour 0 with no status text.
     r.cor = historico.valor(0, u"COR").asInteger();
     r.status = historico.valor(0, u"STATUS").asText();

@@ -59,14 +59,14 @@ TEST_F(RoundTrips, EachKindOfReadWaitsForTheServerOnlyWhereAStatementNeedsTheRow
     const struct {
         const char* texto;
         leitura::Desfecho desfecho;
-        std::uint64_t trips; // the layouts with the company and its setting; the box; its history
+        std::uint64_t trips; // the layouts with the company and its setting; the box with its history
     } cases[] = {
-        {"10020110032500012503100100110100243509052501", leitura::Desfecho::Localizada, 3},
-        {"902503100106010100208007", leitura::Desfecho::Localizada, 3},
+        {"10020110032500012503100100110100243509052501", leitura::Desfecho::Localizada, 2},
+        {"902503100106010100208007", leitura::Desfecho::Localizada, 2},
         {"99999999999", leitura::Desfecho::NaoLocalizada, 2},
         {"12345", leitura::Desfecho::NaoLocalizada, 2},
         {"(01)17891234100204(3103)024350(13)250310(17)250509(10)200(21)25031001001",
-         leitura::Desfecho::Localizada, 2},
+         leitura::Desfecho::Localizada, 1},
         {"(01)17891234100204(10)200", leitura::Desfecho::Invalida, 0},
     };
     for (const auto& c : cases)
