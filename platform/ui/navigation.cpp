@@ -41,6 +41,12 @@ void centerOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
+    // A window larger than the screen's area (a large font on a small screen) takes the area there is.
+    const QSize room = availableClientSize(window);
+    if (!room.isEmpty() && (window.width() > room.width() || window.height() > room.height())) {
+        window.setMinimumSize(window.minimumSize().boundedTo(room));
+        window.resize(window.size().boundedTo(room));
+    }
     const QRect available = screen->availableGeometry();
     QRect frame = window.frameGeometry();
     frame.moveCenter(available.center());

@@ -19,8 +19,9 @@ QAbstractItemView* enclosingItemView(QWidget* widget);
 // Does nothing without a current cell.
 void selectNextColumn(QTableView& view);
 
-// Centres a top-level window on the screen it is on; a window larger than the screen's available area
-// keeps its top left corner (and its title bar) inside it.
+// Centres a top-level window on the screen it is on. A window larger than the screen's available area
+// is made as small as the area (as far as its layout lets it) and keeps its top left corner (and its
+// title bar) inside it.
 void centerOnScreen(QWidget& window);
 
 // The size a top-level window may take on the screen it is on: the screen's available area less the

@@ -12,6 +12,7 @@
 #include "ui/query_model.h"
 #include "ui_C_PesquisaGlobal5Report.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopeGuard>
@@ -246,12 +247,35 @@ void TF_PesquisaGlobal5Report::fillAnswer(QStringList& texts, int resultField) {
             texts << m_query->field(resultField).asText();
 }
 
+// A screen too narrow for the search panel's one row (a large font on a small screen): its case and
+// state options go to a row of their own below it.
+void TF_PesquisaGlobal5Report::caberNaTela() {
+    const QSize room = ui::availableClientSize(*this);
+    if (room.isEmpty() || minimumSizeHint().width() <= room.width() ||
+        m_ui->CaseOptions->parentWidget() != m_ui->Panel1)
+        return;
+    auto* linha = new QFrame(this);
+    linha->setObjectName(QStringLiteral("Panel1Opcoes"));
+    auto* opcoes = new QHBoxLayout(linha);
+    opcoes->setContentsMargins(m_ui->Panel1Layout->contentsMargins());
+    for (QWidget* w : {static_cast<QWidget*>(m_ui->CaseOptions), static_cast<QWidget*>(m_ui->pnlAtivo)}) {
+        m_ui->Panel1Layout->removeWidget(w);
+        opcoes->addWidget(w);
+    }
+    opcoes->addStretch(1);
+    m_ui->FormLayout->insertWidget(m_ui->FormLayout->indexOf(m_ui->Panel1) + 1, linha);
+    linha->setVisible(m_ui->Panel1->isVisibleTo(this));
+    m_ui->FormLayout->activate();
+}
+
 // Shown by a modal loop: the show handler runs once the window is up, so that a search that answers at
 // once can close it cleanly.
 void TF_PesquisaGlobal5Report::setVisible(bool visible) {
     const bool showing = visible && !isVisible();
-    if (showing)
+    if (showing) {
+        caberNaTela();
         ui::centerOnScreen(*this);
+    }
     QDialog::setVisible(visible);
     if (!showing)
         return;

@@ -82,6 +82,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void caberNaTela();
 
 private:
     void connectHandlers();

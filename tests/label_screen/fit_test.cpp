@@ -2,12 +2,17 @@
 // this program once for each), in each of the host's languages, with the longest texts the demo plant
 // holds. No caption, status word, heading, cell or button is cut, nothing sits outside its window, and
 // the window starts within the screen's available area.
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobal5Report.h"
 #include "LeitorEtiqueta.h"
 #include "RegistroLeituras.h"
 #include "U_ConsultaEtiquetaDetalhe.h"
 #include "U_ConsultaEtiquetaEnderecamento.h"
 #include "U_Erro.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "U_RegistroLeituras.h"
 #include "i18n/translations.h"
 #include "plant_screen.h"
@@ -38,7 +43,8 @@ void confere(QWidget& janela, const char* idioma) {
                                   << janela.width() << "x" << janela.height() << ":\n"
                                   << qPrintable(textfit::describe(cortes));
     const QStringList fora = textfit::outside(janela);
-    EXPECT_TRUE(fora.isEmpty()) << idioma << ": " << qPrintable(fora.join(u'\n'));
+    EXPECT_TRUE(fora.isEmpty()) << idioma << ", " << qPrintable(janela.objectName()) << ": "
+                                << qPrintable(fora.join(u'\n'));
 }
 
 class Encaixe : public PlantScreen {
@@ -128,6 +134,23 @@ TEST_F(Encaixe, TheAlertBoxAndTheErrorDialogShowTheirTextsWhole) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&erro));
         erro.mostrarInformacoesTecnicas(true);
         confere(erro, idioma);
+    });
+}
+
+TEST_F(Encaixe, TheLookupDialogsAndTheInconsistencyScreenShowTheirCaptionsWhole) {
+    emCadaIdioma([&](const char* idioma) {
+        TF_PesquisaGlobal pesquisa;
+        TF_PesquisaGlobal2 pesquisa2;
+        TF_PesquisaGlobal5 pesquisa5;
+        TF_PesquisaGlobal5Report relatorio;
+        TF_ProcessarContabilizacaoInconsistencia inconsistencias;
+        for (QDialog* d : std::initializer_list<QDialog*>{&pesquisa, &pesquisa2, &pesquisa5, &relatorio,
+                                                          &inconsistencias}) {
+            d->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            confere(*d, idioma);
+            d->hide();
+        }
     });
 }
 
