@@ -1,18 +1,21 @@
 // bench-lookup: each lookup dialog opened offscreen over a million-row statement; prints the time to the
 // first rows shown and the peak memory above the same dialog opened on one row.
 //
-//   bench-lookup [--db FILE [--settings INI]] [--boxes N]
+//   bench-lookup [--db FILE [--settings INI]] [--boxes N] [--engine sqlite|postgres]
 //
-// Without --db it builds a generated plant database of N boxes (1 000 000) in a temporary folder. Each
-// dialog runs in a child process of its own, so that one's peak memory is not another's.
+// Without --db it builds a generated plant database of N boxes (1 000 000) in a temporary folder, or with
+// --engine postgres on a throwaway server of the run (scripts/pg). Each dialog runs in a child process of
+// its own, so that one's peak memory is not another's.
 
 #include "Headless.h"
 #include "connection_alias.h"
+#include "db/connection.h"
 #include "db/database.h"
 #include "dialogs.h"
 #include "installation_settings.h"
 #include "memory.h"
 #include "plantdb.h"
+#include "throwaway_server.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,6 +23,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <libpq-fe.h>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -68,6 +73,45 @@ RawFigures rawFigures(const QString& path) {
     return f;
 }
 
+// The same on the server, through bare libpq: the union's rows counted, and the time to its first 256
+// rows in single-row mode.
+RawFigures rawServerFigures(const QString& uri, const InstallationSettings& settings) {
+    RawFigures f;
+    const QByteArray u = uri.toUtf8(), n = settings.userName.toUtf8(), p = settings.password.toUtf8();
+    const char* keys[] = {"dbname", "user", "password", nullptr};
+    const char* values[] = {u.constData(), n.constData(), p.constData(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
+    if (PQstatus(c) != CONNECTION_OK) {
+        PQfinish(c);
+        throw std::runtime_error("cannot log in to the bench's server plant");
+    }
+    const QByteArray base =
+        QByteArray(baseSqlite)
+            .replace("\"KORVA_PCP.LOTE_ENTRADA\"", "korva_pcp.lote_entrada")
+            .replace("\"KORVA_PCP.LOTE_ENTRADA_ESTORNO\"", "korva_pcp.lote_entrada_estorno");
+    PGresult* r = PQexec(c, ("SELECT count(*) FROM (" + base + ") u").constData());
+    if (PQresultStatus(r) == PGRES_TUPLES_OK)
+        f.rows = QByteArray(PQgetvalue(r, 0, 0)).toLongLong();
+    PQclear(r);
+    QElapsedTimer clock;
+    clock.start();
+    if (PQsendQuery(c, base.constData()) && PQsetSingleRowMode(c)) {
+        int rows = 0;
+        while (PGresult* row = PQgetResult(c)) {
+            if (PQresultStatus(row) == PGRES_SINGLE_TUPLE && ++rows == 256 && f.first256Ms == 0) {
+                f.first256Ms = double(clock.nsecsElapsed()) / 1e6;
+                PGcancel* cancel = PQgetCancel(c);
+                char message[256];
+                PQcancel(cancel, message, int(sizeof message));
+                PQfreeCancel(cancel);
+            }
+            PQclear(row);
+        }
+    }
+    PQfinish(c);
+    return f;
+}
+
 int runChild(const QString& name, const QString& path, const QString& settingsPath, long long rows) {
     const InstallationSettings settings = InstallationSettings::load(settingsPath);
     db::Database database;
@@ -92,7 +136,17 @@ int runParent(const QCommandLineParser& options) {
     QString settingsPath = options.isSet(QStringLiteral("settings"))
                                ? options.value(QStringLiteral("settings"))
                                : SettingsFiles::installed().writable();
-    if (path.isEmpty()) {
+    const bool onServer = options.value(QStringLiteral("engine")) == QLatin1String("postgres");
+    std::unique_ptr<ThrowawayServer> server;
+    if (onServer && path.isEmpty()) {
+        say(QStringLiteral("# starting a throwaway PostgreSQL server (scripts/pg)"));
+        server = std::make_unique<ThrowawayServer>();
+        const ServerPlant plant =
+            buildServerPlant(*server, scratch.path(), options.value(QStringLiteral("boxes")).toLongLong(), 1,
+                             [](const QString& line) { say(QStringLiteral("# ") + line); });
+        path = plant.database;
+        settingsPath = plant.settings;
+    } else if (path.isEmpty()) {
         InstallationSettings settings;
         settings.fillMissingSecrets();
         settingsPath = scratch.filePath(QStringLiteral("bench.ini"));
@@ -108,9 +162,11 @@ int runParent(const QCommandLineParser& options) {
                 .arg(built.boxes)
                 .arg(double(built.milliseconds) / 1000.0));
     }
-    say(QStringLiteral("# counting the rows and timing raw SQLite's first rows"));
-    const RawFigures raw = rawFigures(path);
-    say(QStringLiteral("# raw SQLite, first 256 rows of the union: %1 ms").arg(raw.first256Ms, 0, 'f', 2));
+    say(QStringLiteral("# counting the rows and timing the bare engine's first rows"));
+    const RawFigures raw = db::Connection::isServerName(path)
+                               ? rawServerFigures(path, InstallationSettings::load(settingsPath))
+                               : rawFigures(path);
+    say(QStringLiteral("# bare engine, first 256 rows of the union: %1 ms").arg(raw.first256Ms, 0, 'f', 2));
     int failures = 0;
     for (const QString& name : benchDialogNames()) {
         say(QStringLiteral("# opening %1 in a process of its own").arg(name));
@@ -139,6 +195,9 @@ int main(int argc, char** argv) {
                        QStringLiteral("file")});
     options.addOption({QStringLiteral("settings"), QStringLiteral("Installation settings holding its login."),
                        QStringLiteral("ini")});
+    options.addOption({QStringLiteral("engine"),
+                       QStringLiteral("Without --db: sqlite, or postgres on a throwaway server of the run."),
+                       QStringLiteral("engine"), QStringLiteral("sqlite")});
     options.addOption({QStringLiteral("boxes"), QStringLiteral("Boxes to generate without --db."),
                        QStringLiteral("n"), QStringLiteral("1000000")});
     options.addOption(
