@@ -23,6 +23,9 @@ const QSet<QString>& notYetOnPostgres() {
         QStringLiteral("select to_char(1, '99X') from dual"),
         // A text where a date belongs finds no function instead of a type error.
         QStringLiteral("select add_months(texto, 1) from korva.datas where id = 1"),
+        // The server's RR reads 50 to 69 as this century (its own two-digit rule), Oracle as the last.
+        QStringLiteral("select to_date('09/03/55', 'DD/MM/RR') from dual"),
+        QStringLiteral("select to_date('09/03/69', 'DD/MM/RR') from dual"),
     };
     return cases;
 }
@@ -131,7 +134,10 @@ TEST_P(Semantics, TextParametersAsOracleConvertsThem) {
         } catch (const db::Error& e) {
             got = QStringLiteral("error ") + e.message();
         }
-        EXPECT_EQ(got.toStdString(), c.expected) << c.oracle;
+        if (expectedToDiffer(c.oracle))
+            EXPECT_NE(got.toStdString(), c.expected) << "now as Oracle on PostgreSQL: " << c.oracle;
+        else
+            EXPECT_EQ(got.toStdString(), c.expected) << c.oracle;
     }
 }
 

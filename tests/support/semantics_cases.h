@@ -206,6 +206,10 @@ inline constexpr Case kResults[] = {
      "a234567890123456789012345678901234567890123456789012345678901234567890 from dual) d",
      "i:5"},
     {"select \"Misto\" || x from (select 'a' \"Misto\", 'b' x from dual)", "'ab'"},
+    // RR: a two-digit year of 50 to 99 is of the last century while the current year ends in 00 to 49.
+    {"select to_date('09/03/55', 'DD/MM/RR') from dual", "d:1955-03-09 00:00:00"},
+    {"select to_date('09/03/69', 'DD/MM/RR') from dual", "d:1969-03-09 00:00:00"},
+    {"select to_date('09/03/49', 'DD/MM/RR') from dual", "d:2049-03-09 00:00:00"},
 };
 
 // Statements with one text parameter, :T: Oracle converts the text to a number where it meets one.
