@@ -161,7 +161,7 @@ void Query::readAhead() {
             }
         } catch (const Error& e) {
             // Kept for the fetch that reaches it: the rows before it come first, as they would unread.
-            m_aheadError = e.message();
+            m_aheadError = e;
             m_stmt.reset();
             break;
         }
@@ -187,9 +187,9 @@ bool Query::fetchOne() {
     }
     if (m_aheadError) {
         m_exhausted = true;
-        const QString message = *m_aheadError;
+        const Error failure = *m_aheadError;
         m_aheadError.reset();
-        throw Error(message);
+        throw failure;
     }
     if (!m_stmt) {
         m_exhausted = true;

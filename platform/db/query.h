@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cursor.h"
+#include "error.h"
 #include "params.h"
 #include "platformdb_export.h"
 #include "session.h"
@@ -113,7 +114,7 @@ private:
     QStringList m_fieldNames;
     std::vector<std::vector<Value>> m_rows;
     std::deque<std::vector<Value>> m_ahead; // read from the engine, not yet fetched
-    std::optional<QString> m_aheadError;    // the failure that follows the rows read ahead
+    std::optional<Error> m_aheadError;      // the failure that follows the rows read ahead
     std::vector<Value> m_editBuffer;
     int m_current = -1;
     bool m_active = false;
