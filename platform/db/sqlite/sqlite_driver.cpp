@@ -29,32 +29,7 @@ public:
     explicit WriteConflict(const Error& e) : Error(e) {}
 };
 
-using LookupPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-// Prepares one of the driver's look-ups in its own catalogue tables (logins, roles, routines). Null when
-// the table is not there at all; any other failure throws, so that a damaged or locked catalogue is never
-// taken for an empty one.
-LookupPtr prepareLookup(sqlite3* db, const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    const int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    LookupPtr lookup(st, &sqlite3_finalize);
-    if (rc == SQLITE_OK)
-        return lookup;
-    const QString msg = fromUtf8(sqlite3_errmsg(db));
-    if (msg.startsWith(QLatin1String("no such table")))
-        return LookupPtr(nullptr, &sqlite3_finalize);
-    throw sqliteError(rc, msg);
-}
-
-// True with a row, false at the end; a failure to read throws.
-bool stepLookup(sqlite3* db, sqlite3_stmt* st) {
-    const int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    throw sqliteError(sqlite3_errcode(db), fromUtf8(sqlite3_errmsg(db)));
-}
+using LookupPtr = sqlite::SqliteHandle::Lookup;
 
 void bindText(sqlite3_stmt* st, const QString& text) {
     const QByteArray u = text.toUtf8();
@@ -130,8 +105,8 @@ std::shared_ptr<SqliteDriver> SqliteDriver::open(Session& session, const QString
     if (!QFileInfo::exists(path))
         throw Error(ora::kUnknownConnectIdentifier, path);
     std::shared_ptr<SqliteDriver> c(new SqliteDriver(session, path));
-    c->m_db = openPlantFile(path);
-    sqlite3* raw = c->m_db;
+    c->m_handle.open(path);
+    sqlite3* raw = c->m_handle.raw();
     try {
         c->executeRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         c->executeRaw(QStringLiteral(
@@ -155,7 +130,7 @@ SqliteDriver::~SqliteDriver() {
 }
 
 void SqliteDriver::close() {
-    if (!m_db)
+    if (!m_handle.isOpen())
         return;
     for (auto& e : m_cache) {
         e->alive = false;
@@ -166,31 +141,17 @@ void SqliteDriver::close() {
     m_cache.clear();
     sqlite3_finalize(m_nlsStatement);
     m_nlsStatement = nullptr;
-    // close_v2: statements still checked out by open queries are finalized when those let go.
-    sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    m_handle.close();
 }
 
 void SqliteDriver::fail(const QString& context) const {
-    const int code = sqlite3_errcode(m_db);
-    QString msg = fromUtf8(sqlite3_errmsg(m_db));
-    if (!context.isEmpty())
-        msg += QStringLiteral(" [") + context + QStringLiteral("]");
-    throw sqliteError(code, msg);
+    m_handle.fail(context);
 }
 
 void SqliteDriver::executeRaw(const QString& sqliteText) {
-    if (!m_db)
-        throw Error(ora::kNotConnected);
-    char* err = nullptr;
-    const int rc = sqlite3_exec(m_db, sqliteText.toUtf8().constData(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        const QString msg = fromUtf8(err);
-        sqlite3_free(err);
-        throw sqliteError(rc, msg);
-    }
+    m_handle.exec(sqliteText);
     if (sqliteText.contains(QLatin1String("ORA_TEMPORARY_TABLE"), Qt::CaseInsensitive))
-        createTemporaryTables(m_db);
+        createTemporaryTables(m_handle.raw());
     if (sqliteText.trimmed().startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) ||
         sqliteText.contains(QLatin1String("ORA_ROUTINE"), Qt::CaseInsensitive))
         refreshCatalog();
@@ -209,34 +170,34 @@ void SqliteDriver::refreshCatalog() {
     QSet<QString> schemas;
     QSet<QString> routineNames;
     // A damaged catalogue fails here, as the login and routine look-ups do, never reads as an empty one.
-    const LookupPtr tables = prepareLookup(
-        m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0 "
-              "UNION ALL SELECT name FROM sqlite_temp_master WHERE type = 'table' AND instr(name,'.') > 0");
-    while (tables && stepLookup(m_db, tables.get())) {
+    const LookupPtr tables = m_handle.lookup(
+        "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND instr(name,'.') > 0 "
+        "UNION ALL SELECT name FROM sqlite_temp_master WHERE type = 'table' AND instr(name,'.') > 0");
+    while (tables && m_handle.step(tables.get())) {
         const QString name = columnText(tables.get(), 0).toUpper();
         schemas.insert(name.left(name.indexOf(u'.')));
     }
-    const LookupPtr routines = prepareLookup(m_db, "SELECT NAME FROM ORA_ROUTINE");
-    while (routines && stepLookup(m_db, routines.get())) {
+    const LookupPtr routines = m_handle.lookup("SELECT NAME FROM ORA_ROUTINE");
+    while (routines && m_handle.step(routines.get())) {
         const QString name = columnText(routines.get(), 0).toUpper();
         routineNames.insert(name);
         schemas.insert(name.left(name.indexOf(u'.')));
     }
     m_schemas = std::move(schemas);
     m_routineNames = std::move(routineNames);
-    guardDateColumns(m_db);
+    guardDateColumns(m_handle.raw());
 }
 
 void SqliteDriver::checkFormat() {
-    const LookupPtr version = prepareLookup(m_db, "PRAGMA user_version");
-    const int found = version && stepLookup(m_db, version.get()) ? sqlite3_column_int(version.get(), 0) : 0;
+    const LookupPtr version = m_handle.lookup("PRAGMA user_version");
+    const int found = version && m_handle.step(version.get()) ? sqlite3_column_int(version.get(), 0) : 0;
     if (found >= sqlite::kFormatVersion)
         return;
     // A file with logins was made by the database builder, which stamps the format; without the stamp its
     // dates are text, and a text is never read as a date.
     const LookupPtr logins =
-        prepareLookup(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = 'ORA_USER'");
-    if (logins && stepLookup(m_db, logins.get()))
+        m_handle.lookup("SELECT 1 FROM sqlite_master WHERE type = 'table' AND upper(name) = 'ORA_USER'");
+    if (logins && m_handle.step(logins.get()))
         throw Error(ora::kOlderFileFormat, {},
                     {m_path, QString::number(found), QString::number(sqlite::kFormatVersion)});
 }
@@ -247,8 +208,8 @@ void SqliteDriver::applyCommitWait() {
     // program that dies loses nothing it committed but a power cut may lose the last commits.
     bool wait = true;
     if (const LookupPtr parameter =
-            prepareLookup(m_db, "SELECT upper(VALUE) FROM ORA_PARAMETER WHERE upper(NAME) = 'COMMIT_WAIT'")) {
-        if (stepLookup(m_db, parameter.get()))
+            m_handle.lookup("SELECT upper(VALUE) FROM ORA_PARAMETER WHERE upper(NAME) = 'COMMIT_WAIT'")) {
+        if (m_handle.step(parameter.get()))
             wait = columnText(parameter.get(), 0) != QLatin1String("NOWAIT");
     }
     executeRaw(wait ? QStringLiteral("PRAGMA synchronous = FULL")
@@ -257,15 +218,15 @@ void SqliteDriver::applyCommitWait() {
 
 void SqliteDriver::checkLogin(const QString& user, const QString& password) {
     const LookupPtr lookup =
-        prepareLookup(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_USER WHERE upper(NAME) = upper(?1)");
+        m_handle.lookup("SELECT SALT, PASSWORD_HASH FROM ORA_USER WHERE upper(NAME) = upper(?1)");
     if (!lookup)
         return; // a database without logins lets anyone in, as a file would
-    const LookupPtr count = prepareLookup(m_db, "SELECT count(*) FROM ORA_USER");
-    if (!count || !stepLookup(m_db, count.get()) || sqlite3_column_int(count.get(), 0) == 0)
+    const LookupPtr count = m_handle.lookup("SELECT count(*) FROM ORA_USER");
+    if (!count || !m_handle.step(count.get()) || sqlite3_column_int(count.get(), 0) == 0)
         return;
     bindText(lookup.get(), user);
     bool ok = false;
-    if (stepLookup(m_db, lookup.get()))
+    if (m_handle.step(lookup.get()))
         ok = passwordMatches(columnText(lookup.get(), 0), columnText(lookup.get(), 1), password);
     if (!ok)
         throw Error(ora::kLogonDenied);
@@ -289,15 +250,7 @@ const oracle::Translation& SqliteDriver::translation(const QString& text) {
 }
 
 sqlite3_stmt* SqliteDriver::prepareRaw(const QString& sqlite) {
-    sqlite3_stmt* st = nullptr;
-    const QByteArray utf8 = sqlite.toUtf8();
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        fail({});
-    }
-    ++m_prepareCount;
-    return st;
+    return m_handle.prepare(sqlite);
 }
 
 SqliteCursor::~SqliteCursor() {
@@ -355,7 +308,7 @@ std::function<Value(const QString&)> paramLookup(const ParamList& params) {
 } // namespace
 
 CursorPtr SqliteDriver::prepareSelect(const QString& oracleText, const ParamList& params) {
-    if (!m_db)
+    if (!m_handle.isOpen())
         throw Error(ora::kNotConnected);
     auto& e = entry(oracleText);
     if (e.translation.kind != oracle::Translation::Kind::Select)
@@ -368,7 +321,7 @@ CursorPtr SqliteDriver::prepareSelect(const QString& oracleText, const ParamList
     } else {
         stmt = prepareRaw(e.translation.statement.sql);
     }
-    auto cursor = std::make_unique<SqliteCursor>(shared, stmt, m_db);
+    auto cursor = std::make_unique<SqliteCursor>(shared, stmt, m_handle.raw());
     bind(stmt, e.translation.statement, paramLookup(params));
     cursor->start();
     return cursor;
@@ -447,7 +400,7 @@ CursorPtr SqliteDriver::prepareStatement(const oracle::Statement& st, const Look
     } else {
         stmt = prepareRaw(st.sql);
     }
-    auto cursor = std::make_unique<SqliteCursor>(entryPtr, stmt, m_db);
+    auto cursor = std::make_unique<SqliteCursor>(entryPtr, stmt, m_handle.raw());
     bind(stmt, st, lookup);
     return cursor;
 }
@@ -458,7 +411,7 @@ int SqliteDriver::runStatement(const oracle::Statement& st, const Lookup& lookup
     auto cursor = prepareStatement(st, lookup);
     while (cursor->step()) {
     }
-    return sqlite3_changes(m_db);
+    return sqlite3_changes(m_handle.raw());
 }
 
 std::vector<Value> SqliteDriver::evaluateArguments(const oracle::Statement& st, const Lookup& lookup) {
@@ -478,12 +431,11 @@ const SqliteDriver::Routine* SqliteDriver::findRoutine(const QString& name) {
     auto it = m_routines.find(key);
     if (it != m_routines.end())
         return &*it;
-    const LookupPtr st =
-        prepareLookup(m_db, "SELECT KIND, PARAMS, BODY FROM ORA_ROUTINE WHERE upper(NAME) = ?1");
+    const LookupPtr st = m_handle.lookup("SELECT KIND, PARAMS, BODY FROM ORA_ROUTINE WHERE upper(NAME) = ?1");
     if (!st)
         return nullptr;
     bindText(st.get(), key);
-    if (!stepLookup(m_db, st.get()))
+    if (!m_handle.step(st.get()))
         return nullptr;
     Routine r;
     r.kind = columnText(st.get(), 0).toUpper();
@@ -545,7 +497,7 @@ void SqliteDriver::callProcedure(const QString& name, const std::vector<Value>& 
 }
 
 Value SqliteDriver::callFunction(const QString& routineName, const std::vector<Value>& args) {
-    if (!m_db)
+    if (!m_handle.isOpen())
         throw Error(ora::kNotConnected);
     const Routine r = routineInSql(routineName);
     if (r.kind != QLatin1String("FUNCTION"))
@@ -573,9 +525,9 @@ void SqliteDriver::runBlock(const std::vector<oracle::BlockStep>& steps, const L
 void SqliteDriver::setRole(const QString& role, const QString& password) {
     bool exists = false, ok = false;
     if (const LookupPtr st =
-            prepareLookup(m_db, "SELECT SALT, PASSWORD_HASH FROM ORA_ROLE WHERE upper(NAME) = upper(?1)")) {
+            m_handle.lookup("SELECT SALT, PASSWORD_HASH FROM ORA_ROLE WHERE upper(NAME) = upper(?1)")) {
         bindText(st.get(), role);
-        if (stepLookup(m_db, st.get())) {
+        if (m_handle.step(st.get())) {
             exists = true;
             ok = passwordMatches(columnText(st.get(), 0), columnText(st.get(), 1), password);
         }
@@ -588,7 +540,7 @@ void SqliteDriver::setRole(const QString& role, const QString& password) {
 }
 
 void SqliteDriver::checkOpen() const {
-    if (!m_db)
+    if (!m_handle.isOpen())
         throw Error(ora::kNotConnected);
 }
 
@@ -601,7 +553,7 @@ void SqliteDriver::runBlock(const oracle::Translation& block, const ParamList& p
     // A block that read before it wrote fails at once when another writer committed in between or
     // holds the write lock just then, which Oracle never does: when the block is the whole transaction
     // it runs again holding the write lock from its start, waited for as long as any writer waits.
-    const bool wholeTransaction = sqlite3_get_autocommit(m_db) != 0;
+    const bool wholeTransaction = sqlite3_get_autocommit(m_handle.raw()) != 0;
     QElapsedTimer waited;
     waited.start();
     try {
@@ -631,14 +583,14 @@ void SqliteDriver::runBlockAtomically(const std::vector<oracle::BlockStep>& step
 
 void SqliteDriver::runBlockWithWriteLock(const std::vector<oracle::BlockStep>& steps, const Lookup& lookup,
                                          int waitMs) {
-    sqlite3_busy_timeout(m_db, waitMs);
+    sqlite3_busy_timeout(m_handle.raw(), waitMs);
     try {
         executeRaw(QStringLiteral("BEGIN IMMEDIATE"));
     } catch (...) {
-        sqlite3_busy_timeout(m_db, kWriterWaitMs);
+        sqlite3_busy_timeout(m_handle.raw(), kWriterWaitMs);
         throw;
     }
-    sqlite3_busy_timeout(m_db, kWriterWaitMs);
+    sqlite3_busy_timeout(m_handle.raw(), kWriterWaitMs);
     try {
         runBlockAtomically(steps, lookup);
         executeRaw(QStringLiteral("COMMIT"));
@@ -665,7 +617,8 @@ QDateTime SqliteDriver::now() const {
 QString SqliteDriver::nlsDateFormat() const {
     // Asked for every date written as text: keep the statement prepared.
     if (!m_nlsStatement &&
-        sqlite3_prepare_v3(m_db, "SELECT VALUE FROM ORA_PACKAGE_STATE WHERE NAME = 'NLS_DATE_FORMAT'", -1,
+        sqlite3_prepare_v3(m_handle.raw(),
+                           "SELECT VALUE FROM ORA_PACKAGE_STATE WHERE NAME = 'NLS_DATE_FORMAT'", -1,
                            SQLITE_PREPARE_PERSISTENT, &m_nlsStatement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(m_nlsStatement);
         m_nlsStatement = nullptr;

@@ -4,6 +4,7 @@
 #include "../oracle/translator.h"
 #include "functions.h"
 #include "platformdb_export.h"
+#include "sqlite_handle.h"
 
 #include <QHash>
 #include <QSet>
@@ -25,13 +26,13 @@ public:
                                               const QString& password);
     ~SqliteDriver() override;
 
-    bool isOpen() const override { return m_db != nullptr; }
+    bool isOpen() const override { return m_handle.isOpen(); }
     void close() override;
     CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) override;
     void executeRaw(const QString& sqliteText) override;
-    std::uint64_t prepareCount() const override { return m_prepareCount; }
+    std::uint64_t prepareCount() const override { return m_handle.prepareCount(); }
     bool caches(const QString& oracleText) const override { return m_cache.contains(oracleText); }
-    sqlite3* raw() const { return m_db; }
+    sqlite3* raw() const { return m_handle.raw(); }
 
     struct CacheEntry;
 
@@ -79,12 +80,11 @@ private:
     const Routine& routineInSql(const QString& name);
 
     QString m_user; // as Oracle keeps an unquoted login name: upper case
-    sqlite3* m_db = nullptr;
+    sqlite::SqliteHandle m_handle;
     QHash<QString, std::shared_ptr<CacheEntry>> m_cache;
     QHash<QString, Routine> m_routines;
     QSet<QString> m_schemas;
     QSet<QString> m_routineNames;
-    std::uint64_t m_prepareCount = 0;
     int m_callDepth = 0;
     mutable sqlite3_stmt* m_nlsStatement = nullptr;
 };
