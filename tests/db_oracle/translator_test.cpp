@@ -2,7 +2,9 @@
 #include "db/oracle/translator.h"
 
 #include <QSet>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <string>
 
 using db::oracle::BlockStep;
 using db::oracle::Catalog;
@@ -30,6 +32,22 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.oracle;
+}
+
+// A case's name from its statement: its words joined, cut short, with its number where two would match.
+std::string caseName(const char* oracle, std::size_t index) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* p = oracle; *p && name.size() < 48; ++p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (std::isalnum(ch)) {
+            name += wordStart ? char(std::toupper(ch)) : char(ch);
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    return name + "_" + std::to_string(index);
 }
 
 class Rewrite : public ::testing::TestWithParam<Case> {};
@@ -168,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select a x from t;", "SELECT a x FROM t", {}},
         Case{"create table \"S.T\" (a number default '', b varchar2(10))",
              "CREATE TABLE \"S.T\" (a number DEFAULT NULL, b varchar2(10))",
-             {}}));
+             {}}),
+    // Each case by the statement it rewrites.
+    [](const ::testing::TestParamInfo<Case>& c) { return caseName(c.param.oracle, c.index); });
 
 TEST(Translate, KindsOfStatement) {
     EXPECT_EQ(run("select 1 from dual").kind, Translation::Kind::Select);
