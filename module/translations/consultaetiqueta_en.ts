@@ -1028,6 +1028,401 @@
     </message>
 </context>
 <context>
+    <name>gs1</name>
+    <message>
+        <source>escape % incompleto na posição %1</source>
+        <translation>incomplete % escape at position %1</translation>
+    </message>
+    <message>
+        <source>URI sem chave primária GS1 no caminho</source>
+        <translation>URI without a GS1 primary key in the path</translation>
+    </message>
+    <message>
+        <source>URI com qualificadores de (%1) fora da ordem do GS1: %2</source>
+        <translation>URI with qualifiers of (%1) out of GS1 order: %2</translation>
+    </message>
+    <message>
+        <source>AI (%1) desconhecido na posição %2</source>
+        <translation>Unknown AI (%1) at position %2</translation>
+    </message>
+    <message>
+        <source>AI (%1) não pode vir como atributo da URI</source>
+        <translation>AI (%1) cannot come as a URI attribute</translation>
+    </message>
+    <message>
+        <source>caractere não permitido numa URI na posição %1</source>
+        <translation>character not allowed in a URI at position %1</translation>
+    </message>
+    <message>
+        <source>URI sem servidor</source>
+        <translation>URI without a host</translation>
+    </message>
+    <message>
+        <source>AI entre parênteses esperado na posição %1</source>
+        <translation>AI in parentheses expected at position %1</translation>
+    </message>
+    <message>
+        <source>tamanho predefinido</source>
+        <translation>predefined length</translation>
+    </message>
+    <message>
+        <source>até o separador GS</source>
+        <translation>up to the GS separator</translation>
+    </message>
+    <message>
+        <source>até o fim do código</source>
+        <translation>up to the end of the code</translation>
+    </message>
+    <message>
+        <source>até o próximo AI entre parênteses</source>
+        <translation>up to the next AI in parentheses</translation>
+    </message>
+    <message>
+        <source>caminho da URI Digital Link</source>
+        <translation>Digital Link URI path</translation>
+    </message>
+    <message>
+        <source>atributo da URI Digital Link</source>
+        <translation>Digital Link URI attribute</translation>
+    </message>
+    <message>
+        <source>nenhum elemento GS1</source>
+        <translation>no GS1 element</translation>
+    </message>
+    <message>
+        <source>AI (%1) pede %2 caracteres, veio com %3</source>
+        <translation>AI (%1) needs %2 characters, came with %3</translation>
+    </message>
+    <message>
+        <source>AI (%1) pede de %2 a %3 caracteres, veio com %4</source>
+        <translation>AI (%1) needs %2 to %3 characters, came with %4</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>AI (%1): a parte %2 do valor pede %3 caracteres</source>
+        <translation>AI (%1): part %2 of the value needs %3 characters</translation>
+    </message>
+    <message>
+        <source>de %1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>AI (%1) com caractere fora do padrão (%2) na posição %3 do valor: %4</source>
+        <translation>AI (%1) with a character outside the standard (%2) at position %3 of the value: %4</translation>
+    </message>
+    <message>
+        <source>AI (%1) %2: %3</source>
+        <translation>AI (%1) %2: %3</translation>
+    </message>
+    <message>
+        <source>AI (%1) repetido com outro valor: %2 e %3</source>
+        <translation>AI (%1) repeated with another value: %2 and %3</translation>
+    </message>
+    <message>
+        <source>AI (%1) não pode vir com (%2)</source>
+        <translation>AI (%1) cannot come with (%2)</translation>
+    </message>
+    <message>
+        <source>AI (%1) pede %2</source>
+        <translation>AI (%1) requires %2</translation>
+    </message>
+    <message>
+        <source>AI esperado na posição %1</source>
+        <translation>AI expected at position %1</translation>
+    </message>
+    <message>
+        <source>SSCC (código seriado da unidade logística)</source>
+        <translation>SSCC</translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>GTIN dos itens contidos</source>
+        <translation>CONTENT</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>BATCH/LOT</translation>
+    </message>
+    <message>
+        <source>Data de produção</source>
+        <translation>PROD DATE</translation>
+    </message>
+    <message>
+        <source>Data de vencimento do pagamento</source>
+        <translation>DUE DATE</translation>
+    </message>
+    <message>
+        <source>Data de embalagem</source>
+        <translation>PACK DATE</translation>
+    </message>
+    <message>
+        <source>Consumir preferencialmente até</source>
+        <translation>BEST BEFORE or BEST BY</translation>
+    </message>
+    <message>
+        <source>Vender até</source>
+        <translation>SELL BY</translation>
+    </message>
+    <message>
+        <source>Data de validade</source>
+        <translation>USE BY or EXPIRY</translation>
+    </message>
+    <message>
+        <source>Variante do produto</source>
+        <translation>VARIANT</translation>
+    </message>
+    <message>
+        <source>Número de série</source>
+        <translation>SERIAL</translation>
+    </message>
+    <message>
+        <source>Identificação adicional do produto</source>
+        <translation>ADDITIONAL ID</translation>
+    </message>
+    <message>
+        <source>Código do produto no cliente</source>
+        <translation>CUST. PART No.</translation>
+    </message>
+    <message>
+        <source>Referência de origem</source>
+        <translation>REF. TO SOURCE</translation>
+    </message>
+    <message>
+        <source>Quantidade variável</source>
+        <translation>VAR. COUNT</translation>
+    </message>
+    <message>
+        <source>Peso líquido (kg)</source>
+        <translation>NET WEIGHT (kg)</translation>
+    </message>
+    <message>
+        <source>Peso líquido (lb)</source>
+        <translation>NET WEIGHT (lb)</translation>
+    </message>
+    <message>
+        <source>Peso bruto (kg)</source>
+        <translation>GROSS WEIGHT (kg)</translation>
+    </message>
+    <message>
+        <source>Peso bruto (lb)</source>
+        <translation>GROSS WEIGHT (lb)</translation>
+    </message>
+    <message>
+        <source>Quantidade de itens contidos</source>
+        <translation>COUNT</translation>
+    </message>
+    <message>
+        <source>Preço a pagar (moeda local)</source>
+        <translation>PRICE</translation>
+    </message>
+    <message>
+        <source>Preço a pagar com moeda ISO</source>
+        <translation>PRICE</translation>
+    </message>
+    <message>
+        <source>Número do pedido do cliente</source>
+        <translation>ORDER NUMBER</translation>
+    </message>
+    <message>
+        <source>Entregar em (GLN)</source>
+        <translation>SHIP TO LOC</translation>
+    </message>
+    <message>
+        <source>GLN do local físico</source>
+        <translation>LOC No.</translation>
+    </message>
+    <message>
+        <source>País de origem</source>
+        <translation>ORIGIN</translation>
+    </message>
+    <message>
+        <source>País de processamento inicial</source>
+        <translation>COUNTRY - INITIAL PROCESS</translation>
+    </message>
+    <message>
+        <source>País de processamento</source>
+        <translation>COUNTRY - PROCESS</translation>
+    </message>
+    <message>
+        <source>País de desmontagem</source>
+        <translation>COUNTRY - DISASSEMBLY</translation>
+    </message>
+    <message>
+        <source>País de toda a cadeia de processamento</source>
+        <translation>COUNTRY - FULL PROCESS</translation>
+    </message>
+    <message>
+        <source>Classificação de carcaças e cortes (UN/ECE)</source>
+        <translation>MEAT CUT</translation>
+    </message>
+    <message>
+        <source>Data e hora de validade</source>
+        <translation>EXPIRY TIME</translation>
+    </message>
+    <message>
+        <source>Data do primeiro congelamento</source>
+        <translation>FIRST FREEZE DATE</translation>
+    </message>
+    <message>
+        <source>Data de abate ou colheita</source>
+        <translation>HARVEST DATE</translation>
+    </message>
+    <message>
+        <source>Número de aprovação do processador</source>
+        <translation>PROCESSOR # s</translation>
+    </message>
+    <message>
+        <source>Data e hora de produção</source>
+        <translation>PROD TIME</translation>
+    </message>
+    <message>
+        <source>Informação interna da empresa</source>
+        <translation>INTERNAL</translation>
+    </message>
+    <message>
+        <source>não é uma data AAMMDD</source>
+        <translation>is not a YYMMDD date</translation>
+    </message>
+    <message>
+        <source>%1 não é uma data AAMMDD%2</source>
+        <translation>%1 is not a YYMMDD date%2</translation>
+    </message>
+    <message>
+        <source> (dia 00 não vale aqui)</source>
+        <translation> (day 00 is not allowed here)</translation>
+    </message>
+    <message>
+        <source>%1 não é uma data AAAAMMDD</source>
+        <translation>%1 is not a YYYYMMDD date</translation>
+    </message>
+    <message>
+        <source>%1 não é %2</source>
+        <translation>%1 is not %2</translation>
+    </message>
+    <message>
+        <source>dígito verificador errado</source>
+        <translation>wrong check digit</translation>
+    </message>
+    <message>
+        <source>par de caracteres de verificação errado</source>
+        <translation>wrong check character pair</translation>
+    </message>
+    <message>
+        <source>não começa por um prefixo de empresa GS1</source>
+        <translation>does not start with a GS1 Company Prefix</translation>
+    </message>
+    <message>
+        <source>não traz um prefixo de empresa GS1</source>
+        <translation>does not contain a GS1 Company Prefix</translation>
+    </message>
+    <message>
+        <source>%1 não é uma hora HHMM</source>
+        <translation>%1 is not an HHMM time</translation>
+    </message>
+    <message>
+        <source>uma hora</source>
+        <translation>an hour</translation>
+    </message>
+    <message>
+        <source>um minuto</source>
+        <translation>a minute</translation>
+    </message>
+    <message>
+        <source>um segundo</source>
+        <translation>a second</translation>
+    </message>
+    <message>
+        <source>%1 não é um país ISO 3166</source>
+        <translation>%1 is not an ISO 3166 country</translation>
+    </message>
+    <message>
+        <source>%1 não é uma moeda ISO 4217</source>
+        <translation>%1 is not an ISO 4217 currency</translation>
+    </message>
+    <message>
+        <source>não é um sexo ISO 5218</source>
+        <translation>is not an ISO 5218 sex</translation>
+    </message>
+    <message>
+        <source>com um %-escape incompleto</source>
+        <translation>with an incomplete %-escape</translation>
+    </message>
+    <message>
+        <source>pede 0 ou 1</source>
+        <translation>requires 0 or 1</translation>
+    </message>
+    <message>
+        <source>pede &quot;-&quot;</source>
+        <translation>requires &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>pede 0</source>
+        <translation>requires 0</translation>
+    </message>
+    <message>
+        <source>não pode ser zero</source>
+        <translation>cannot be zero</translation>
+    </message>
+    <message>
+        <source>pede 0, 1 ou 9</source>
+        <translation>requires 0, 1 or 9</translation>
+    </message>
+    <message>
+        <source>não pode começar por zero</source>
+        <translation>cannot start with zero</translation>
+    </message>
+    <message>
+        <source>pede ao menos um caractere que não seja dígito</source>
+        <translation>requires at least one non-digit character</translation>
+    </message>
+    <message>
+        <source>%1 não é peça de um total</source>
+        <translation>%1 is not a piece of a total</translation>
+    </message>
+    <message>
+        <source>%1 não é posição/total</source>
+        <translation>%1 is not position/total</translation>
+    </message>
+    <message>
+        <source>índice de importador inválido</source>
+        <translation>invalid importer index</translation>
+    </message>
+    <message>
+        <source>%1 não é um tipo de mídia</source>
+        <translation>%1 is not a media type</translation>
+    </message>
+    <message>
+        <source>uma latitude</source>
+        <translation>a latitude</translation>
+    </message>
+    <message>
+        <source>%1 não é uma longitude</source>
+        <translation>%1 is not a longitude</translation>
+    </message>
+    <message>
+        <source>IBAN inválido</source>
+        <translation>invalid IBAN</translation>
+    </message>
+    <message>
+        <source>dígitos</source>
+        <translation>digits</translation>
+    </message>
+    <message>
+        <source>conjunto de 82 caracteres do GS1</source>
+        <translation>GS1 82-character set</translation>
+    </message>
+    <message>
+        <source>conjunto de 39 caracteres do GS1</source>
+        <translation>GS1 39-character set</translation>
+    </message>
+</context>
+<context>
     <name>recall</name>
     <message>
         <source>Estornadas ou excluídas</source>

@@ -1028,6 +1028,401 @@
     </message>
 </context>
 <context>
+    <name>gs1</name>
+    <message>
+        <source>escape % incompleto na posição %1</source>
+        <translation>escape % incompleto en la posición %1</translation>
+    </message>
+    <message>
+        <source>URI sem chave primária GS1 no caminho</source>
+        <translation>URI sin clave primaria GS1 en la ruta</translation>
+    </message>
+    <message>
+        <source>URI com qualificadores de (%1) fora da ordem do GS1: %2</source>
+        <translation>URI con calificadores de (%1) fuera del orden de GS1: %2</translation>
+    </message>
+    <message>
+        <source>AI (%1) desconhecido na posição %2</source>
+        <translation>AI (%1) desconocido en la posición %2</translation>
+    </message>
+    <message>
+        <source>AI (%1) não pode vir como atributo da URI</source>
+        <translation>AI (%1) no puede venir como atributo de la URI</translation>
+    </message>
+    <message>
+        <source>caractere não permitido numa URI na posição %1</source>
+        <translation>carácter no permitido en una URI en la posición %1</translation>
+    </message>
+    <message>
+        <source>URI sem servidor</source>
+        <translation>URI sin servidor</translation>
+    </message>
+    <message>
+        <source>AI entre parênteses esperado na posição %1</source>
+        <translation>se esperaba un AI entre paréntesis en la posición %1</translation>
+    </message>
+    <message>
+        <source>tamanho predefinido</source>
+        <translation>longitud predefinida</translation>
+    </message>
+    <message>
+        <source>até o separador GS</source>
+        <translation>hasta el separador GS</translation>
+    </message>
+    <message>
+        <source>até o fim do código</source>
+        <translation>hasta el final del código</translation>
+    </message>
+    <message>
+        <source>até o próximo AI entre parênteses</source>
+        <translation>hasta el próximo AI entre paréntesis</translation>
+    </message>
+    <message>
+        <source>caminho da URI Digital Link</source>
+        <translation>ruta de la URI Digital Link</translation>
+    </message>
+    <message>
+        <source>atributo da URI Digital Link</source>
+        <translation>atributo de la URI Digital Link</translation>
+    </message>
+    <message>
+        <source>nenhum elemento GS1</source>
+        <translation>ningún elemento GS1</translation>
+    </message>
+    <message>
+        <source>AI (%1) pede %2 caracteres, veio com %3</source>
+        <translation>AI (%1) requiere %2 caracteres, vino con %3</translation>
+    </message>
+    <message>
+        <source>AI (%1) pede de %2 a %3 caracteres, veio com %4</source>
+        <translation>AI (%1) requiere de %2 a %3 caracteres, vino con %4</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>AI (%1): a parte %2 do valor pede %3 caracteres</source>
+        <translation>AI (%1): la parte %2 del valor requiere %3 caracteres</translation>
+    </message>
+    <message>
+        <source>de %1 a %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>AI (%1) com caractere fora do padrão (%2) na posição %3 do valor: %4</source>
+        <translation>AI (%1) con carácter fuera del estándar (%2) en la posición %3 del valor: %4</translation>
+    </message>
+    <message>
+        <source>AI (%1) %2: %3</source>
+        <translation>AI (%1) %2: %3</translation>
+    </message>
+    <message>
+        <source>AI (%1) repetido com outro valor: %2 e %3</source>
+        <translation>AI (%1) repetido con otro valor: %2 y %3</translation>
+    </message>
+    <message>
+        <source>AI (%1) não pode vir com (%2)</source>
+        <translation>AI (%1) no puede venir con (%2)</translation>
+    </message>
+    <message>
+        <source>AI (%1) pede %2</source>
+        <translation>AI (%1) requiere %2</translation>
+    </message>
+    <message>
+        <source>AI esperado na posição %1</source>
+        <translation>se esperaba un AI en la posición %1</translation>
+    </message>
+    <message>
+        <source>SSCC (código seriado da unidade logística)</source>
+        <translation>SSCC (código seriado de la unidad logística)</translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>GTIN dos itens contidos</source>
+        <translation>GTIN de los artículos contenidos</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Data de produção</source>
+        <translation>Fecha de producción</translation>
+    </message>
+    <message>
+        <source>Data de vencimento do pagamento</source>
+        <translation>Fecha de vencimiento del pago</translation>
+    </message>
+    <message>
+        <source>Data de embalagem</source>
+        <translation>Fecha de envasado</translation>
+    </message>
+    <message>
+        <source>Consumir preferencialmente até</source>
+        <translation>Consumir preferentemente antes de</translation>
+    </message>
+    <message>
+        <source>Vender até</source>
+        <translation>Vender antes de</translation>
+    </message>
+    <message>
+        <source>Data de validade</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Variante do produto</source>
+        <translation>Variante del producto</translation>
+    </message>
+    <message>
+        <source>Número de série</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Identificação adicional do produto</source>
+        <translation>Identificación adicional del producto</translation>
+    </message>
+    <message>
+        <source>Código do produto no cliente</source>
+        <translation>Código del producto del cliente</translation>
+    </message>
+    <message>
+        <source>Referência de origem</source>
+        <translation>Referencia de origen</translation>
+    </message>
+    <message>
+        <source>Quantidade variável</source>
+        <translation>Cantidad variable</translation>
+    </message>
+    <message>
+        <source>Peso líquido (kg)</source>
+        <translation>Peso neto (kg)</translation>
+    </message>
+    <message>
+        <source>Peso líquido (lb)</source>
+        <translation>Peso neto (lb)</translation>
+    </message>
+    <message>
+        <source>Peso bruto (kg)</source>
+        <translation>Peso bruto (kg)</translation>
+    </message>
+    <message>
+        <source>Peso bruto (lb)</source>
+        <translation>Peso bruto (lb)</translation>
+    </message>
+    <message>
+        <source>Quantidade de itens contidos</source>
+        <translation>Cantidad de artículos contenidos</translation>
+    </message>
+    <message>
+        <source>Preço a pagar (moeda local)</source>
+        <translation>Precio a pagar (moneda local)</translation>
+    </message>
+    <message>
+        <source>Preço a pagar com moeda ISO</source>
+        <translation>Precio a pagar con moneda ISO</translation>
+    </message>
+    <message>
+        <source>Número do pedido do cliente</source>
+        <translation>Número de pedido del cliente</translation>
+    </message>
+    <message>
+        <source>Entregar em (GLN)</source>
+        <translation>Entregar en (GLN)</translation>
+    </message>
+    <message>
+        <source>GLN do local físico</source>
+        <translation>GLN de la ubicación física</translation>
+    </message>
+    <message>
+        <source>País de origem</source>
+        <translation>País de origen</translation>
+    </message>
+    <message>
+        <source>País de processamento inicial</source>
+        <translation>País de procesamiento inicial</translation>
+    </message>
+    <message>
+        <source>País de processamento</source>
+        <translation>País de procesamiento</translation>
+    </message>
+    <message>
+        <source>País de desmontagem</source>
+        <translation>País de despiece</translation>
+    </message>
+    <message>
+        <source>País de toda a cadeia de processamento</source>
+        <translation>País de toda la cadena de procesamiento</translation>
+    </message>
+    <message>
+        <source>Classificação de carcaças e cortes (UN/ECE)</source>
+        <translation>Clasificación de canales y cortes (UN/ECE)</translation>
+    </message>
+    <message>
+        <source>Data e hora de validade</source>
+        <translation>Fecha y hora de vencimiento</translation>
+    </message>
+    <message>
+        <source>Data do primeiro congelamento</source>
+        <translation>Fecha de la primera congelación</translation>
+    </message>
+    <message>
+        <source>Data de abate ou colheita</source>
+        <translation>Fecha de faena o cosecha</translation>
+    </message>
+    <message>
+        <source>Número de aprovação do processador</source>
+        <translation>Número de aprobación del procesador</translation>
+    </message>
+    <message>
+        <source>Data e hora de produção</source>
+        <translation>Fecha y hora de producción</translation>
+    </message>
+    <message>
+        <source>Informação interna da empresa</source>
+        <translation>Información interna de la empresa</translation>
+    </message>
+    <message>
+        <source>não é uma data AAMMDD</source>
+        <translation>no es una fecha AAMMDD</translation>
+    </message>
+    <message>
+        <source>%1 não é uma data AAMMDD%2</source>
+        <translation>%1 no es una fecha AAMMDD%2</translation>
+    </message>
+    <message>
+        <source> (dia 00 não vale aqui)</source>
+        <translation> (el día 00 no vale aquí)</translation>
+    </message>
+    <message>
+        <source>%1 não é uma data AAAAMMDD</source>
+        <translation>%1 no es una fecha AAAAMMDD</translation>
+    </message>
+    <message>
+        <source>%1 não é %2</source>
+        <translation>%1 no es %2</translation>
+    </message>
+    <message>
+        <source>dígito verificador errado</source>
+        <translation>dígito verificador incorrecto</translation>
+    </message>
+    <message>
+        <source>par de caracteres de verificação errado</source>
+        <translation>par de caracteres de verificación incorrecto</translation>
+    </message>
+    <message>
+        <source>não começa por um prefixo de empresa GS1</source>
+        <translation>no empieza con un prefijo de empresa GS1</translation>
+    </message>
+    <message>
+        <source>não traz um prefixo de empresa GS1</source>
+        <translation>no contiene un prefijo de empresa GS1</translation>
+    </message>
+    <message>
+        <source>%1 não é uma hora HHMM</source>
+        <translation>%1 no es una hora HHMM</translation>
+    </message>
+    <message>
+        <source>uma hora</source>
+        <translation>una hora</translation>
+    </message>
+    <message>
+        <source>um minuto</source>
+        <translation>un minuto</translation>
+    </message>
+    <message>
+        <source>um segundo</source>
+        <translation>un segundo</translation>
+    </message>
+    <message>
+        <source>%1 não é um país ISO 3166</source>
+        <translation>%1 no es un país ISO 3166</translation>
+    </message>
+    <message>
+        <source>%1 não é uma moeda ISO 4217</source>
+        <translation>%1 no es una moneda ISO 4217</translation>
+    </message>
+    <message>
+        <source>não é um sexo ISO 5218</source>
+        <translation>no es un sexo ISO 5218</translation>
+    </message>
+    <message>
+        <source>com um %-escape incompleto</source>
+        <translation>con un %-escape incompleto</translation>
+    </message>
+    <message>
+        <source>pede 0 ou 1</source>
+        <translation>requiere 0 o 1</translation>
+    </message>
+    <message>
+        <source>pede &quot;-&quot;</source>
+        <translation>requiere &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>pede 0</source>
+        <translation>requiere 0</translation>
+    </message>
+    <message>
+        <source>não pode ser zero</source>
+        <translation>no puede ser cero</translation>
+    </message>
+    <message>
+        <source>pede 0, 1 ou 9</source>
+        <translation>requiere 0, 1 o 9</translation>
+    </message>
+    <message>
+        <source>não pode começar por zero</source>
+        <translation>no puede empezar con cero</translation>
+    </message>
+    <message>
+        <source>pede ao menos um caractere que não seja dígito</source>
+        <translation>requiere al menos un carácter que no sea dígito</translation>
+    </message>
+    <message>
+        <source>%1 não é peça de um total</source>
+        <translation>%1 no es pieza de un total</translation>
+    </message>
+    <message>
+        <source>%1 não é posição/total</source>
+        <translation>%1 no es posición/total</translation>
+    </message>
+    <message>
+        <source>índice de importador inválido</source>
+        <translation>índice de importador inválido</translation>
+    </message>
+    <message>
+        <source>%1 não é um tipo de mídia</source>
+        <translation>%1 no es un tipo de medio</translation>
+    </message>
+    <message>
+        <source>uma latitude</source>
+        <translation>una latitud</translation>
+    </message>
+    <message>
+        <source>%1 não é uma longitude</source>
+        <translation>%1 no es una longitud</translation>
+    </message>
+    <message>
+        <source>IBAN inválido</source>
+        <translation>IBAN inválido</translation>
+    </message>
+    <message>
+        <source>dígitos</source>
+        <translation>dígitos</translation>
+    </message>
+    <message>
+        <source>conjunto de 82 caracteres do GS1</source>
+        <translation>conjunto de 82 caracteres de GS1</translation>
+    </message>
+    <message>
+        <source>conjunto de 39 caracteres do GS1</source>
+        <translation>conjunto de 39 caracteres de GS1</translation>
+    </message>
+</context>
+<context>
     <name>recall</name>
     <message>
         <source>Estornadas ou excluídas</source>

@@ -1026,6 +1026,401 @@
     </message>
 </context>
 <context>
+    <name>gs1</name>
+    <message>
+        <source>escape % incompleto na posição %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URI sem chave primária GS1 no caminho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URI com qualificadores de (%1) fora da ordem do GS1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1) desconhecido na posição %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1) não pode vir como atributo da URI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caractere não permitido numa URI na posição %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URI sem servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI entre parênteses esperado na posição %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tamanho predefinido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>até o separador GS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>até o fim do código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>até o próximo AI entre parênteses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caminho da URI Digital Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>atributo da URI Digital Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nenhum elemento GS1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1) pede %2 caracteres, veio com %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1) pede de %2 a %3 caracteres, veio com %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1): a parte %2 do valor pede %3 caracteres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de %1 a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1) com caractere fora do padrão (%2) na posição %3 do valor: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1) %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1) repetido com outro valor: %2 e %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1) não pode vir com (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI (%1) pede %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI esperado na posição %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSCC (código seriado da unidade logística)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GTIN dos itens contidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de vencimento do pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de embalagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumir preferencialmente até</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vender até</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de validade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante do produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identificação adicional do produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código do produto no cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referência de origem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade variável</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso líquido (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso líquido (lb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso bruto (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peso bruto (lb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade de itens contidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preço a pagar (moeda local)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preço a pagar com moeda ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número do pedido do cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entregar em (GLN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GLN do local físico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>País de origem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>País de processamento inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>País de processamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>País de desmontagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>País de toda a cadeia de processamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classificação de carcaças e cortes (UN/ECE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data e hora de validade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data do primeiro congelamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de abate ou colheita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de aprovação do processador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data e hora de produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informação interna da empresa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não é uma data AAMMDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é uma data AAMMDD%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (dia 00 não vale aqui)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é uma data AAAAMMDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dígito verificador errado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>par de caracteres de verificação errado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não começa por um prefixo de empresa GS1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não traz um prefixo de empresa GS1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é uma hora HHMM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uma hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>um minuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>um segundo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é um país ISO 3166</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é uma moeda ISO 4217</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não é um sexo ISO 5218</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>com um %-escape incompleto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pede 0 ou 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pede &quot;-&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pede 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não pode ser zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pede 0, 1 ou 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não pode começar por zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pede ao menos um caractere que não seja dígito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é peça de um total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é posição/total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>índice de importador inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é um tipo de mídia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uma latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não é uma longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IBAN inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dígitos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conjunto de 82 caracteres do GS1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conjunto de 39 caracteres do GS1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>recall</name>
     <message>
         <source>Estornadas ou excluídas</source>
