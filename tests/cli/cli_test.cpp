@@ -1,5 +1,7 @@
 // The programs as an operator meets them over SSH: no display, no runtime folder, output to a terminal or
 // to a file.
+#include "../support/param_name.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -95,7 +97,10 @@ const UsageCase kUsage[] = {
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, Usage, testing::ValuesIn(kUsage));
+INSTANTIATE_TEST_SUITE_P(Programs, Usage, testing::ValuesIn(kUsage), [](const auto& tested) {
+    return paramName(QFileInfo(QString::fromUtf8(tested.param.program)).fileName() + u' ' +
+                     tested.param.args.join(u' '));
+});
 
 // A demo plant and its settings, made once for the host's runs.
 class Host : public testing::Test {

@@ -1,3 +1,4 @@
+#include "../support/param_name.h"
 #include "ErroTexto.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 namespace {
 
 struct Marcador {
+    const char* nome;
     const char* mensagem;
     bool contabil;
 };
@@ -16,14 +18,19 @@ TEST_P(MarcadorContabil, OnlyTheExactCaseAnywhereMarksAnAccountingFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mensagens, MarcadorContabil,
-                         ::testing::Values(Marcador{"CTB_ONLINE", true},
-                                           Marcador{"ORA-20001: Falha CTB_ONLINE no lançamento 12", true},
-                                           Marcador{"ORA-20001: falha\nCTB_ONLINE", true},
-                                           Marcador{"ORA-20001: ctb_online", false},
-                                           Marcador{"Ctb_Online", false}, Marcador{"CTB ONLINE", false},
-                                           Marcador{"", false}));
+                         ::testing::Values(Marcador{"MarkerAlone", "CTB_ONLINE", true},
+                                           Marcador{"MarkerInsideTheMessage",
+                                                    "ORA-20001: Falha CTB_ONLINE no lançamento 12", true},
+                                           Marcador{"MarkerOnTheNextLine", "ORA-20001: falha\nCTB_ONLINE",
+                                                    true},
+                                           Marcador{"LowerCase", "ORA-20001: ctb_online", false},
+                                           Marcador{"MixedCase", "Ctb_Online", false},
+                                           Marcador{"SpaceForUnderscore", "CTB ONLINE", false},
+                                           Marcador{"EmptyMessage", "", false}),
+                         [](const auto& tested) { return std::string(tested.param.nome); });
 
 struct Senha {
+    const char* nome;
     const char* entrada;
     const char* mascarada;
 };
@@ -37,16 +44,21 @@ TEST_P(MascaraSenha, HidesThePasswordAndKeepsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Textos, MascaraSenha,
-    ::testing::Values(
-        Senha{"SET ROLE KORVA_ROLE IDENTIFIED BY X7Q2LM", "SET ROLE KORVA_ROLE IDENTIFIED BY ****"},
-        Senha{"ORA-01979: set role r identified by abc123; fim",
-              "ORA-01979: set role r identified by **** fim"},
-        Senha{"IDENTIFIED   BY\tsegredo", "IDENTIFIED   BY\t****"},
-        Senha{"IDENTIFIED BY \"senha com espaço\" depois", "IDENTIFIED BY **** depois"},
-        Senha{"IDENTIFIED BY \"sem fim", "IDENTIFIED BY ****"},
-        Senha{"a IDENTIFIED BY um, b IDENTIFIED BY dois", "a IDENTIFIED BY **** b IDENTIFIED BY ****"},
-        Senha{"ORA-00942: table or view does not exist", "ORA-00942: table or view does not exist"},
-        Senha{"IDENTIFIED BY", "IDENTIFIED BY"}, Senha{"UNIDENTIFIED BY x", "UNIDENTIFIED BY x"}));
+    ::testing::Values(Senha{"SetRole", "SET ROLE KORVA_ROLE IDENTIFIED BY X7Q2LM",
+                            "SET ROLE KORVA_ROLE IDENTIFIED BY ****"},
+                      Senha{"LowerCaseEndingInSemicolon", "ORA-01979: set role r identified by abc123; fim",
+                            "ORA-01979: set role r identified by **** fim"},
+                      Senha{"SpacesAndTab", "IDENTIFIED   BY\tsegredo", "IDENTIFIED   BY\t****"},
+                      Senha{"QuotedWithSpaces", "IDENTIFIED BY \"senha com espaço\" depois",
+                            "IDENTIFIED BY **** depois"},
+                      Senha{"UnclosedQuote", "IDENTIFIED BY \"sem fim", "IDENTIFIED BY ****"},
+                      Senha{"TwoPasswords", "a IDENTIFIED BY um, b IDENTIFIED BY dois",
+                            "a IDENTIFIED BY **** b IDENTIFIED BY ****"},
+                      Senha{"NoPassword", "ORA-00942: table or view does not exist",
+                            "ORA-00942: table or view does not exist"},
+                      Senha{"NothingAfterBy", "IDENTIFIED BY", "IDENTIFIED BY"},
+                      Senha{"InsideAWord", "UNIDENTIFIED BY x", "UNIDENTIFIED BY x"}),
+    [](const auto& tested) { return std::string(tested.param.nome); });
 
 TEST(InformacoesTecnicas, FiveLinesEachEndingInCrLf) {
     EXPECT_EQ(erro::informacoesTecnicas(QStringLiteral("Mensagem"), QStringLiteral("ORA-00942: x")),

@@ -1,5 +1,6 @@
 // The accounting path of the error dialog and the inconsistency screen it shows: what is filled, shown,
 // counted and emptied, also when something fails on the way.
+#include "../support/param_name.h"
 #include "U_KORVA.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/query.h"
@@ -166,7 +167,10 @@ TEST_P(AccountingRoutine, AFailingProcedureIsShownThroughTheDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Routines, AccountingRoutine,
     ::testing::Values(FailingRoutine{"KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", false},
-                      FailingRoutine{"KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", true}));
+                      FailingRoutine{"KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", true}),
+    [](const auto& tested) {
+        return paramName(QString::fromLatin1(tested.param.routine).section(u'.', -1));
+    });
 
 TEST_F(Accounting, ANormalFailureWhileTheScreenIsShownAppearsAtOnce) {
     setCompany(1);

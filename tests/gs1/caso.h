@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/param_name.h"
 #include "Gs1.h"
 
 #include <QStringList>
@@ -17,6 +18,11 @@ struct Caso {
 
 inline void PrintTo(const Caso& c, std::ostream* os) {
     *os << c.caso;
+}
+
+// Each case named by its description.
+inline std::string nomeDoCaso(const ::testing::TestParamInfo<Caso>& info) {
+    return paramName(info.param.caso);
 }
 
 inline const QString gs(1, QChar(gs1::GS));

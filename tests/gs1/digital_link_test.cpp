@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
              "https://id.example.com/00/106141412345678908?11=250310",
              {"00=106141412345678908", "11=250310"},
              "",
-             {"AI (11) pede (01)"}}));
+             {"AI (11) pede (01)"}}),
+    nomeDoCaso);
 
 TEST(DigitalLinkPosicao, OSerialMarcadoNoTextoComoVeio) {
     const QString uri = QStringLiteral("https://id.example.com/01/17891234100204/21/250%2F1");

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
              c1 + "250X",
              {"01=" + gtin, "250=X"},
              "",
-             {"AI (250) pede (21)"}}));
+             {"AI (250) pede (21)"}}),
+    nomeDoCaso);
 
 INSTANTIATE_TEST_SUITE_P(
     Formas, Elementos,
@@ -112,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"an unknown four-digit AI", c1 + "3106000001", {}, "AI (3106) desconhecido na posição 20"},
         Caso{"letters where an AI should be", c1 + "AB", {}, "AI esperado na posição 20"},
         Caso{"]C1 alone", "]C1", {}, "nenhum elemento GS1"},
-        Caso{"an empty serial before a GS", "]C121" + gs + "10A", {}, "AI (21) pede de 1 a 20"}));
+        Caso{"an empty serial before a GS", "]C121" + gs + "10A", {}, "AI (21) pede de 1 a 20"}),
+    nomeDoCaso);
 
 INSTANTIATE_TEST_SUITE_P(Simbologias, Elementos,
                          ::testing::Values(Caso{"GS1 DataBar",
@@ -131,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Simbologias, Elementos,
                                            Caso{"a GS1 identifier with a URI is no element string",
                                                 "]Q3https://id.example.com/01/" + gtin,
                                                 {},
-                                                "AI esperado na posição 4"}));
+                                                "AI esperado na posição 4"}),
+                         nomeDoCaso);
 
 INSTANTIATE_TEST_SUITE_P(
     Familias, Elementos,
@@ -234,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"percent-encoded name: a broken escape",
              "]C100106141412345678908" + QStringLiteral("4301A%2"),
              {},
-             "%-escape incompleto"}));
+             "%-escape incompleto"}),
+    nomeDoCaso);
 
 TEST(Gs1, NomesDosAisEmPortuguesOuComoOGs1Escreve) {
     EXPECT_EQ(gs1::nomeAi(u"11"), QStringLiteral("Data de produção"));

@@ -1,3 +1,4 @@
+#include "../support/param_name.h"
 #include "CodigoBarras.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Corte{"quantidade enorme", "ABC", 1, maior, std::nullopt},
                       Corte{"início enorme", "ABC", maior, 1, std::nullopt},
                       Corte{"brancos e controles em volta", QString("\x02  2503\t"), 1, 4, QString("2503")},
-                      Corte{"texto vazio, quantidade 0", "", 1, 0, QString("")}));
+                      Corte{"texto vazio, quantidade 0", "", 1, 0, QString("")}),
+    [](const auto& tested) { return paramName(tested.param.caso); });
 
 TEST(Aparar, TiraBrancosEControlesDasPontas) {
     EXPECT_EQ(codigobarras::aparar(QString::fromLatin1("\x00\x02 \r\n 2503 100\x1f\t", 16)), "2503 100");

@@ -1,6 +1,7 @@
 // GS1 carton labels on the label query, beside the plant's layouts: typed and scanned, the box number from
 // the configured AI, the label compared with the box, and the reading inspector (F7).
 
+#include "../support/param_name.h"
 #include "U_ConsultaEtiquetaLeitura.h"
 #include "db/query.h"
 #include "plant_screen.h"
@@ -173,13 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {naoParametrizado},
              "none"},
-        Caso{"typed AI 10 alone stays the plant's cut",
-             false,
-             {},
-             "1025031001",
-             {},
-             {naoLocalizada},
-             "none"}));
+        Caso{
+            "typed AI 10 alone stays the plant's cut", false, {}, "1025031001", {}, {naoLocalizada}, "none"}),
+    [](const auto& tested) { return paramName(tested.param.nome); });
 
 // Cartons built from the meat industry's labelling guidelines, each carrying demo box 25031001001 as its
 // serial, typed or scanned: each finds its box; what it says that the database holds otherwise, or what
@@ -250,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                "(01)17891234100204(11)250311(13)250312(3401)000560(21)" + caixa,
                {"Peso Bruto: 56,0 lb | 55,56 lb", "Data Produção: 11/03/2025 | 10/03/2025",
-                "Emissão: 12/03/2025 | 10/03/2025"}}));
+                "Emissão: 12/03/2025 | 10/03/2025"}}),
+    [](const auto& tested) { return paramName(tested.param.nome); });
 
 TEST_F(PlantScreen, UmSeparadorDigitadoComoCtrlColcheteEntraNoCampo) {
     TelaConsulta& t = abrir();

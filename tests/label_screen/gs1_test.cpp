@@ -1,4 +1,5 @@
 // A GS1 carton label compared with the box in the database (the reading itself: tests/gs1).
+#include "../support/param_name.h"
 #include "ConferenciaEtiqueta.h"
 #include "Gs1.h"
 #include "LeituraCodigo.h"
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "15250601" + QStringLiteral("17250400"),
                     {"Data Validade: 01/06/2025 | 09/05/2025", "Data Validade: 04/2025 | 09/05/2025"}},
         Conferencia{"batch", "10100", {"Lote: 100 | 200"}},
-        Conferencia{"serial alone: nothing to compare", "2125031001001", {}}));
+        Conferencia{"serial alone: nothing to compare", "2125031001001", {}}),
+    [](const auto& tested) { return paramName(tested.param.caso); });
 
 TEST(ConferirEtiqueta, OQueOCadastroNaoGuardaNaoSeCompara) {
     const gs1::Leitura l =

@@ -1,5 +1,6 @@
 // The history panels and the status panel of the label query.
 
+#include "../support/param_name.h"
 #include "PainelOperacao.h"
 #include "db/query.h"
 #include "plant_screen.h"
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Cores, CoresDoStatus,
                          ::testing::Values(CorDoStatus{"25031001060", QColor(0x00, 0x80, 0x00),
                                                        "Desbloqueada"},
                                            CorDoStatus{"25031001061", QColor(0xFF, 0x00, 0x00), "Bloqueada"},
-                                           CorDoStatus{"25031001001", QColor(0x80, 0x80, 0x80), "Vendida"}));
+                                           CorDoStatus{"25031001001", QColor(0x80, 0x80, 0x80), "Vendida"}),
+                         [](const auto& tested) { return paramName(tested.param.status); });
 
 TEST_F(PlantScreen, OutroPainelTrocaOTextoDoStatusMasNaoACor) {
     TelaConsulta& t = abrir();

@@ -1,5 +1,6 @@
 // The label query on the shop floor: what the operator sees and hears for each outcome, scanner packets
 // read twice, and the session's scan log with its window and CSV.
+#include "../support/param_name.h"
 #include "JanelaDuplicados.h"
 #include "RegistroLeituras.h"
 #include "RegistroLeiturasModelo.h"
@@ -162,6 +163,7 @@ TEST(ScanSettings, TheWindowComesFromTheInstallationFileOrItsDefault) {
 // Outcomes: sounds and marks ----------------------------------------------------------------------------
 
 struct SinalEsperado {
+    const char* nome; // the box's state, the case's name
     const char* codigo;
     const char* som;   // "" for none
     const char* marca; // "" when the status panel is hidden or keeps nothing
@@ -199,17 +201,18 @@ const QColor verde(0x00, 0x80, 0x00), vermelho(0xFF, 0x00, 0x00), cinza(0x80, 0x
 INSTANTIATE_TEST_SUITE_P(
     Desfechos, SinaisDaLeitura,
     ::testing::Values(
-        SinalEsperado{"25031001060", "ok", "✔", "OK", verde, "found"},         // unblocked
-        SinalEsperado{"25031001050", "ok", "✔", "OK", verde, "found"},         // reversed, printed again
-        SinalEsperado{"25031001061", "alert", "✖", "PARE", vermelho, "found"}, // blocked
-        SinalEsperado{"25031001052", "alert", "✖", "PARE", vermelho, "found"}, // deleted: return
-        SinalEsperado{"25031001053", "alert", "✖", "PARE", vermelho, "found"}, // deleted: reception
-        SinalEsperado{"25031001100", "alert", "✖", "PARE", vermelho, "found"}, // cancelled, inventory
-        SinalEsperado{"25031001101", "alert", "✖", "PARE", vermelho, "found"}, // cancelled
-        SinalEsperado{"25031001001", "ok", "!", "ATENÇÃO", cinza, "found"},    // sold
-        SinalEsperado{"25031001020", "ok", "!", "ATENÇÃO", cinza, "found"},    // consumed
-        SinalEsperado{"99999999999", "error", "", "", QColor(), "not found"},
-        SinalEsperado{"000025031001", "error", "", "", QColor(), "invalid"}));
+        SinalEsperado{"Unblocked", "25031001060", "ok", "✔", "OK", verde, "found"},
+        SinalEsperado{"ReversedPrintedAgain", "25031001050", "ok", "✔", "OK", verde, "found"},
+        SinalEsperado{"Blocked", "25031001061", "alert", "✖", "PARE", vermelho, "found"},
+        SinalEsperado{"DeletedReturn", "25031001052", "alert", "✖", "PARE", vermelho, "found"},
+        SinalEsperado{"DeletedReception", "25031001053", "alert", "✖", "PARE", vermelho, "found"},
+        SinalEsperado{"CancelledInventory", "25031001100", "alert", "✖", "PARE", vermelho, "found"},
+        SinalEsperado{"Cancelled", "25031001101", "alert", "✖", "PARE", vermelho, "found"},
+        SinalEsperado{"Sold", "25031001001", "ok", "!", "ATENÇÃO", cinza, "found"},
+        SinalEsperado{"Consumed", "25031001020", "ok", "!", "ATENÇÃO", cinza, "found"},
+        SinalEsperado{"NotFound", "99999999999", "error", "", "", QColor(), "not found"},
+        SinalEsperado{"Invalid", "000025031001", "error", "", "", QColor(), "invalid"}),
+    [](const auto& tested) { return paramName(tested.param.nome); });
 
 TEST_F(PlantScreen, UmaCaixaNaoLocalizadaOuUmCodigoInvalidoApagaAMarcaDaAnterior) {
     TelaConsulta& t = abrir();

@@ -1,6 +1,7 @@
 // One read, one result: whatever was read before, the screen after a read shows what that read alone
 // shows on a fresh screen, and a read that fails leaves it empty of box data.
 
+#include "../support/param_name.h"
 #include "LabelScreenState.h"
 #include "plant_screen.h"
 
@@ -122,6 +123,7 @@ TEST_P(FalhaEmCadaPasso, DeixaATelaSemDadosDeCaixa) {
 INSTANTIATE_TEST_SUITE_P(Passos, FalhaEmCadaPasso,
                          ::testing::Values("KORVA_PCP.ITEM_PARAMETRO_CODIGO_BARRAS",
                                            "KORVA_PCP.PARAMETRO_NUMERO_ETIQUETA", "KORVA_PEC.DESTINO_ABATE",
-                                           "KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA"));
+                                           "KORVA_PCP.HIST_BLOQUEIO_LOTE_ENTRADA"),
+                         [](const auto& tested) { return paramName(tested.param); });
 
 } // namespace

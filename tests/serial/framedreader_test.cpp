@@ -110,7 +110,8 @@ TEST_P(DiscardNull, NulsDroppedOnlyWhileOn) {
                                                   .toString());
 }
 
-INSTANTIATE_TEST_SUITE_P(FramedReader, DiscardNull, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FramedReader, DiscardNull, testing::Bool(),
+                         [](const auto& tested) { return std::string(tested.param ? "On" : "Off"); });
 
 // The screen's packet step: discard NULs, decode, purge, stop discarding. A second barcode read together
 // with the first is already in the splitter and is not purged.
@@ -150,7 +151,9 @@ TEST_P(Purge, DropsInputNotYetRead) {
     EXPECT_EQ(m_packets, purge ? (QStringList{"A", "C"}) : (QStringList{"A", "B", "C"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(FramedReader, Purge, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FramedReader, Purge, testing::Bool(), [](const auto& tested) {
+    return std::string(tested.param ? "Purged" : "NotPurged");
+});
 
 TEST_F(FramedReaderTest, InvalidCustomRateFailsToOpen) {
     PortSettings settings;

@@ -1,5 +1,7 @@
 // The catalogues against the sources: lupdate reads every text the sources give tr() today, and each
 // must have a finished translation in Spanish and English, keeping its placeholders and its accelerator.
+#include "../support/param_name.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -131,7 +133,8 @@ TEST_P(Catalogues, TranslationsKeepPlaceholdersAcceleratorsAndBlanks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Catalogues, ::testing::Values("es", "en"));
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogues, ::testing::Values("es", "en"),
+                         [](const auto& tested) { return paramName(tested.param); });
 
 // The catalogues the module installs: its own from its resources, Qt's from the system (Debian's
 // qt6-translations-l10n), for each of the host's three languages.
