@@ -2112,5 +2112,41 @@
         <source>Rastreabilidade</source>
         <translation>Traceability</translation>
     </message>
+    <message>
+        <source>+ %1 outros</source>
+        <translation>+ %1 others</translation>
+    </message>
+    <message>
+        <source>1 caixa</source>
+        <translation>1 box</translation>
+    </message>
+    <message>
+        <source>%1 caixas</source>
+        <translation>%1 boxes</translation>
+    </message>
+    <message>
+        <source>Lote de abate %1</source>
+        <translation>Slaughter lot %1</translation>
+    </message>
+    <message>
+        <source>Sem pallet</source>
+        <translation>No pallet</translation>
+    </message>
+    <message>
+        <source>origens</source>
+        <translation>origins</translation>
+    </message>
+    <message>
+        <source>lotes</source>
+        <translation>lots</translation>
+    </message>
+    <message>
+        <source>caixas</source>
+        <translation>boxes</translation>
+    </message>
+    <message>
+        <source>entregas</source>
+        <translation>deliveries</translation>
+    </message>
 </context>
 </TS>

@@ -2112,5 +2112,41 @@
         <source>Rastreabilidade</source>
         <translation>Trazabilidad</translation>
     </message>
+    <message>
+        <source>+ %1 outros</source>
+        <translation>+ %1 otros</translation>
+    </message>
+    <message>
+        <source>1 caixa</source>
+        <translation>1 caja</translation>
+    </message>
+    <message>
+        <source>%1 caixas</source>
+        <translation>%1 cajas</translation>
+    </message>
+    <message>
+        <source>Lote de abate %1</source>
+        <translation>Lote de faena %1</translation>
+    </message>
+    <message>
+        <source>Sem pallet</source>
+        <translation>Sin palé</translation>
+    </message>
+    <message>
+        <source>origens</source>
+        <translation>orígenes</translation>
+    </message>
+    <message>
+        <source>lotes</source>
+        <translation>lotes</translation>
+    </message>
+    <message>
+        <source>caixas</source>
+        <translation>cajas</translation>
+    </message>
+    <message>
+        <source>entregas</source>
+        <translation>entregas</translation>
+    </message>
 </context>
 </TS>

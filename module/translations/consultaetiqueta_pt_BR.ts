@@ -2110,5 +2110,41 @@
         <source>Rastreabilidade</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>+ %1 outros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 caixa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 caixas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote de abate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>origens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caixas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entregas</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

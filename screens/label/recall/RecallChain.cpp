@@ -54,7 +54,7 @@ public:
             int rest = 0;
             for (std::size_t i = kept; i < order.size(); ++i)
                 rest += m_nodes[std::size_t(order[i])].second;
-            out.push_back({QStringLiteral("+ %1 outros").arg(order.size() - kept),
+            out.push_back({QCoreApplication::translate("recall", "+ %1 outros").arg(order.size() - kept),
                            QStringLiteral("%1 %2").arg(rest).arg(unit)});
         }
         return map;
@@ -66,7 +66,8 @@ private:
 };
 
 QString boxes(int n) {
-    return n == 1 ? QStringLiteral("1 caixa") : QStringLiteral("%1 caixas").arg(n);
+    return n == 1 ? QCoreApplication::translate("recall", "1 caixa")
+                  : QCoreApplication::translate("recall", "%1 caixas").arg(n);
 }
 
 } // namespace
@@ -83,8 +84,9 @@ Chain chainOf(const Pack& pack) {
             bought && !o.sif.isEmpty() ? o.provenance + QStringLiteral(" - SIF ") + o.sif : o.provenance;
         const int a = sources.add(
             origin, {origin.section(QStringLiteral(" - "), 0, 0), origin.section(QStringLiteral(" - "), 1)});
-        const QString title = bought ? QStringLiteral("Recepção ") + o.reference
-                                     : QStringLiteral("Lote de abate ") + o.reference;
+        const QString title =
+            bought ? QCoreApplication::translate("recall", "Recepção %1").arg(o.reference)
+                   : QCoreApplication::translate("recall", "Lote de abate %1").arg(o.reference);
         const int b = slaughter.add(o.kind + o.reference + format::day(o.date), {title, format::day(o.date)});
         raw[0].insert({a, b});
         raw[1].insert({b, 0});
@@ -114,7 +116,8 @@ Chain chainOf(const Pack& pack) {
         ++lotBoxes[std::size_t(l)];
         const QString key = b.pallet.isEmpty() ? QStringLiteral("-") : b.pallet;
         const int p = pallets.add(
-            key, {b.pallet.isEmpty() ? QStringLiteral("Sem pallet") : QStringLiteral("Pallet ") + b.pallet,
+            key, {b.pallet.isEmpty() ? QCoreApplication::translate("recall", "Sem pallet")
+                                     : QCoreApplication::translate("recall", "Pallet %1").arg(b.pallet),
                   b.palletState});
         palletOfBox.insert(b.number, p);
         raw[2].insert({l, p});
@@ -131,7 +134,7 @@ Chain chainOf(const Pack& pack) {
     }
 
     for (const Delivery& d : pack.deliveries) {
-        const int o = orders.add(d.order, {QStringLiteral("Pedido ") + d.order,
+        const int o = orders.add(d.order, {QCoreApplication::translate("recall", "Pedido %1").arg(d.order),
                                            d.invoice.isEmpty() ? d.kind : QStringLiteral("NF ") + d.invoice});
         const int c = customers.add(d.customerCode, {d.customerCode, d.customer});
         if (auto p = palletOfBox.constFind(d.box); p != palletOfBox.constEnd())
@@ -141,12 +144,12 @@ Chain chainOf(const Pack& pack) {
 
     Chain chain;
     const std::vector<int> maps[Chain::kColumns] = {
-        sources.finish(chain.columns[0], QStringLiteral("origens")),
-        slaughter.finish(chain.columns[1], QStringLiteral("lotes")),
-        lot.finish(chain.columns[2], QStringLiteral("lotes")),
-        pallets.finish(chain.columns[3], QStringLiteral("caixas")),
-        orders.finish(chain.columns[4], QStringLiteral("entregas")),
-        customers.finish(chain.columns[5], QStringLiteral("entregas"))};
+        sources.finish(chain.columns[0], QCoreApplication::translate("recall", "origens")),
+        slaughter.finish(chain.columns[1], QCoreApplication::translate("recall", "lotes")),
+        lot.finish(chain.columns[2], QCoreApplication::translate("recall", "lotes")),
+        pallets.finish(chain.columns[3], QCoreApplication::translate("recall", "caixas")),
+        orders.finish(chain.columns[4], QCoreApplication::translate("recall", "entregas")),
+        customers.finish(chain.columns[5], QCoreApplication::translate("recall", "entregas"))};
     for (int c = 0; c + 1 < Chain::kColumns; ++c) {
         std::set<std::pair<int, int>> links;
         for (const auto& [from, to] : raw[c])
