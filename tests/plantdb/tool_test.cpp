@@ -17,7 +17,13 @@ struct ToolRun {
 
 class Tool : public ::testing::Test {
 protected:
-    ToolRun run(const QStringList& args) {
+    ToolRun run(QStringList args) {
+        // The commands that write settings are given this test's file by name: a development build's own
+        // settings beside the programs, which a demo run fills, would otherwise be the layer below it.
+        const bool writesSettings = !args.isEmpty() && (args.first() == QLatin1String("create") ||
+                                                        args.first() == QLatin1String("drop"));
+        if (writesSettings && !args.contains(QLatin1String("--settings")))
+            args << QStringLiteral("--settings") << settings();
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CONSULTAETIQUETA_SETTINGS"), settings());
