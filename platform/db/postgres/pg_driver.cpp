@@ -34,7 +34,7 @@ QString sysdateLiteral(const std::optional<QDateTime>& fixed) {
 } // namespace
 
 PgDriver::PgDriver(Session& session, QString path, std::unique_ptr<postgres::PgHandle> pg)
-    : Connection(session, std::move(path)), m_pg(std::move(pg)) {}
+    : CachingConnection(session, std::move(path)), m_pg(std::move(pg)) {}
 
 PgDriver::~PgDriver() {
     close();
@@ -72,7 +72,7 @@ bool PgDriver::isOpen() const {
 void PgDriver::close() {
     if (m_pg)
         m_pg->close();
-    m_cache.clear();
+    forgetStatements();
 }
 
 void PgDriver::checkOpen() const {
@@ -86,7 +86,7 @@ std::uint64_t PgDriver::prepareCount() const {
 
 void PgDriver::setFixedSysdate(std::optional<QDateTime> dt) {
     Connection::setFixedSysdate(std::move(dt));
-    m_cache.clear(); // a pinned SYSDATE is written into the translations
+    forgetStatements(); // a pinned SYSDATE is written into the translations
 }
 
 void PgDriver::executeRaw(const QString& sql) {
@@ -141,7 +141,7 @@ void PgDriver::installCompatibility() {
 }
 
 void PgDriver::refreshCatalog() {
-    m_cache.clear();
+    forgetStatements();
     QSet<QString> schemas, routines;
     auto s = m_pg->select(QStringLiteral("SELECT upper(nspname) FROM pg_namespace"), {});
     while (s->step())
@@ -198,21 +198,12 @@ QSet<QString> PgDriver::temporaryTables() {
     return names;
 }
 
-const oracle::Translation& PgDriver::translation(const QString& text) {
-    return entry(text).translation;
-}
-
-PgDriver::CacheEntry& PgDriver::entry(const QString& text) {
-    auto it = m_cache.find(text);
-    if (it != m_cache.end())
-        return *it;
-    oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
-                            [this](const QString& r) { return m_routineNames.contains(r); },
-                            [this](const QString& t) { return m_temporaryTables.contains(t); }};
-    oracle::Translation tr = oracle::translate(
-        text, catalog, oracle::Target{oracle::Engine::Postgres, sysdateLiteral(m_fixedSysdate)});
-    ++m_translateCount;
-    return *m_cache.insert(text, CacheEntry{std::move(tr), {}});
+oracle::Translation PgDriver::translate(const QString& oracleText) {
+    const oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
+                                  [this](const QString& r) { return m_routineNames.contains(r); },
+                                  [this](const QString& t) { return m_temporaryTables.contains(t); }};
+    return oracle::translate(oracleText, catalog,
+                             oracle::Target{oracle::Engine::Postgres, sysdateLiteral(m_fixedSysdate)});
 }
 
 std::vector<Value> PgDriver::arguments(const oracle::Statement& st, const ParamList& params) const {
@@ -225,28 +216,30 @@ std::vector<Value> PgDriver::arguments(const oracle::Statement& st, const ParamL
 
 CursorPtr PgDriver::prepareSelect(const QString& oracleText, const ParamList& params) {
     checkOpen();
-    CacheEntry& e = entry(oracleText);
-    const oracle::Translation& tr = e.translation;
-    if (tr.kind != oracle::Translation::Kind::Select)
+    const EntryPtr entry = statement(oracleText);
+    const oracle::Statement& st = entry->translation.statement;
+    if (entry->translation.kind != oracle::Translation::Kind::Select)
         throw Error(ora::kNoRowsToFetch, QStringLiteral("the statement returns no rows"));
     // Oracle's names: the server folds aliases to lower case and cuts them at 63 bytes.
-    return m_pg->stream(tr.statement.sql, arguments(tr.statement, params), &tr.statement, &e.columns);
+    return m_pg->stream(st.sql, arguments(st, params), &st, &entry->engine);
 }
 
 void PgDriver::prepareSelects(const std::vector<Select>& selects, std::vector<CursorPtr>& out) {
     checkOpen();
     if (selects.size() < 2)
         return Connection::prepareSelects(selects, out);
-    // Every translation made first: the cache may move its entries while it grows.
-    for (const Select& s : selects)
-        if (entry(*s.oracleText).translation.kind != oracle::Translation::Kind::Select)
+    std::vector<EntryPtr> entries;
+    entries.reserve(selects.size());
+    for (const Select& s : selects) {
+        entries.push_back(statement(*s.oracleText));
+        if (entries.back()->translation.kind != oracle::Translation::Kind::Select)
             return Connection::prepareSelects(selects, out); // fails where that statement comes
+    }
     std::vector<postgres::PgHandle::Select> sent;
     sent.reserve(selects.size());
-    for (const Select& s : selects) {
-        CacheEntry& e = m_cache[*s.oracleText];
-        sent.push_back({&e.translation.statement.sql, arguments(e.translation.statement, *s.params),
-                        &e.translation.statement, &e.columns});
+    for (std::size_t i = 0; i < selects.size(); ++i) {
+        const oracle::Statement& st = entries[i]->translation.statement;
+        sent.push_back({&st.sql, arguments(st, *selects[i].params), &st, &entries[i]->engine});
     }
     m_pg->selectMany(sent, out);
 }

@@ -52,19 +52,17 @@ bool passwordMatches(const QString& salt, const QString& kept, const QString& pa
 
 } // namespace
 
-struct SqliteDriver::CacheEntry {
-    oracle::Translation translation;
-    std::vector<sqlite3_stmt*> idle;
-    bool alive = true; // false once the connection is closed: returned statements are finalized
-};
+void sqlite::IdleStatements::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 namespace {
 
 // A checked-out prepared statement: back to its cache entry when the cursor goes, or finalized when the
-// connection has closed meanwhile.
+// cache has let go of the entry meanwhile (the catalogue changed, the connection closed).
 class SqliteCursor final : public Cursor {
 public:
-    SqliteCursor(std::shared_ptr<SqliteDriver::CacheEntry> entry, sqlite3_stmt* stmt, sqlite3* db)
+    SqliteCursor(std::shared_ptr<SqliteDriver::CachedStatement> entry, sqlite3_stmt* stmt, sqlite3* db)
         : m_entry(std::move(entry)), m_stmt(stmt), m_db(db) {}
     ~SqliteCursor() override;
     SqliteCursor(const SqliteCursor&) = delete;
@@ -88,7 +86,7 @@ private:
     bool stepNow();
 
     enum class Started { No, AtRow, AtEnd };
-    std::shared_ptr<SqliteDriver::CacheEntry> m_entry;
+    std::shared_ptr<SqliteDriver::CachedStatement> m_entry;
     sqlite3_stmt* m_stmt;
     sqlite3* m_db;
     Started m_started = Started::No;
@@ -96,7 +94,7 @@ private:
 
 } // namespace
 
-SqliteDriver::SqliteDriver(Session& session, QString path) : Connection(session, std::move(path)) {}
+SqliteDriver::SqliteDriver(Session& session, QString path) : CachingConnection(session, std::move(path)) {}
 
 std::shared_ptr<SqliteDriver> SqliteDriver::open(Session& session, const QString& path, const QString& user,
                                                  const QString& password) {
@@ -132,13 +130,7 @@ SqliteDriver::~SqliteDriver() {
 void SqliteDriver::close() {
     if (!m_handle.isOpen())
         return;
-    for (auto& e : m_cache) {
-        e->alive = false;
-        for (sqlite3_stmt* s : e->idle)
-            sqlite3_finalize(s);
-        e->idle.clear();
-    }
-    m_cache.clear();
+    forgetStatements();
     sqlite3_finalize(m_nlsStatement);
     m_nlsStatement = nullptr;
     m_handle.close();
@@ -159,13 +151,7 @@ void SqliteDriver::executeRaw(const QString& sqliteText) {
 
 void SqliteDriver::refreshCatalog() {
     // Translations and routine bodies depend on the catalogue.
-    for (auto& e : m_cache) {
-        e->alive = false;
-        for (sqlite3_stmt* s : e->idle)
-            sqlite3_finalize(s);
-        e->idle.clear();
-    }
-    m_cache.clear();
+    forgetStatements();
     m_routines.clear();
     QSet<QString> schemas;
     QSet<QString> routineNames;
@@ -232,21 +218,10 @@ void SqliteDriver::checkLogin(const QString& user, const QString& password) {
         throw Error(ora::kLogonDenied);
 }
 
-SqliteDriver::CacheEntry& SqliteDriver::entry(const QString& text) {
-    auto it = m_cache.find(text);
-    if (it == m_cache.end()) {
-        oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
-                                [this](const QString& r) { return m_routineNames.contains(r); }};
-        auto e = std::make_shared<CacheEntry>();
-        e->translation = oracle::translate(text, catalog);
-        ++m_translateCount;
-        it = m_cache.insert(text, e);
-    }
-    return **it;
-}
-
-const oracle::Translation& SqliteDriver::translation(const QString& text) {
-    return entry(text).translation;
+oracle::Translation SqliteDriver::translate(const QString& oracleText) {
+    const oracle::Catalog catalog{[this](const QString& s) { return m_schemas.contains(s); },
+                                  [this](const QString& r) { return m_routineNames.contains(r); }};
+    return oracle::translate(oracleText, catalog);
 }
 
 sqlite3_stmt* SqliteDriver::prepareRaw(const QString& sqlite) {
@@ -254,10 +229,10 @@ sqlite3_stmt* SqliteDriver::prepareRaw(const QString& sqlite) {
 }
 
 SqliteCursor::~SqliteCursor() {
-    if (m_entry && m_entry->alive) {
+    if (m_entry->cached) {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
-        m_entry->idle.push_back(m_stmt);
+        m_entry->engine.idle.emplace_back(m_stmt);
     } else {
         sqlite3_finalize(m_stmt);
     }
@@ -310,20 +285,26 @@ std::function<Value(const QString&)> paramLookup(const ParamList& params) {
 CursorPtr SqliteDriver::prepareSelect(const QString& oracleText, const ParamList& params) {
     if (!m_handle.isOpen())
         throw Error(ora::kNotConnected);
-    auto& e = entry(oracleText);
-    if (e.translation.kind != oracle::Translation::Kind::Select)
+    EntryPtr entry = statement(oracleText);
+    if (entry->translation.kind != oracle::Translation::Kind::Select)
         throw Error(ora::kNoRowsToFetch, QStringLiteral("the statement returns no rows"));
-    auto shared = m_cache.value(oracleText);
+    const oracle::Statement& st = entry->translation.statement;
+    auto cursor = cursorOf(std::move(entry), st, paramLookup(params));
+    static_cast<SqliteCursor&>(*cursor).start();
+    return cursor;
+}
+
+// One of the entry's idle statements, or a new one, bound and ready to step.
+CursorPtr SqliteDriver::cursorOf(EntryPtr entry, const oracle::Statement& st, const Lookup& lookup) {
     sqlite3_stmt* stmt = nullptr;
-    if (!e.idle.empty()) {
-        stmt = e.idle.back();
-        e.idle.pop_back();
+    if (auto& idle = entry->engine.idle; !idle.empty()) {
+        stmt = idle.back().release();
+        idle.pop_back();
     } else {
-        stmt = prepareRaw(e.translation.statement.sql);
+        stmt = prepareRaw(st.sql);
     }
-    auto cursor = std::make_unique<SqliteCursor>(shared, stmt, m_handle.raw());
-    bind(stmt, e.translation.statement, paramLookup(params));
-    cursor->start();
+    auto cursor = std::make_unique<SqliteCursor>(std::move(entry), stmt, m_handle.raw());
+    bind(stmt, st, lookup);
     return cursor;
 }
 
@@ -384,25 +365,13 @@ Value SqliteCursor::column(int i) const {
 CursorPtr SqliteDriver::prepareStatement(const oracle::Statement& st, const Lookup& lookup) {
     // Statements of blocks and routine bodies come from cached translations; prepare them through a
     // cache keyed by their SQLite text so repeated calls cost no prepare either.
-    const QString key = QStringLiteral("\x01") + st.sql;
-    auto it = m_cache.find(key);
-    if (it == m_cache.end()) {
-        auto e = std::make_shared<CacheEntry>();
-        e->translation.kind = oracle::Translation::Kind::Other;
-        e->translation.statement = st;
-        it = m_cache.insert(key, e);
-    }
-    auto entryPtr = *it;
-    sqlite3_stmt* stmt = nullptr;
-    if (!entryPtr->idle.empty()) {
-        stmt = entryPtr->idle.back();
-        entryPtr->idle.pop_back();
-    } else {
-        stmt = prepareRaw(st.sql);
-    }
-    auto cursor = std::make_unique<SqliteCursor>(entryPtr, stmt, m_handle.raw());
-    bind(stmt, st, lookup);
-    return cursor;
+    EntryPtr entry = engineStatement(QStringLiteral("\x01") + st.sql, [&st] {
+        oracle::Translation tr;
+        tr.kind = oracle::Translation::Kind::Other;
+        tr.statement = st;
+        return tr;
+    });
+    return cursorOf(std::move(entry), st, lookup);
 }
 
 int SqliteDriver::runStatement(const oracle::Statement& st, const Lookup& lookup) {

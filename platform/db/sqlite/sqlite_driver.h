@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../connection.h"
+#include "../caching_connection.h"
 #include "../oracle/translator.h"
 #include "functions.h"
 #include "platformdb_export.h"
@@ -18,9 +18,19 @@ struct sqlite3_stmt;
 
 namespace db {
 
+namespace sqlite {
+// The prepared statements of one text that no cursor is running, finalized when the cache lets go of them.
+struct IdleStatements {
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::vector<std::unique_ptr<sqlite3_stmt, Finalize>> idle;
+};
+} // namespace sqlite
+
 // A connection to a plant database file: the SQLite handle, its prepared statements, the SQL functions
 // that give Oracle's meaning and the runner of the stored routines the file keeps.
-class SqliteDriver final : public Connection, private oracle::FunctionHost {
+class SqliteDriver final : public CachingConnection<sqlite::IdleStatements>, private oracle::FunctionHost {
 public:
     static std::shared_ptr<SqliteDriver> open(Session& session, const QString& path, const QString& user,
                                               const QString& password);
@@ -31,10 +41,9 @@ public:
     CursorPtr prepareSelect(const QString& oracleText, const ParamList& params) override;
     void executeRaw(const QString& sqliteText) override;
     std::uint64_t prepareCount() const override { return m_handle.prepareCount(); }
-    bool caches(const QString& oracleText) const override { return m_cache.contains(oracleText); }
     sqlite3* raw() const { return m_handle.raw(); }
 
-    struct CacheEntry;
+    using CachedStatement = Entry;
 
 private:
     SqliteDriver(Session& session, QString path);
@@ -42,14 +51,13 @@ private:
 
     // the steps of execute()
     void checkOpen() const override;
-    const oracle::Translation& translation(const QString& text) override;
     int runStatement(const oracle::Statement& st, const ParamList& params) override;
     void runBlock(const oracle::Translation& block, const ParamList& params) override;
     void setRole(const QString& role, const QString& password) override;
-    void forgetTranslation(const QString& oracleText) override { m_cache.remove(oracleText); }
     void refreshCatalog() override;
 
-    CacheEntry& entry(const QString& text);
+    oracle::Translation translate(const QString& oracleText) override;
+    CursorPtr cursorOf(EntryPtr entry, const oracle::Statement& st, const Lookup& lookup);
     sqlite3_stmt* prepareRaw(const QString& sqlite);
     void bind(sqlite3_stmt* stmt, const oracle::Statement& st, const Lookup& lookup);
     CursorPtr prepareStatement(const oracle::Statement& st, const Lookup& lookup);
@@ -81,7 +89,6 @@ private:
 
     QString m_user; // as Oracle keeps an unquoted login name: upper case
     sqlite::SqliteHandle m_handle;
-    QHash<QString, std::shared_ptr<CacheEntry>> m_cache;
     QHash<QString, Routine> m_routines;
     QSet<QString> m_schemas;
     QSet<QString> m_routineNames;
