@@ -1,7 +1,7 @@
 #include "RegistroLeituras.h"
 
 #include "files/atomic_file.h"
-#include "ui/spreadsheet_text.h"
+#include "text/spreadsheet_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>

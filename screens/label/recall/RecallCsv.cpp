@@ -2,7 +2,7 @@
 
 #include "RecallFormat.h"
 #include "RecallText.h"
-#include "ui/spreadsheet_text.h"
+#include "text/spreadsheet_text.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,5 +1,5 @@
 // CSV cells that a spreadsheet program would run as formulas open as text; numbers and plain text stay.
-#include "ui/spreadsheet_text.h"
+#include "text/spreadsheet_text.h"
 
 #include <gtest/gtest.h>
 
