@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace ui {
+namespace texts {
 
 QString formatFloat(const QString& mask, double value, QChar thousands, QChar decimals) {
     const int dot = int(mask.indexOf(u'.'));
@@ -35,4 +35,4 @@ QString formatFloat(const QString& mask, double value, QChar thousands, QChar de
     return out;
 }
 
-} // namespace ui
+} // namespace texts

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace ui {
+namespace texts {
 
 QString spreadsheetText(const QString& cell) {
     if (cell.isEmpty())
@@ -16,9 +16,9 @@ QString spreadsheetText(const QString& cell) {
     return u'\'' + cell;
 }
 
-} // namespace ui
+} // namespace texts
 
-namespace ui {
+namespace texts {
 
 QByteArray spreadsheetStart() {
     return QByteArrayLiteral("\xEF\xBB\xBF");
@@ -40,4 +40,4 @@ QString spreadsheetLine(const QStringList& fields) {
     return text + QStringLiteral("\r\n");
 }
 
-} // namespace ui
+} // namespace texts

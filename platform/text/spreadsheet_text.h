@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace texts {
 
 // A CSV cell as a spreadsheet program should open it. Text that it would run as a formula (a cell that
 // starts with = + - @, a tab or a carriage return: read from a scanner or a database, so anyone's) gets a
@@ -18,4 +18,4 @@ QByteArray spreadsheetStart();
 QString spreadsheetField(const QString& cell);
 QString spreadsheetLine(const QStringList& fields);
 
-} // namespace ui
+} // namespace texts

@@ -3,5 +3,5 @@
 #include "text/format_float.h"
 
 QString formatarNumero(const QString& mascara, double valor) {
-    return ui::formatFloat(mascara, valor, u'.', u',');
+    return texts::formatFloat(mascara, valor, u'.', u',');
 }

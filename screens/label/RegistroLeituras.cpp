@@ -40,13 +40,13 @@ QString RegistroLeituras::textoHora(const QDateTime& hora) {
 }
 
 QByteArray RegistroLeituras::csv() const {
-    QString texto = ui::spreadsheetLine({QStringLiteral("Hora"), QStringLiteral("Origem"),
-                                         QStringLiteral("Texto lido"), QStringLiteral("Número da caixa"),
-                                         QStringLiteral("Resultado"), QStringLiteral("Status")});
+    QString texto = texts::spreadsheetLine({QStringLiteral("Hora"), QStringLiteral("Origem"),
+                                            QStringLiteral("Texto lido"), QStringLiteral("Número da caixa"),
+                                            QStringLiteral("Resultado"), QStringLiteral("Status")});
     for (const Entrada& e : m_entradas)
-        texto += ui::spreadsheetLine({textoHora(e.hora), nomeOrigem(e.origem), e.texto, e.numeroCaixa,
-                                      nomeDesfecho(e.desfecho), e.status});
-    return ui::spreadsheetStart() + texto.toUtf8();
+        texto += texts::spreadsheetLine({textoHora(e.hora), nomeOrigem(e.origem), e.texto, e.numeroCaixa,
+                                         nomeDesfecho(e.desfecho), e.status});
+    return texts::spreadsheetStart() + texto.toUtf8();
 }
 
 QVariantMap RegistroLeituras::comoMapa() const {

@@ -42,7 +42,7 @@ public:
     int total() const;
 
     // A header line and one line per read, newest first, as the recall pack's spreadsheet is written
-    // (ui::spreadsheetLine: UTF-8 with a byte-order mark, ';', every field quoted, CR LF); a read that a
+    // (texts::spreadsheetLine: UTF-8 with a byte-order mark, ';', every field quoted, CR LF); a read that a
     // spreadsheet would run as a formula opens as text.
     QByteArray csv() const;
     // {entries: [{time, source, raw, box, outcome, status}], counts: {outcome: n}}, for scripted runs.

@@ -34,7 +34,7 @@ TEST(SpreadsheetText, AFormulaOpensAsTextAndANumberStaysANumber) {
         {"'=1", "'=1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ui::spreadsheetText(QString::fromUtf8(c.cell)), QString::fromUtf8(c.written)) << c.cell;
+        EXPECT_EQ(texts::spreadsheetText(QString::fromUtf8(c.cell)), QString::fromUtf8(c.written)) << c.cell;
 }
 
 } // namespace

@@ -69,10 +69,10 @@ int column(const char* name) {
 
 class Writer {
 public:
-    explicit Writer(QIODevice& out) : m_out(out), m_buffer(ui::spreadsheetStart()) {}
+    explicit Writer(QIODevice& out) : m_out(out), m_buffer(texts::spreadsheetStart()) {}
 
     void line(const QStringList& fields) {
-        m_buffer += ui::spreadsheetLine(fields).toUtf8();
+        m_buffer += texts::spreadsheetLine(fields).toUtf8();
         if (m_buffer.size() > (1 << 16))
             flush();
     }
@@ -228,7 +228,7 @@ Line customerLine(const QStringList& keys, const Customer& c) {
 } // namespace
 
 QString csvField(const QString& text) {
-    return ui::spreadsheetField(text);
+    return texts::spreadsheetField(text);
 }
 
 void writeCsv(const Pack& pack, QIODevice& out, Progress& progress, int from, int to) {
