@@ -1,5 +1,7 @@
 // No wait on the server is without bound: a held lock, a statement that runs away, a listener that never
-// answers, a login over the server's or the role's limit of sessions.
+// answers, a login over the server's or the role's limit of sessions, a server gone silent under an idle
+// station.
+#include "delay_proxy.h"
 #include "error.h"
 #include "pg_test_server.h"
 #include "postgres/pg_handle.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -99,6 +102,31 @@ TEST_F(PgLimits, ALoginOverTheRolesLimitOfSessionsIsTooManySessions) {
         errorOf([&] { PgHandle::open(uri, QStringLiteral("limits_login"), QStringLiteral("certa")); });
     pgtest::adminExec(db.uri(), QStringLiteral("DROP ROLE limits_login"));
     EXPECT_TRUE(error.startsWith(QLatin1String("ORA-02391"))) << error.toStdString();
+}
+
+// A server that goes silent (a cable pulled, a switch off) answers no probe: the client's TCP keepalives
+// find it while the station idles, as no statement is waiting to time out. They hold on a connection over
+// TCP; a URI's own values win.
+TEST_F(PgLimits, AConnectionOverTcpProbesAnIdleServerUnlessTheUriSaysOtherwise) {
+    DelayProxy proxy(db.uri(), 0);
+    const auto option = [](PgHandle& handle, int level, int name) {
+        int value = -1;
+        socklen_t size = sizeof value;
+        EXPECT_EQ(::getsockopt(PQsocket(handle.raw()), level, name, &value, &size), 0);
+        return value;
+    };
+    auto station = PgHandle::open(proxy.through(db.uri()), {}, {}, db::ServerLimits{});
+    EXPECT_EQ(option(*station, SOL_SOCKET, SO_KEEPALIVE), 1);
+    EXPECT_EQ(option(*station, IPPROTO_TCP, TCP_KEEPIDLE), 10);
+    EXPECT_EQ(option(*station, IPPROTO_TCP, TCP_KEEPINTVL), 5);
+    EXPECT_EQ(option(*station, IPPROTO_TCP, TCP_KEEPCNT), 3);
+
+    QString own = proxy.through(db.uri());
+    own += own.contains(u'?') ? u'&' : u'?';
+    own += QStringLiteral("keepalives_idle=60");
+    auto configured = PgHandle::open(own, {}, {}, db::ServerLimits{});
+    EXPECT_EQ(option(*configured, IPPROTO_TCP, TCP_KEEPIDLE), 60);
+    EXPECT_EQ(option(*configured, IPPROTO_TCP, TCP_KEEPCNT), 3);
 }
 
 } // namespace
