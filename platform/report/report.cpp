@@ -21,6 +21,11 @@ QString& redirectPath() {
     return path;
 }
 
+// The PDF file a printer writes: the print dialog's "print to file", or a printer set up so by code.
+QString pdfFileOf(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+}
+
 bool wanted(const QPagedPaintDevice& device, int pageNumber) {
     const QPageRanges ranges = device.pageRanges();
     return ranges.isEmpty() || ranges.contains(pageNumber);
@@ -70,29 +75,43 @@ void Report::setUpPrinter(QPrinter& printer) const {
     printer.setDuplex(QPrinter::DuplexNone);
 }
 
+// A printer that writes a PDF file writes it as printToPdf does, whole or not at all: Qt's own PDF printer
+// ignores a failed write, so a full disk would leave a short file and report the print done.
 int Report::print(QPrinter& printer, RowSource& rows) const {
+    if (const QString file = pdfFileOf(printer); !file.isEmpty())
+        return printToPdfFile(file, std::ref(rows), &printer);
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
     return paint(printer, detail::paginate(m_layout, paper, rows, printDate(), printer));
 }
 
 int Report::print(QPrinter& printer, const std::vector<Section>& sections) const {
+    if (const QString file = pdfFileOf(printer); !file.isEmpty())
+        return printToPdfFile(file, std::cref(sections), &printer);
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
     return paint(printer, detail::paginate(m_layout, paper, sections, printDate(), printer));
 }
 
 // The PDF engine writes without looking at what each write returns; the atomic file remembers a failed
 // write and refuses to commit, so a short PDF never takes the place of the file.
-template <typename Rows> int Report::printToPdfDevice(QIODevice& out, const Rows& rows) const {
+template <typename Rows>
+int Report::printToPdfDevice(QIODevice& out, const Rows& rows, const QPrinter* chosen) const {
     QPdfWriter writer(&out);
     setUpPdf(writer);
+    if (chosen) { // the paper, pages and resolution the person chose in the print dialog
+        writer.setResolution(chosen->resolution());
+        writer.setPageLayout(chosen->pageLayout());
+        writer.setPageRanges(chosen->pageRanges());
+        writer.setTitle(chosen->docName());
+    }
     const QSizeF paper = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
     return paint(writer, detail::paginate(m_layout, paper, rows.get(), printDate(), writer));
 }
 
-template <typename Rows> int Report::printToPdfFile(const QString& path, const Rows& rows) const {
+template <typename Rows>
+int Report::printToPdfFile(const QString& path, const Rows& rows, const QPrinter* chosen) const {
     try {
         files::AtomicFile file(path);
-        const int pages = printToPdfDevice(file, rows);
+        const int pages = printToPdfDevice(file, rows, chosen);
         file.commit();
         return pages;
     } catch (const files::WriteError& e) {

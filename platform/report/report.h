@@ -54,7 +54,8 @@ public:
     void setUpPrinter(QPrinter& printer) const;
 
     // Prints on a printer set up by the caller (setUpPrinter first, for the report's own page setup). Only
-    // the printer's page ranges print when it has any. Returns the number of pages printed.
+    // the printer's page ranges print when it has any. A printer that writes a PDF file writes it as
+    // printToPdf does: whole or not at all. Returns the number of pages printed.
     int print(QPrinter& printer, RowSource& rows) const;
 
     // Writes the report to a PDF file, whole or not at all (files::AtomicFile): a full disk or a folder
@@ -80,8 +81,10 @@ public:
 private:
     QDate printDate() const;
     void setUpPdf(QPdfWriter& writer) const;
-    template <typename Rows> int printToPdfFile(const QString& path, const Rows& rows) const;
-    template <typename Rows> int printToPdfDevice(QIODevice& out, const Rows& rows) const;
+    template <typename Rows>
+    int printToPdfFile(const QString& path, const Rows& rows, const QPrinter* chosen = nullptr) const;
+    template <typename Rows>
+    int printToPdfDevice(QIODevice& out, const Rows& rows, const QPrinter* chosen = nullptr) const;
     int paint(QPagedPaintDevice& device, const std::vector<detail::Page>& pages) const;
 
     Layout m_layout;

@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("REMARKS")}),
     [](const ::testing::TestParamInfo<Failure>& tested) { return tested.param.name; });
 
-// The PDF engine does not check its writes: a full disk must still fail the print and keep the old file.
+// The PDF engine does not check its writes: a full disk must still fail the print and keep the old file,
+// whether the PDF was asked for or chosen in the print dialog ("print to file").
 TEST(ReportOutput, AFullDiskFailsThePrintAndKeepsTheOldPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.pdf"));
@@ -145,21 +146,33 @@ TEST(ReportOutput, AFullDiskFailsThePrintAndKeepsTheOldPdf) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old report");
     }
-    for (qint64 left : {0, 5000}) {
-        auto source = rows(200);
-        files::testing::FullDisk full(left);
-        try {
-            report::Report(listing::layout()).printToPdf(path, source);
-            ADD_FAILURE() << "printed";
-        } catch (const report::Error& error) {
-            EXPECT_TRUE(QString::fromStdString(error.what()).contains(QStringLiteral("o disco está cheio")))
-                << error.what();
+    const report::Report report(listing::layout());
+    const std::function<void(report::TableRowSource&)> ways[] = {
+        [&](report::TableRowSource& source) { report.printToPdf(path, source); },
+        [&](report::TableRowSource& source) {
+            QPrinter printer(QPrinter::HighResolution);
+            report.setUpPrinter(printer);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            report.print(printer, source);
+        }};
+    for (const auto& print : ways)
+        for (qint64 left : {0, 5000}) {
+            auto source = rows(200);
+            files::testing::FullDisk full(left);
+            try {
+                print(source);
+                ADD_FAILURE() << "printed";
+            } catch (const report::Error& error) {
+                EXPECT_TRUE(
+                    QString::fromStdString(error.what()).contains(QStringLiteral("o disco está cheio")))
+                    << error.what();
+            }
+            QFile kept(path);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), "old report");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         }
-        QFile kept(path);
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), "old report");
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    }
 }
 
 TEST(ReportOutput, UnwritablePdfPathIsAnErrorNamingIt) {
