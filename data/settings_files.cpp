@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <stdexcept>
 
 namespace {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr QLatin1StringView kFileName{"consultaetiqueta.ini"};
 constexpr QLatin1StringView kFolderName{"consultaetiqueta"};
 constexpr QLatin1StringView kDevelopmentMarker{"consultaetiqueta-development-build"};
+constexpr QLatin1StringView kFromVariable{"CONSULTAETIQUETA_SETTINGS"};
+constexpr QLatin1StringView kIgnoreDevelopment{"CONSULTAETIQUETA_IGNORE_DEVELOPMENT_SETTINGS"};
 
 QString programFolder() {
     if (QCoreApplication::instance())
@@ -39,16 +42,21 @@ QString SettingsFiles::developmentFolder() {
 SettingsFiles SettingsFiles::installed() {
     Environment e;
     e.configHome = xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
-    e.fromVariable = qEnvironmentVariable("CONSULTAETIQUETA_SETTINGS");
+    e.fromVariable = qEnvironmentVariable(kFromVariable.data());
     const QString development = developmentFolder();
     if (!development.isEmpty())
         e.developmentFile = QDir(development).filePath(kFileName);
+    e.developmentFileIgnored = !qEnvironmentVariableIsEmpty(kIgnoreDevelopment.data());
     return lookup(e);
 }
 
 SettingsFiles SettingsFiles::lookup(const Environment& e) {
     SettingsFiles s;
-    if (!e.developmentFile.isEmpty()) {
+    if (!e.developmentFile.isEmpty() && e.developmentFileIgnored) {
+        s.m_files.push_back({e.developmentFile,
+                             QStringLiteral("development build, not read: %1 is set").arg(kIgnoreDevelopment),
+                             false});
+    } else if (!e.developmentFile.isEmpty()) {
         s.m_files.push_back({e.developmentFile, QStringLiteral("development build")});
     } else {
         s.m_files.push_back({e.machineFile, QStringLiteral("machine")});
@@ -56,8 +64,17 @@ SettingsFiles SettingsFiles::lookup(const Environment& e) {
                              QStringLiteral("user")});
     }
     if (!e.fromVariable.isEmpty())
-        s.m_files.push_back({e.fromVariable, QStringLiteral("CONSULTAETIQUETA_SETTINGS")});
+        s.m_files.push_back({e.fromVariable, kFromVariable});
     return s;
+}
+
+QString SettingsFiles::writable() const {
+    for (auto file = m_files.rbegin(); file != m_files.rend(); ++file)
+        if (file->read)
+            return file->path;
+    throw std::runtime_error(QStringLiteral("No settings file to write to: %1 is set and %2 names none")
+                                 .arg(kIgnoreDevelopment, kFromVariable)
+                                 .toStdString());
 }
 
 SettingsFiles SettingsFiles::only(const QString& path) {
@@ -69,7 +86,7 @@ SettingsFiles SettingsFiles::only(const QString& path) {
 std::optional<SettingsFiles::Value> SettingsFiles::value(const QString& group, const QString& key) const {
     for (auto file = m_files.rbegin(); file != m_files.rend(); ++file) {
         const QFileInfo info(file->path);
-        if (!info.isFile() || !info.isReadable())
+        if (!file->read || !info.isFile() || !info.isReadable())
             continue;
         QSettings ini(file->path, QSettings::IniFormat);
         ini.beginGroup(group);
@@ -91,8 +108,7 @@ QString SettingsFiles::describe() const {
                                                    : QStringLiteral("exists");
         out += QStringLiteral("  %1  (%2, %3)\n").arg(f.path, f.origin, state);
     }
-    if (m_files.back().origin != QLatin1String("CONSULTAETIQUETA_SETTINGS") &&
-        m_files.back().origin != QLatin1String("named"))
+    if (m_files.back().origin != kFromVariable && m_files.back().origin != QLatin1String("named"))
         out += QStringLiteral("  $CONSULTAETIQUETA_SETTINGS  (a file it names, not set)\n");
     return out;
 }

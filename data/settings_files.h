@@ -8,12 +8,16 @@
 // user's, then the file named by CONSULTAETIQUETA_SETTINGS, each one overriding the keys of the one
 // before. A development build (its programs beside the marker file the build leaves in its output
 // folder) reads consultaetiqueta.ini beside its programs instead of the machine's and the user's, so
-// that a developer's build never picks up an installed plant.
+// that a developer's build never picks up an installed plant. With
+// CONSULTAETIQUETA_IGNORE_DEVELOPMENT_SETTINGS set (every test the build registers sets it), a development
+// build reads no file beside its programs either: only the one CONSULTAETIQUETA_SETTINGS names, so that what
+// a developer keeps there never reaches a test.
 class SettingsFiles {
 public:
     struct File {
         QString path;
         QString origin; // how it was found, for a person: "machine", "user", "CONSULTAETIQUETA_SETTINGS" ...
+        bool read = true; // false: listed for a person, but neither read nor written
     };
     struct Value {
         QString text;
@@ -22,9 +26,10 @@ public:
     // What the lookup depends on, so that it can be worked out for any machine.
     struct Environment {
         QString machineFile = QStringLiteral("/etc/consultaetiqueta/consultaetiqueta.ini");
-        QString configHome;      // $XDG_CONFIG_HOME, else ~/.config
-        QString fromVariable;    // $CONSULTAETIQUETA_SETTINGS
-        QString developmentFile; // set in a development build only
+        QString configHome;                  // $XDG_CONFIG_HOME, else ~/.config
+        QString fromVariable;                // $CONSULTAETIQUETA_SETTINGS
+        QString developmentFile;             // set in a development build only
+        bool developmentFileIgnored = false; // $CONSULTAETIQUETA_IGNORE_DEVELOPMENT_SETTINGS
     };
 
     static SettingsFiles installed(); // the lookup of this process
@@ -32,8 +37,9 @@ public:
     static SettingsFiles only(const QString& path); // a file named on a command line: that file alone
 
     const std::vector<File>& files() const { return m_files; }
-    // The file that values made here (secrets, ServerName) are written to: the last one read.
-    const QString& writable() const { return m_files.back().path; }
+    // The file that values made here (secrets, ServerName) are written to: the last one read. Throws
+    // std::runtime_error, saying why, when no file is read at all.
+    QString writable() const;
     // The value from the last file that holds the key; an empty value, a missing or unreadable file holds
     // none.
     std::optional<Value> value(const QString& group, const QString& key) const;

@@ -11,6 +11,7 @@ add_test(NAME postgres_server_stop
   COMMAND ${CMAKE_SOURCE_DIR}/tests/support/postgres_server.sh stop ${POSTGRES_TEST_URI_FILE})
 set_tests_properties(postgres_server_start PROPERTIES FIXTURES_SETUP postgres LABELS postgres)
 set_tests_properties(postgres_server_stop PROPERTIES FIXTURES_CLEANUP postgres LABELS postgres)
+blind_to_development_settings(postgres_server_start postgres_server_stop)
 
 # What a test needing the server carries; add_gtest takes them as they are.
 set(POSTGRES_TEST_PROPERTIES
