@@ -209,6 +209,112 @@ TEST_F(EndToEnd, OracleMeaningThroughTheSessionLayer) {
     EXPECT_TRUE(m_database->connection()->enabledRoles().contains(QStringLiteral("R")));
 }
 
+// What an operator or the scan log reads of a failure, whichever part of the driver finds it: the reading
+// of the text, the translation, or an SQL function relayed by SQLite. Each keeps its code apart.
+TEST_F(EndToEnd, FailuresKeepTheirCodeAndWholeText) {
+    const struct {
+        const char* statement;
+        const char* code;
+        const char* message;
+    } cases[] = {
+        // Reading the text.
+        {"select 'abc from dual", "ORA-01756", "ORA-01756: quoted string not properly terminated"},
+        {"select q'[abc from dual", "ORA-01756", "ORA-01756: quoted string not properly terminated"},
+        {"select 1 /* x from dual", "ORA-01742", "ORA-01742: comment not properly terminated"},
+        {"select \"abc from dual", "ORA-01740", "ORA-01740: missing double quote in identifier"},
+        {"select \"\" from dual", "ORA-01741", "ORA-01741: illegal zero-length identifier"},
+        {"select 1 from dual where 1 = ?", "ORA-00911", "ORA-00911: invalid character ?"},
+        {"select 1 from dual@remote", "ORA-00900",
+         "ORA-00900: unsupported construct in this driver: database link @"},
+        // Its nesting and clauses.
+        {"select (1 from dual", "ORA-00907", "ORA-00907: missing right parenthesis"},
+        {"select 1) from dual", "ORA-00933", "ORA-00933: SQL command not properly ended (unbalanced \")\")"},
+        {"select 1 end from dual", "ORA-00933", "ORA-00933: SQL command not properly ended"},
+        {"select case when 1 = 1 then 2 from dual", "ORA-00905", "ORA-00905: missing keyword (END)"},
+        {"select extract(day sysdate) from dual", "ORA-00905", "ORA-00905: missing keyword (EXTRACT)"},
+        {"select sysdate + interval '1' from dual", "ORA-00905", "ORA-00905: missing keyword"},
+        {"select sysdate + interval 'x' day from dual", "ORA-01867", "ORA-01867: the interval is invalid"},
+        {"select date '2024-02-30' from dual", "ORA-01861",
+         "ORA-01861: literal does not match format string (2024-02-30 00:00:00)"},
+        {"select date '2024' from dual", "ORA-01861", "ORA-01861: literal does not match format string"},
+        {"select nvl(1) from dual", "ORA-00909", "ORA-00909: invalid number of arguments (NVL with 1)"},
+        {"select 1, from dual", "ORA-00936", "ORA-00936: missing expression"},
+        {"select nvl(1, ) from dual", "ORA-00936", "ORA-00936: missing expression"},
+        // The statement as a whole.
+        {"", "ORA-00900", "ORA-00900: invalid SQL statement"},
+        {"select 1 from dual; select 2 from dual", "ORA-00911", "ORA-00911: invalid character ;"},
+        {"select id from s.t where rownum = 1", "ORA-00900",
+         "ORA-00900: unsupported construct in this driver: ROWNUM"},
+        {"set role r identified by ,", "ORA-00988", "ORA-00988: missing or invalid password(s)"},
+        {"begin null;", "PLS-00103", "PLS-00103: Encountered the symbol \"end-of-file\" (BEGIN without END)"},
+        {"begin null; end; x", "PLS-00103", "PLS-00103: Encountered text after the end of the block"},
+        // SQL functions: SQLite relays their text, and the driver takes the code back from its head.
+        {"select sysdate + sysdate from dual", "ORA-00975", "ORA-00975: date + date not allowed"},
+        {"select 1 - sysdate from dual", "ORA-00932",
+         "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+        {"select add_months(1, 1) from dual", "ORA-00932",
+         "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+        {"select 1/0 from dual", "ORA-01476", "ORA-01476: divisor is equal to zero"},
+        {"select 'x' + 1 from dual", "ORA-01722", "ORA-01722: invalid number"},
+        {"select to_char(1, '99X') from dual", "ORA-01481", "ORA-01481: invalid number format model (99X)"},
+        {"select to_char(sysdate, 'DD MON') from dual", "ORA-01821",
+         "ORA-01821: date format not recognized (MON)"},
+        {"select to_date('32/01/2024', 'DD/MM/YYYY') from dual", "ORA-01847",
+         "ORA-01847: day of month must be between 1 and last day of month"},
+        {"select to_date('01/13/2024', 'DD/MM/YYYY') from dual", "ORA-01843", "ORA-01843: not a valid month"},
+        {"select to_date('ab/01/2024', 'DD/MM/YYYY') from dual", "ORA-01858",
+         "ORA-01858: a non-numeric character was found where a numeric was expected"},
+        {"select to_date('01/01/2024 x', 'DD/MM/YYYY') from dual", "ORA-01830",
+         "ORA-01830: date format picture ends before converting entire input string"},
+        {"select to_date('25:00', 'HH24:MI') from dual", "ORA-01850",
+         "ORA-01850: hour must be between 0 and 23"},
+        {"select to_date('10:30 XX', 'HH:MI AM') from dual", "ORA-01855",
+         "ORA-01855: AM/A.M. or PM/P.M. required"},
+        {"select to_date('13:00', 'HH:MI') from dual", "ORA-01849",
+         "ORA-01849: hour must be between 1 and 12"},
+        {"select to_date('10:61', 'HH24:MI') from dual", "ORA-01851",
+         "ORA-01851: minutes must be between 0 and 59"},
+        {"select to_date('10:00:61', 'HH24:MI:SS') from dual", "ORA-01852",
+         "ORA-01852: seconds must be between 0 and 59"},
+        {"select to_date('90000', 'SSSSS') from dual", "ORA-01853",
+         "ORA-01853: seconds in day must be between 0 and 86399"},
+        {"select to_date('2023 366', 'YYYY DDD') from dual", "ORA-01848",
+         "ORA-01848: day of year must be between 1 and 365 (366 for leap year)"},
+        {"select to_date('01a2024', 'DD\"b\"YYYY') from dual", "ORA-01861",
+         "ORA-01861: literal does not match format string"},
+        {"select to_char(sysdate, 'DD\"de') from dual", "ORA-01821", "ORA-01821: date format not recognized"},
+        {"select add_months('x', 1) from dual", "ORA-00932",
+         "ORA-00932: inconsistent datatypes: expected DATE got CHAR"},
+        {"select last_day(1) from dual", "ORA-00932",
+         "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+        {"select extract(week from sysdate) from dual", "ORA-30076",
+         "ORA-30076: invalid extract field for extract source (WEEK)"},
+        {"select to_date('01/01/0000', 'DD/MM/YYYY') from dual", "ORA-01841",
+         "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
+        {"select trunc(sysdate, 'XX') from dual", "ORA-01898",
+         "ORA-01898: too many precision specifiers (XX)"},
+        {"select instr('abc', 'b', 1, 0) from dual", "ORA-01428", "ORA-01428: argument '0' is out of range"},
+        {"select rpad('a', 40000) from dual", "ORA-01489",
+         "ORA-01489: result of string concatenation is too long"},
+        {"select trim('ab' from 'abc') from dual", "ORA-30001",
+         "ORA-30001: trim set should have only one character"},
+        {"select extract(day from 1) from dual", "ORA-30076",
+         "ORA-30076: invalid extract field for extract source"},
+    };
+    for (const auto& c : cases) {
+        db::Query q(nullptr);
+        q.setDatabaseName(QStringLiteral("oracle_e2e"));
+        q.setSqlText(QString::fromUtf8(c.statement));
+        try {
+            q.open();
+            ADD_FAILURE() << "no error for " << c.statement;
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.code().toStdString(), c.code) << c.statement;
+            EXPECT_EQ(e.message().toStdString(), c.message) << c.statement;
+        }
+    }
+}
+
 // A damaged routine catalogue fails the connection, as a damaged login table does: it never reads as an
 // empty catalogue, which would turn every routine call into a column name.
 TEST_F(EndToEnd, DamagedRoutineCatalogueFails) {
