@@ -236,7 +236,7 @@ std::size_t Translator::selectList(Span s, std::size_t i, QString& out) {
     for (std::size_t k = 0; k < items.size(); ++k) {
         const Span item = items[k];
         if (item.empty())
-            invalid(QStringLiteral("ORA-00936: missing expression"));
+            invalid(ora::kMissingExpression);
         append(out, sequence(item));
         const ColumnName name = columnName(item);
         if (name.aliased)
@@ -310,7 +310,7 @@ std::size_t Translator::orderList(Span s, std::size_t i, QString& out) {
     for (std::size_t k = 0; k < items.size(); ++k) {
         const Span item = items[k];
         if (item.empty())
-            invalid(QStringLiteral("ORA-00936: missing expression"));
+            invalid(ora::kMissingExpression);
         append(out, sequence(item));
         // Oracle sorts NULL as the largest value; SQLite as the smallest.
         bool hasNulls = false;

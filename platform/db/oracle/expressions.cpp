@@ -184,7 +184,7 @@ QString Translator::dateLiteral(const QString& value, bool timestamp) {
     // A date in the stored form, which no text can take.
     const auto stored = [](const QString& text) {
         if (!storeddate::decode(text.toLatin1()))
-            invalid(QStringLiteral("ORA-01861: literal does not match format string (%1)").arg(text));
+            invalid(ora::kLiteralDoesNotMatchFormat, text);
         return text;
     };
     if (!timestamp && v.size() == 10 && shaped(QStringLiteral("9999-99-99")))
@@ -201,14 +201,14 @@ QString Translator::dateLiteral(const QString& value, bool timestamp) {
             unsupported(QStringLiteral("TIMESTAMP literal with fractional seconds or time zone"));
         return stored(v.left(19));
     }
-    invalid(QStringLiteral("ORA-01861: literal does not match format string"));
+    invalid(ora::kLiteralDoesNotMatchFormat);
 }
 
 // INTERVAL 'n' DAY|HOUR|MINUTE|SECOND -> the number of days, which date arithmetic adds.
 std::size_t Translator::interval(Span s, std::size_t i, QString& text) {
     const QString value = tok(s[i + 1]).key.trimmed();
     if (i + 2 >= s.size() || !isWord(s[i + 2]))
-        invalid(QStringLiteral("ORA-00905: missing keyword"));
+        invalid(ora::kMissingKeyword);
     const QString unit = tok(s[i + 2]).key;
     std::size_t next = i + 3;
     if (next < s.size() && s[next].kind == Node::Kind::Paren)
@@ -229,7 +229,7 @@ std::size_t Translator::interval(Span s, std::size_t i, QString& text) {
     bool ok = false;
     const double v = value.toDouble(&ok);
     if (!ok)
-        invalid(QStringLiteral("ORA-01867: the interval is invalid"));
+        invalid(ora::kInvalidInterval);
     text = QString::number(v / divisor, 'g', 17);
     if (!text.contains(u'.') && !text.contains(u'e'))
         text += QStringLiteral(".0");

@@ -40,7 +40,7 @@ public:
             } else if (c == u'/' && at(m_i + 1) == u'*') {
                 const qsizetype end = m_sql.indexOf(QStringLiteral("*/"), m_i + 2);
                 if (end < 0)
-                    stop(QStringLiteral("ORA-01742: comment not properly terminated"));
+                    stop(ora::kCommentNotTerminated);
                 else
                     m_i = end + 2;
             } else if (c == u'\'') {
@@ -69,19 +69,16 @@ private:
     QChar at(qsizetype k) const { return k < m_n ? m_sql.at(k) : QChar(); }
 
     // The rest of the text cannot be read.
-    void stop(const QString& message) {
+    void stop(const ora::Code& code) {
         if (!m_tolerant)
-            invalid(message);
+            invalid(code);
         m_i = m_n;
     }
 
     // One character that means nothing here: skipped when tolerant.
-    void skip(const QString& message, bool isUnsupported) {
-        if (!m_tolerant) {
-            if (isUnsupported)
-                unsupported(message);
-            invalid(message);
-        }
+    void skip(const ora::Code& code, const QStringList& args) {
+        if (!m_tolerant)
+            invalid(code, {}, args);
         ++m_i;
     }
 
@@ -94,7 +91,7 @@ private:
         qsizetype k = quote + 1;
         for (;;) {
             if (k >= m_n)
-                return stop(QStringLiteral("ORA-01756: quoted string not properly terminated"));
+                return stop(ora::kQuotedStringNotTerminated);
             if (m_sql.at(k) == u'\'') {
                 if (at(k + 1) != u'\'')
                     break;
@@ -110,7 +107,7 @@ private:
     // q'[...]', q'{...}', q'<...>', q'(...)' or q'c...c'.
     void alternativeString(qsizetype open) {
         if (open >= m_n)
-            return stop(QStringLiteral("ORA-01756: quoted string not properly terminated"));
+            return stop(ora::kQuotedStringNotTerminated);
         const QChar o = m_sql.at(open);
         QChar close = o;
         if (o == u'[')
@@ -125,7 +122,7 @@ private:
         while (k + 1 < m_n && !(m_sql.at(k) == close && m_sql.at(k + 1) == u'\''))
             ++k;
         if (k + 1 >= m_n)
-            return stop(QStringLiteral("ORA-01756: quoted string not properly terminated"));
+            return stop(ora::kQuotedStringNotTerminated);
         const QString content = m_sql.mid(open + 1, k - open - 1);
         m_i = k + 2;
         push(Token::Type::String, quoteLiteral(content), content);
@@ -134,9 +131,9 @@ private:
     void quoted() {
         const qsizetype end = m_sql.indexOf(u'"', m_i + 1);
         if (end < 0)
-            return stop(QStringLiteral("ORA-01740: missing double quote in identifier"));
+            return stop(ora::kMissingDoubleQuote);
         if (end == m_i + 1)
-            return stop(QStringLiteral("ORA-01741: illegal zero-length identifier"));
+            return stop(ora::kZeroLengthIdentifier);
         const QString name = m_sql.mid(m_i + 1, end - m_i - 1);
         m_i = end + 1;
         push(Token::Type::Quoted, quoteIdentifier(name), name);
@@ -202,14 +199,14 @@ private:
             }
         }
         if (c == u'@')
-            return skip(QStringLiteral("database link @"), true);
+            return skip(ora::kUnsupportedConstruct, {QStringLiteral("database link @")});
         if (QStringLiteral("(),;.+-*/=<>").contains(c)) {
             ++m_i;
             push(Token::Type::Symbol, QString(c));
             return;
         }
         // '?', '%', '&', '|', '[' and the like mean something else (or nothing) to Oracle.
-        skip(QStringLiteral("ORA-00911: invalid character %1").arg(c), false);
+        skip(ora::kInvalidCharacterOf, {QString(c)});
     }
 
     const QString& m_sql;

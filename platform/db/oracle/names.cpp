@@ -107,7 +107,7 @@ QStringList Translator::argumentList(Span args) {
         return out;
     for (Span a : split(args, QStringLiteral(","))) {
         if (a.empty())
-            invalid(QStringLiteral("ORA-00936: missing expression"));
+            invalid(ora::kMissingExpression);
         out << sequence(a);
     }
     return out;
@@ -150,14 +150,14 @@ QString Translator::trim(Span args) {
     }
     const QString source = sequence(args.subspan(from + 1));
     if (source.isEmpty())
-        invalid(QStringLiteral("ORA-00936: missing expression"));
+        invalid(ora::kMissingExpression);
     const QString set = k < from ? sequence(args.subspan(k, from - k)) : QStringLiteral("' '");
     return m_out.trim(fn, source, set);
 }
 
 QString Translator::extract(Span args) {
     if (args.size() < 3 || !isWord(args[0]) || !isWord(args[1], QLatin1String("FROM")))
-        invalid(QStringLiteral("ORA-00905: missing keyword (EXTRACT)"));
+        invalid(ora::kMissingKeyword, QStringLiteral("EXTRACT"));
     return m_out.extract(tok(args[0]).key, sequence(args.subspan(2)));
 }
 

@@ -32,7 +32,7 @@ QString unquoteIdentifier(const QString& spelled) {
 }
 
 void requireArguments(const QString& name, qsizetype count) {
-    throw Error(QStringLiteral("ORA-00909: invalid number of arguments (%1 with %2)").arg(name).arg(count));
+    throw Error(ora::kInvalidArgumentCount, QStringLiteral("%1 with %2").arg(name).arg(count));
 }
 
 // DECODE(x, s1, r1, ..., default): the first search value that matches, NULL matching NULL.

@@ -2,6 +2,7 @@
 // statement, whose clauses, expressions and names each have a file of their own.
 #pragma once
 
+#include "../oracle_errors.h"
 #include "output.h"
 #include "translator.h"
 
@@ -16,7 +17,7 @@
 namespace db::oracle::parser {
 
 [[noreturn]] void unsupported(const QString& what);
-[[noreturn]] void invalid(const QString& message);
+[[noreturn]] void invalid(const ora::Code& code, const QString& detail = {}, const QStringList& args = {});
 
 // Tokens. Whitespace and comments are dropped: the SQLite text is rebuilt from the tokens.
 

@@ -50,7 +50,7 @@ Statement Translator::arguments(int begin, int end) {
     const auto items = split(nodes, QStringLiteral(","));
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (items[k].empty())
-            invalid(QStringLiteral("ORA-00936: missing expression"));
+            invalid(ora::kMissingExpression);
         append(out, sequence(items[k]));
         if (k + 1 < items.size())
             append(out, QStringLiteral(","));
@@ -80,9 +80,7 @@ Nodes Translator::tree(int begin, int end) {
                    (word && t.key == QLatin1String("END"))) {
             const Node::Kind kind = word ? Node::Kind::Case : Node::Kind::Paren;
             if (open.empty() || open.back().kind != kind)
-                invalid(word
-                            ? QStringLiteral("ORA-00933: SQL command not properly ended")
-                            : QStringLiteral("ORA-00933: SQL command not properly ended (unbalanced \")\")"));
+                invalid(ora::kNotProperlyEnded, word ? QString() : QStringLiteral("unbalanced \")\""));
             Node n = std::move(open.back());
             open.pop_back();
             n.children = std::move(levels.back());
@@ -95,9 +93,10 @@ Nodes Translator::tree(int begin, int end) {
             levels.back().push_back(Node{Node::Kind::Token, i, {}});
         }
     }
+    if (!open.empty() && open.back().kind == Node::Kind::Paren)
+        invalid(ora::kMissingRightParenthesis);
     if (!open.empty())
-        invalid(open.back().kind == Node::Kind::Paren ? QStringLiteral("ORA-00907: missing right parenthesis")
-                                                      : QStringLiteral("ORA-00905: missing keyword (END)"));
+        invalid(ora::kMissingKeyword, QStringLiteral("END"));
     return std::move(levels.front());
 }
 

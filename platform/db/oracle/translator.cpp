@@ -12,11 +12,11 @@ namespace db::oracle {
 namespace parser {
 
 [[noreturn]] void unsupported(const QString& what) {
-    throw Error(QStringLiteral("ORA-00900: unsupported construct in this driver: ") + what);
+    throw Error(ora::kUnsupportedConstruct, {}, {what});
 }
 
-[[noreturn]] void invalid(const QString& message) {
-    throw Error(message);
+[[noreturn]] void invalid(const ora::Code& code, const QString& detail, const QStringList& args) {
+    throw Error(code, detail, args);
 }
 
 } // namespace parser
@@ -46,7 +46,7 @@ public:
     Translation run() {
         int end = int(m_tokens.size());
         if (end == 0)
-            invalid(QStringLiteral("ORA-00900: invalid SQL statement"));
+            invalid(ora::kInvalidStatement);
         const QString first = key(0);
         if (first == QLatin1String("BEGIN"))
             return block(0, end);
@@ -83,7 +83,7 @@ private:
     void rejectSemicolons(int begin, int end) const {
         for (int i = begin; i < end; ++i) {
             if (isSymbol(i, QLatin1String(";")))
-                invalid(QStringLiteral("ORA-00911: invalid character ;"));
+                invalid(ora::kInvalidCharacterOf, {}, {QStringLiteral(";")});
         }
     }
 
@@ -129,7 +129,7 @@ private:
         else if (pw.type == Token::Type::Number)
             tr.password = pw.text;
         else
-            invalid(QStringLiteral("ORA-00988: missing or invalid password(s)"));
+            invalid(ora::kInvalidPassword);
         return tr;
     }
 
@@ -171,7 +171,8 @@ private:
             }
         }
         if (close < 0)
-            invalid(QStringLiteral("PLS-00103: Encountered the symbol \"end-of-file\" (BEGIN without END)"));
+            invalid(ora::kEncounteredSymbol, QStringLiteral("BEGIN without END"),
+                    {QStringLiteral("end-of-file")});
         int tail = close + 1;
         if (tail < end && m_tokens[std::size_t(tail)].type == Token::Type::Word)
             ++tail; // END label
@@ -180,7 +181,7 @@ private:
         if (isSymbol(tail, QLatin1String("/")))
             ++tail;
         if (tail != end)
-            invalid(QStringLiteral("PLS-00103: Encountered text after the end of the block"));
+            invalid(ora::kTextAfterBlock);
 
         Translation tr;
         tr.kind = Translation::Kind::Block;
@@ -234,7 +235,7 @@ private:
         int i = begin;
         for (;;) {
             if (i >= end)
-                invalid(QStringLiteral("PLS-00103: Encountered an unexpected symbol in a block"));
+                invalid(ora::kUnexpectedSymbolInBlock);
             const Token& t = m_tokens[std::size_t(i)];
             if (t.type != Token::Type::Word && t.type != Token::Type::Quoted)
                 unsupported(QStringLiteral("PL/SQL statement in a block"));

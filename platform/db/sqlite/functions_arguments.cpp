@@ -120,7 +120,7 @@ Arg argOf(sqlite3_value* v) {
 
 void requireCount(const Call& c, int min, int max, const char* name) {
     if (c.count() < min || c.count() > max)
-        fail(QStringLiteral("ORA-00909: invalid number of arguments (%1)").arg(QLatin1String(name)));
+        fail(ora::kInvalidArgumentCount, QLatin1String(name));
 }
 
 } // namespace sqlfn

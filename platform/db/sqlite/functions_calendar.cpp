@@ -4,12 +4,12 @@
 
 namespace db::oracle::sqlfn {
 
-[[noreturn]] void fail(const QString& message) {
-    throw Error(message);
+[[noreturn]] void fail(const ora::Code& code, const QString& detail, const QStringList& args) {
+    throw Error(code, detail, args);
 }
 
 [[noreturn]] void invalidNumber() {
-    fail(QStringLiteral("ORA-01722: invalid number"));
+    fail(ora::kInvalidNumber);
 }
 
 void civilFromDays(qint64 z, int& y, int& m, int& d) {
@@ -55,7 +55,7 @@ Civil toCivil(qint64 seconds) {
 
 void checkYear(int year) {
     if (year < 1 || year > 9999)
-        fail(QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
+        fail(ora::kYearOutOfRange);
 }
 
 qint64 secondsOf(const QDateTime& dt) {

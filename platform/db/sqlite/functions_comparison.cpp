@@ -10,7 +10,7 @@ namespace {
 // GREATEST / LEAST compare in the type of the first argument, as Oracle does; NULL anywhere gives NULL.
 void extreme(Call& c, bool greatest) {
     if (c.count() < 1)
-        fail(QStringLiteral("ORA-00938: not enough arguments for function"));
+        fail(ora::kNotEnoughArguments);
     if (c.anyNull())
         return c.resultNull();
     const Arg first = c.arg(0);

@@ -71,7 +71,7 @@ std::vector<DateToken> parseDateMask(const QString& mask) {
         if (c == u'"') {
             const qsizetype end = mask.indexOf(u'"', i + 1);
             if (end < 0)
-                fail(QStringLiteral("ORA-01821: date format not recognized"));
+                fail(ora::kDateFormatNotRecognized);
             out.push_back({DateElement::Literal, mask.mid(i + 1, end - i - 1), false});
             i = end + 1;
             continue;
@@ -95,7 +95,7 @@ std::vector<DateToken> parseDateMask(const QString& mask) {
             qsizetype end = i;
             while (end < mask.size() && mask[end].isLetterOrNumber())
                 ++end;
-            fail(QStringLiteral("ORA-01821: date format not recognized (%1)").arg(mask.mid(i, end - i)));
+            fail(ora::kDateFormatNotRecognized, mask.mid(i, end - i));
         }
     }
     return out;
@@ -213,7 +213,7 @@ qint64 parseDate(const QString& text, const QString& mask, qint64 now) {
                 else if (i < n && !text[i].isLetterOrNumber() && !lc.isLetterOrNumber())
                     ++i; // Oracle takes any punctuation for any other
                 else if (i < n && lc.isLetterOrNumber())
-                    fail(QStringLiteral("ORA-01861: literal does not match format string"));
+                    fail(ora::kLiteralDoesNotMatchFormat);
             }
             continue;
         }
@@ -226,7 +226,7 @@ qint64 parseDate(const QString& text, const QString& mask, qint64 now) {
             const bool dots =
                 rest.startsWith(QLatin1String("A.M.")) || rest.startsWith(QLatin1String("P.M."));
             if (!dots && !rest.startsWith(QLatin1String("AM")) && !rest.startsWith(QLatin1String("PM")))
-                fail(QStringLiteral("ORA-01855: AM/A.M. or PM/P.M. required"));
+                fail(ora::kMeridianRequired);
             meridian = true;
             pm = rest.startsWith(u'P');
             i += dots ? 4 : 2;
@@ -273,7 +273,7 @@ qint64 parseDate(const QString& text, const QString& mask, qint64 now) {
         case DateElement::Month:
             c.month = readNumber(2, any);
             if (any && (c.month < 1 || c.month > 12))
-                fail(QStringLiteral("ORA-01843: not a valid month"));
+                fail(ora::kNotAValidMonth);
             break;
         case DateElement::DayOfYear:
             dayOfYearValue = readNumber(3, any);
@@ -284,38 +284,38 @@ qint64 parseDate(const QString& text, const QString& mask, qint64 now) {
         case DateElement::Hour24:
             c.hour = readNumber(2, any);
             if (any && c.hour > 23)
-                fail(QStringLiteral("ORA-01850: hour must be between 0 and 23"));
+                fail(ora::kHour24OutOfRange);
             break;
         case DateElement::Hour12:
             hour12 = readNumber(2, any);
             if (any && (hour12 < 1 || hour12 > 12))
-                fail(QStringLiteral("ORA-01849: hour must be between 1 and 12"));
+                fail(ora::kHour12OutOfRange);
             break;
         case DateElement::Minute:
             c.minute = readNumber(2, any);
             if (any && c.minute > 59)
-                fail(QStringLiteral("ORA-01851: minutes must be between 0 and 59"));
+                fail(ora::kMinutesOutOfRange);
             break;
         case DateElement::Second:
             c.second = readNumber(2, any);
             if (any && c.second > 59)
-                fail(QStringLiteral("ORA-01852: seconds must be between 0 and 59"));
+                fail(ora::kSecondsOutOfRange);
             break;
         case DateElement::SecondsOfDay:
             secondsOfDay = readNumber(5, any);
             if (any && secondsOfDay > 86399)
-                fail(QStringLiteral("ORA-01853: seconds in day must be between 0 and 86399"));
+                fail(ora::kSecondsInDayOutOfRange);
             break;
         default:
             break;
         }
         if (!any)
-            fail(QStringLiteral("ORA-01858: a non-numeric character was found where a numeric was expected"));
+            fail(ora::kNonNumericCharacter);
     }
     while (i < n && text[i] == u' ')
         ++i;
     if (i < n)
-        fail(QStringLiteral("ORA-01830: date format picture ends before converting entire input string"));
+        fail(ora::kFormatPictureEnds);
     checkYear(c.year);
     if (hour12 >= 0)
         c.hour = hour12 % 12 + (pm ? 12 : 0);
@@ -328,13 +328,13 @@ qint64 parseDate(const QString& text, const QString& mask, qint64 now) {
     }
     if (dayOfYearValue >= 0) {
         if (dayOfYearValue < 1 || dayOfYearValue > (isLeap(c.year) ? 366 : 365))
-            fail(QStringLiteral("ORA-01848: day of year must be between 1 and 365 (366 for leap year)"));
+            fail(ora::kDayOfYearOutOfRange);
         const qint64 days = daysFromCivil(c.year, 1, 1) + dayOfYearValue - 1;
         int y = 0;
         civilFromDays(days, y, c.month, c.day);
     }
     if (c.day < 1 || c.day > daysInMonth(c.year, c.month))
-        fail(QStringLiteral("ORA-01847: day of month must be between 1 and last day of month"));
+        fail(ora::kDayOfMonthOutOfRange);
     return toSeconds(c);
 }
 
@@ -389,12 +389,12 @@ qint64 truncDate(qint64 seconds, const QString& format, bool round) {
         r.minute = c.minute;
         return toSeconds(r) + (round && c.second >= 30 ? 60 : 0);
     }
-    fail(QStringLiteral("ORA-01898: too many precision specifiers (%1)").arg(format));
+    fail(ora::kTooManyPrecisionSpecifiers, format);
 }
 
 qint64 addMonths(qint64 seconds, qint64 months) {
     if (months > 120000 || months < -120000)
-        fail(QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
+        fail(ora::kYearOutOfRange);
     const Civil c = toCivil(seconds);
     const bool lastDay = c.day == daysInMonth(c.year, c.month);
     const qint64 index = qint64(c.year) * 12 + (c.month - 1) + months;

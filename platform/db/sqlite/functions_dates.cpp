@@ -8,7 +8,7 @@ void extract(Call& c) {
     if (v.isNull())
         return c.resultNull();
     if (!v.isDate())
-        fail(QStringLiteral("ORA-30076: invalid extract field for extract source"));
+        fail(ora::kInvalidExtractField);
     const Civil d = toCivil(v.i);
     const QString unit = c.text(0);
     if (unit == QLatin1String("YEAR"))
@@ -23,7 +23,7 @@ void extract(Call& c) {
         return c.resultInteger(d.minute);
     if (unit == QLatin1String("SECOND"))
         return c.resultInteger(d.second);
-    fail(QStringLiteral("ORA-30076: invalid extract field for extract source (%1)").arg(unit));
+    fail(ora::kInvalidExtractField, unit);
 }
 
 void toChar(Call& c) {
@@ -56,7 +56,7 @@ void dateColumnValue(Call& c) {
     if (v.isNull() || v.isDate())
         return c.resultArg(v);
     if (v.isNumber())
-        fail(QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+        fail(ora::kExpectedDateGot, {}, {QStringLiteral("NUMBER")});
     c.resultDate(parseDate(v.text, c.nlsDateFormat(), c.now()));
 }
 
@@ -65,8 +65,7 @@ void addMonthsFn(Call& c) {
         return c.resultNull();
     const Arg d = c.arg(0);
     if (!d.isDate())
-        fail(QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got %1")
-                 .arg(d.isNumber() ? QStringLiteral("NUMBER") : QStringLiteral("CHAR")));
+        fail(ora::kExpectedDateGot, {}, {d.isNumber() ? QStringLiteral("NUMBER") : QStringLiteral("CHAR")});
     c.resultDate(addMonths(d.i, c.whole(1)));
 }
 
@@ -75,7 +74,7 @@ void lastDay(Call& c) {
     if (d.isNull())
         return c.resultNull();
     if (!d.isDate())
-        fail(QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+        fail(ora::kExpectedDateGot, {}, {QStringLiteral("NUMBER")});
     Civil civil = toCivil(d.i);
     civil.day = daysInMonth(civil.year, civil.month);
     c.resultDate(toSeconds(civil));

@@ -14,7 +14,7 @@
 
 namespace db::oracle::sqlfn {
 
-[[noreturn]] void fail(const QString& message);
+[[noreturn]] void fail(const ora::Code& code, const QString& detail = {}, const QStringList& args = {});
 [[noreturn]] void invalidNumber();
 
 // ---------------------------------------------------------------------------------------------------
@@ -100,7 +100,7 @@ struct Arg {
                 return *n;
             invalidNumber();
         case Kind::Date:
-            fail(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+            fail(ora::kExpectedNumberGotDate);
         case Kind::Null:
             break;
         }
@@ -178,7 +178,7 @@ public:
         if (n.isInteger)
             sqlite3_result_int64(m_ctx, n.i);
         else if (!std::isfinite(n.f))
-            fail(QStringLiteral("ORA-01426: numeric overflow"));
+            fail(ora::kNumericOverflow);
         else
             sqlite3_result_double(m_ctx, n.f);
     }

@@ -125,7 +125,7 @@ Number addNumbers(const Number& a, const Number& b, bool subtract) {
 qint64 daysAsSeconds(const Number& n) {
     const double s = n.asDouble() * double(kSecondsPerDay);
     if (!std::isfinite(s) || std::fabs(s) > 4.0e11)
-        fail(QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
+        fail(ora::kYearOutOfRange);
     return std::llround(s);
 }
 
@@ -158,7 +158,7 @@ void add(Call& c) {
     if (a.isNull() || b.isNull())
         return c.resultNull();
     if (a.isDate() && b.isDate())
-        fail(QStringLiteral("ORA-00975: date + date not allowed"));
+        fail(ora::kDatePlusDate);
     if (a.isDate())
         return c.resultDate(a.i + daysAsSeconds(b.number()));
     if (b.isDate())
@@ -179,7 +179,7 @@ void subtract(Call& c) {
     if (a.isDate())
         return c.resultDate(a.i - daysAsSeconds(b.number()));
     if (b.isDate())
-        fail(QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+        fail(ora::kExpectedNumberGotDate);
     c.resultNumber(addNumbers(a.number(), b.number(), true));
 }
 
@@ -189,7 +189,7 @@ void divide(Call& c) {
         return c.resultNull();
     const Number x = a.number(), y = b.number();
     if (y.asDouble() == 0)
-        fail(QStringLiteral("ORA-01476: divisor is equal to zero"));
+        fail(ora::kDivisorIsZero);
     if (x.isInteger && y.isInteger && y.i != -1 && x.i % y.i == 0)
         return c.resultInteger(x.i / y.i);
     c.resultNumber(floatNumber(x.asDouble() / y.asDouble()));
@@ -284,9 +284,7 @@ QString formatNumber(double v, const QString& mask) {
         fill = true;
         m = m.mid(2);
     }
-    const auto badMask = [&]() {
-        fail(QStringLiteral("ORA-01481: invalid number format model (%1)").arg(mask));
-    };
+    const auto badMask = [&]() { fail(ora::kInvalidNumberFormat, mask); };
     QString whole;    // '9', '0' and ',' before the decimal point
     QString fraction; // '9' and '0' after it
     bool point = false;

@@ -10,6 +10,13 @@ namespace {
 
 using Body = void (*)(Call&);
 
+// The answer to a failure of no known kind, made when the functions are installed: answering it inside the
+// engine's call then needs nothing that could fail in turn.
+const QByteArray& unknownFailure() {
+    static const QByteArray text = ora::message(ora::kInternal, {}, {QStringLiteral("function")}).toUtf8();
+    return text;
+}
+
 template <Body F> void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     Call c(ctx, argc, argv);
     try {
@@ -20,7 +27,8 @@ template <Body F> void trampoline(sqlite3_context* ctx, int argc, sqlite3_value*
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     } catch (...) {
-        sqlite3_result_error(ctx, "ORA-00600: internal error code, arguments: [function]", -1);
+        const QByteArray& m = unknownFailure();
+        sqlite3_result_error(ctx, m.constData(), int(m.size()));
     }
 }
 
@@ -47,7 +55,7 @@ void sessionUser(Call& c) {
 
 void callRoutine(Call& c) {
     if (c.count() < 1 || !c.host())
-        fail(QStringLiteral("ORA-06550: PLS-00201: stored routine called without a connection"));
+        fail(ora::kRoutineWithoutConnection);
     const QString name = c.text(0);
     std::vector<Value> args;
     for (int i = 1; i < c.count(); ++i)
@@ -60,6 +68,7 @@ void callRoutine(Call& c) {
 using namespace sqlfn;
 
 void registerFunctions(sqlite3* db, FunctionHost* host) {
+    unknownFailure();
     static const Registration functions[] = {
         {"ORA_CONCAT", -1, -1, false, &trampoline<concat>},
         {"CONCAT", 2, 2, false, &trampoline<concat>},
@@ -104,8 +113,8 @@ void registerFunctions(sqlite3* db, FunctionHost* host) {
             const int rc =
                 sqlite3_create_function_v2(db, r.name, n, flags, host, r.fn, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK)
-                throw Error(QStringLiteral("ORA-00600: cannot register the SQL function %1 (%2)")
-                                .arg(QLatin1String(r.name), QString::fromUtf8(sqlite3_errstr(rc))));
+                throw Error(ora::kCannotRegisterFunction, QString::fromUtf8(sqlite3_errstr(rc)),
+                            {QLatin1String(r.name)});
             if (r.minArgs < 0)
                 break;
         }

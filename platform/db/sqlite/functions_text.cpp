@@ -40,7 +40,7 @@ void instr(Call& c) {
     const qint64 position = c.count() >= 3 ? c.whole(2) : 1;
     const qint64 occurrence = c.count() == 4 ? c.whole(3) : 1;
     if (occurrence < 1)
-        fail(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence));
+        fail(ora::kArgumentOutOfRange, {}, {QString::number(occurrence)});
     if (position == 0)
         return c.resultInteger(0);
     // Occurrences may overlap; a negative position searches backwards from that many characters from the end.
@@ -77,7 +77,7 @@ void pad(Call& c, bool left) {
     if (n < 1)
         return c.resultNull();
     if (n > 32767)
-        fail(QStringLiteral("ORA-01489: result of string concatenation is too long"));
+        fail(ora::kConcatenationTooLong);
     if (s.size() >= n)
         return c.resultText(s.left(n));
     const QString filler = c.count() == 3 ? c.text(2) : QStringLiteral(" ");
@@ -95,7 +95,7 @@ void trimSides(Call& c, bool leading, bool trailing, bool singleCharacter) {
     const QString s = c.text(0);
     const QString set = c.count() == 2 ? c.text(1) : QStringLiteral(" ");
     if (singleCharacter && set.size() != 1)
-        fail(QStringLiteral("ORA-30001: trim set should have only one character"));
+        fail(ora::kTrimSetOfOneCharacter);
     qsizetype from = 0, to = s.size();
     while (leading && from < to && set.contains(s[from]))
         ++from;
