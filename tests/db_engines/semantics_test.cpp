@@ -155,6 +155,34 @@ TEST_P(Semantics, ATextThatIsNoNumberWhereANumberBelongsIsAnInvalidNumber) {
     }
 }
 
+// The server's own functions raise these in its language; read back, each is the same whole text as the
+// file's driver raises, so that the scan log and the plant's catalogue see one failure either way.
+TEST_P(Semantics, WhatTheFunctionsRaiseReadsTheSameOnEitherEngine) {
+    const struct {
+        const char* oracle;
+        const char* code;
+        const char* message;
+    } cases[] = {
+        {"select sysdate + sysdate from dual", "ORA-00975", "ORA-00975: date + date not allowed"},
+        {"select 1 - sysdate from dual", "ORA-00932",
+         "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+        {"select trunc(sysdate, 'XX') from dual", "ORA-01898",
+         "ORA-01898: too many precision specifiers (XX)"},
+        {"select round(sysdate, 'XX') from dual", "ORA-01898",
+         "ORA-01898: too many precision specifiers (XX)"},
+        {"select instr('abc', 'b', 1, 0) from dual", "ORA-01428", "ORA-01428: argument '0' is out of range"},
+    };
+    for (const auto& c : cases) {
+        try {
+            rows(QString::fromUtf8(c.oracle));
+            ADD_FAILURE() << "no error for " << c.oracle;
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.code().toStdString(), c.code) << c.oracle;
+            EXPECT_EQ(e.message().toStdString(), c.message) << c.oracle;
+        }
+    }
+}
+
 TEST_P(Semantics, ErrorsAsOracleRaisesThem) {
     for (const semantics::Case& c : semantics::kErrors) {
         if (skipped(c.oracle))
