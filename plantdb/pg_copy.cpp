@@ -1,5 +1,6 @@
 #include "pg_copy.h"
 
+#include "db/copy_text.h"
 #include "db/stored_date.h"
 #include "sqlite_file.h"
 
@@ -14,27 +15,6 @@ namespace plantdb::pg {
 namespace {
 
 constexpr std::size_t kBufferBytes = 4 << 20;
-
-void appendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-}
 
 QString serverError(pg_conn* conn, const PGresult* r) {
     const char* m = r ? PQresultErrorMessage(r) : nullptr;
@@ -66,7 +46,7 @@ public:
     void setText(int index, std::string_view v) override {
         std::string& f = value(index, false);
         f.clear();
-        appendEscaped(f, v);
+        db::copytext::append(f, v);
     }
     void setDate(int index, const Blob& v) override {
         std::string& f = value(index, true);

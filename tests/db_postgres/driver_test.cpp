@@ -136,6 +136,32 @@ TEST_F(PgDriver, ServerErrorsCarryTheOracleCode) {
     }
 }
 
+// Rows copied into a table read back as they were, the characters COPY's text format gives a meaning of
+// its own among them; an empty text is a NULL, as Oracle keeps it. A NUL, which no server text holds,
+// fails the whole COPY: no row of it is kept.
+TEST_F(PgDriver, CopiedRowsReadBackAsTheyWere) {
+    m_conn->executeRaw(QStringLiteral("CREATE TABLE copiada (n integer, v text, w text)"));
+    const QStringList texts = {
+        "back\\slash", "tab\there", "new\nline",  "carriage\rreturn",           "\\N", "\\.",
+        "trailing\\",  "\\t",       "a\r\n\\\tb", "fígado 箱 \xF0\x9F\x90\x84", ""};
+    QList<QStringList> rows;
+    for (int i = 0; i < texts.size(); ++i)
+        rows.append({texts.at(i), QString::number(i), QStringLiteral("\\")}); // each line starts with it
+    m_conn->copyRows(QStringLiteral("copiada"), {"v", "n", "w"}, rows);
+    for (int i = 0; i < texts.size(); ++i) {
+        const Value expected = texts.at(i).isEmpty() ? Value() : Value::text(texts.at(i));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT v FROM copiada WHERE n = $1"), {Value::integer(i)}), expected)
+            << "row " << i;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM copiada WHERE w = '\\'")),
+              Value::integer(texts.size()));
+
+    const QList<QStringList> withNul = {{"fine", "100", "x"},
+                                        {QStringLiteral("a") + QChar(0) + u'b', "101", "x"}};
+    EXPECT_THROW(m_conn->copyRows(QStringLiteral("copiada"), {"v", "n", "w"}, withNul), db::Error);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM copiada WHERE n >= 100")), Value::integer(0));
+}
+
 TEST_F(PgDriver, AFailingStatementLeavesTheHostsTransactionUsable) {
     m_conn->executeRaw(QStringLiteral("CREATE TABLE caixa (numero numeric PRIMARY KEY)"));
     HostConn host = hostConnection();

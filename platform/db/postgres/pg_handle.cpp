@@ -1,5 +1,6 @@
 #include "pg_handle.h"
 
+#include "../copy_text.h"
 #include "../error.h"
 #include "pg_error.h"
 #include "pg_stream.h"
@@ -270,30 +271,14 @@ void PgHandle::simple(const char* sql) {
 
 namespace {
 
-// A value as COPY's text format reads it.
-QByteArray copyField(const QString& value) {
-    if (value.isEmpty())
-        return QByteArrayLiteral("\\N");
-    QByteArray out;
-    for (char c : value.toUtf8()) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
+// Oracle keeps no empty text: an empty value is a NULL.
+void appendField(std::string& line, const QString& value) {
+    if (value.isEmpty()) {
+        line += "\\N";
+        return;
     }
-    return out;
+    const QByteArray utf8 = value.toUtf8();
+    copytext::append(line, std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 } // namespace
@@ -313,11 +298,14 @@ void PgHandle::copyRows(const QString& table, const QStringList& columns, const 
     }
     bool sent = true;
     for (const QStringList& row : rows) {
-        QByteArray line;
-        for (int i = 0; i < columns.size(); ++i)
-            line += (i > 0 ? "\t" : "") + copyField(row.value(i));
+        std::string line;
+        for (int i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                line += '\t';
+            appendField(line, row.value(i));
+        }
         line += '\n';
-        sent = sent && PQputCopyData(m_conn, line.constData(), int(line.size())) == 1;
+        sent = sent && PQputCopyData(m_conn, line.data(), int(line.size())) == 1;
     }
     PQputCopyEnd(m_conn, sent ? nullptr : "the rows could not be sent");
     Result end(PQgetResult(m_conn));
