@@ -1,5 +1,6 @@
 #include "Dicionario.h"
 
+#include "Caracteres.h"
 #include "DicionarioTexto.h"
 
 #include <QRegularExpression>
@@ -7,15 +8,6 @@
 namespace gs1 {
 
 namespace {
-
-bool soDigitos(QStringView s) {
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
 
 // "N6", "X..20", "[N3]", "[X..17]" followed by ",linter...".
 bool lerComponente(QStringView token, Componente& c) {

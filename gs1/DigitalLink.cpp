@@ -1,5 +1,6 @@
 #include "DigitalLink.h"
 
+#include "Caracteres.h"
 #include "Regras.h"
 
 #include <QCoreApplication>
@@ -14,31 +15,10 @@ struct Parte {
     qsizetype posicao = 0; // in the whole text
 };
 
-bool digito(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool soDigitos(QStringView s) {
-    for (QChar c : s)
-        if (!digito(c))
-            return false;
-    return !s.isEmpty();
-}
-
 // RFC 3986: what a URI may hold unescaped.
 bool permitidoNaUri(QChar c) {
     static const QLatin1StringView outros("-._~!$&'()*+,;=:@/?#%");
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || digito(c) || outros.contains(c);
-}
-
-int hexa(QChar c) {
-    if (digito(c))
-        return c.unicode() - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    return -1;
 }
 
 // The value with its %-escapes decoded, or why it cannot be.
@@ -50,8 +30,8 @@ QString decodificar(const Parte& p, QString& valor) {
             bytes += char(c.unicode());
             continue;
         }
-        const int alto = i + 2 < p.texto.size() ? hexa(p.texto.at(i + 1)) : -1;
-        const int baixo = alto >= 0 ? hexa(p.texto.at(i + 2)) : -1;
+        const int alto = i + 2 < p.texto.size() ? valorHexa(p.texto.at(i + 1)) : -1;
+        const int baixo = alto >= 0 ? valorHexa(p.texto.at(i + 2)) : -1;
         if (baixo < 0)
             return QCoreApplication::translate("gs1", "escape % incompleto na posição %1")
                 .arg(p.posicao + i + 1);

@@ -1,14 +1,12 @@
 #include "Regras.h"
 
+#include "Caracteres.h"
+
 #include <QCoreApplication>
 
 namespace gs1::regras {
 
 namespace {
-
-bool digito(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
 
 QString tamanhoErrado(const Definicao& d, qsizetype tamanho) {
     if (d.minimo() == d.maximo())

@@ -1,5 +1,6 @@
 #include "Verificacoes.h"
 
+#include "Caracteres.h"
 #include "Paises.h"
 
 #include <QCoreApplication>
@@ -14,17 +15,6 @@ const QLatin1StringView
     cset82("!\"%&'()*+,-./0123456789:;<=>?ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz");
 const QLatin1StringView cset39("#-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QLatin1StringView cset32("23456789ABCDEFGHJKLMNPQRSTUVWXYZ");
-
-bool digito(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool soDigitos(QStringView s) {
-    for (QChar c : s)
-        if (!digito(c))
-            return false;
-    return !s.isEmpty();
-}
 
 int numero(QStringView s) {
     return soDigitos(s) ? s.toInt() : -1;
@@ -110,11 +100,9 @@ bool ibanValido(QStringView v) {
 }
 
 bool percentuaisValidos(QStringView v) {
-    const auto hexa = [](QChar c) {
-        return digito(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-    };
     for (qsizetype i = 0; i < v.size(); ++i)
-        if (v.at(i) == u'%' && (i + 2 >= v.size() || !hexa(v.at(i + 1)) || !hexa(v.at(i + 2))))
+        if (v.at(i) == u'%' &&
+            (i + 2 >= v.size() || valorHexa(v.at(i + 1)) < 0 || valorHexa(v.at(i + 2)) < 0))
             return false;
     return true;
 }
