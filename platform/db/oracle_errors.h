@@ -55,6 +55,7 @@ inline constexpr Code kTableDoesNotExist{"ORA-00942", "table or view does not ex
 inline constexpr Code kNameInUse{"ORA-00955", "name is already used by an existing object"};
 inline constexpr Code kDatePlusDate{"ORA-00975", "date + date not allowed"};
 inline constexpr Code kInvalidPassword{"ORA-00988", "missing or invalid password(s)"};
+inline constexpr Code kFetchOutOfSequence{"ORA-01002", "fetch out of sequence"};
 inline constexpr Code kCancelled{"ORA-01013", "user requested cancel of current operation"};
 inline constexpr Code kLogonDenied{"ORA-01017", "invalid username/password; logon denied"};
 inline constexpr Code kInsufficientPrivileges{"ORA-01031", "insufficient privileges"};

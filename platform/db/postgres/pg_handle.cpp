@@ -3,6 +3,7 @@
 #include "../copy_text.h"
 #include "../error.h"
 #include "pg_error.h"
+#include "pg_server_cursor.h"
 #include "pg_stream.h"
 #include "pg_value.h"
 
@@ -29,6 +30,22 @@ namespace {
 constexpr char kSavepoint[] = "SAVEPOINT platformdb_statement";
 constexpr char kRelease[] = "RELEASE SAVEPOINT platformdb_statement";
 constexpr char kRollback[] = "ROLLBACK TO SAVEPOINT platformdb_statement";
+constexpr char kUndo[] = "ROLLBACK TO SAVEPOINT platformdb_statement; RELEASE SAVEPOINT platformdb_statement";
+
+// A server cursor's first batch: what a list shows at once, in the round trip that declares it.
+constexpr int kFirstBatch = 256;
+
+// Statements that cannot end a transaction or close a cursor opened before them: the savepoints of a
+// block or of the driver's own set-up, one statement alone.
+bool keepsCursors(const QString& sql) {
+    QString text = sql.trimmed();
+    if (text.endsWith(u';'))
+        text.chop(1);
+    if (text.contains(u';'))
+        return false;
+    const QString first = text.section(u' ', 0, 0).toUpper();
+    return first == QLatin1String("SAVEPOINT") || first == QLatin1String("RELEASE");
+}
 
 bool succeeded(const PGresult* r) {
     const auto s = PQresultStatus(r);
@@ -229,6 +246,11 @@ bool PgHandle::isOpen() const {
 void PgHandle::close() {
     if (m_stream)
         m_stream->detach();
+    for (PgServerCursor* c : std::vector<PgServerCursor*>(m_cursors)) {
+        if (m_adopted)
+            c->closeOnServer(); // the host's session keeps nothing of ours
+        c->detach();
+    }
     if (!m_conn)
         return;
     if (PQstatus(m_conn) != CONNECTION_OK)
@@ -237,6 +259,7 @@ void PgHandle::close() {
         // The host's connection outlives us: take back only our statements, and only when that cannot
         // disturb a transaction of the host's.
         if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
+            closeLeftCursors();
             for (const std::vector<Prepared>& forText : std::as_const(m_prepared))
                 for (const Prepared& p : forText)
                     PQclear(PQexec(m_conn, ("DEALLOCATE " + p.name).constData()));
@@ -334,6 +357,7 @@ void PgHandle::ready() {
     settle();
     if (!isOpen())
         throw ConnectionLost(ora::kNotConnected);
+    closeLeftCursors();
     if (m_timeoutSetAside) {
         m_timeoutSetAside = false;
         simple(QByteArray("SET statement_timeout = " + QByteArray::number(m_statementMs)).constData());
@@ -400,6 +424,8 @@ void PgHandle::cancel() {
 }
 
 void PgHandle::executeRaw(const QString& sql) {
+    if (!keepsCursors(sql))
+        readCursorsRest();
     ready();
     Result r(PQexec(m_conn, sql.toUtf8().constData()));
     if (!succeeded(r.result))
@@ -515,8 +541,22 @@ QByteArray PgHandle::prepare(const QString& sql, const std::vector<unsigned>& ty
         prepareAs(name, text, typed, false);
     }
     ++m_prepareCount;
-    forText.push_back({types, name});
+    forText.push_back({types, name, typed});
     return name;
+}
+
+bool PgHandle::isPrepared(const QString& sql, const std::vector<unsigned>& types) const {
+    const auto found = m_prepared.constFind(sql);
+    return found != m_prepared.cend() &&
+           std::any_of(found->begin(), found->end(), [&](const Prepared& p) { return p.types == types; });
+}
+
+std::vector<unsigned> PgHandle::preparedTypes(const QString& sql, const std::vector<unsigned>& types) {
+    const QByteArray name = prepare(sql, types);
+    for (const Prepared& p : std::as_const(m_prepared[sql]))
+        if (p.name == name)
+            return p.given;
+    return types;
 }
 
 namespace {
@@ -552,8 +592,13 @@ void PgHandle::forget(const QString& sql, const QByteArray& name) {
 CursorPtr PgHandle::stream(const QString& sql, const std::vector<Value>& args,
                            const oracle::Statement* translated, ColumnNames* known) {
     ready();
-    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE || m_adopted)
-        return select(sql, args, translated, known);
+    const auto transaction = PQtransactionStatus(m_conn);
+    if (transaction == PQTRANS_INTRANS)
+        return declare(sql, args, translated, known, false);
+    if (transaction == PQTRANS_IDLE && m_adopted)
+        return declare(sql, args, translated, known, true);
+    if (transaction != PQTRANS_IDLE)
+        return select(sql, args, translated, known); // fails as any statement in an aborted transaction
     const Bound b(args, m_utf8);
     for (int attempt = 0;; ++attempt) {
         const QByteArray name = prepare(sql, b.types);
@@ -590,18 +635,7 @@ CursorPtr PgHandle::stream(const QString& sql, const std::vector<Value>& args,
         Result first(nextResult());
         const auto status = PQresultStatus(first.result);
         if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {
-            QStringList names;
-            if (known && sameColumns(first.result, *known)) {
-                names = known->names;
-            } else {
-                names = columnNames(first.result, translated);
-                if (known) {
-                    known->reported.clear();
-                    for (int i = 0; i < PQnfields(first.result); ++i)
-                        known->reported.emplace_back(PQfname(first.result, i));
-                    known->names = names;
-                }
-            }
+            QStringList names = namesOf(first.result, translated, known);
             auto cursor = std::make_unique<PgStream>(*this, first.result, std::move(names));
             first.result = nullptr;
             return cursor;
@@ -652,19 +686,21 @@ PgHandle::ResultPtr PgHandle::run(const QString& sql, const std::vector<Value>& 
     }
 }
 
-CursorPtr PgHandle::cursorOf(Result& result, const oracle::Statement* translated, ColumnNames* known) {
-    QStringList names;
-    if (known && sameColumns(result.result, *known)) {
-        names = known->names;
-    } else {
-        names = columnNames(result.result, translated);
-        if (known) {
-            known->reported.clear();
-            for (int i = 0; i < PQnfields(result.result); ++i)
-                known->reported.emplace_back(PQfname(result.result, i));
-            known->names = names;
-        }
+QStringList PgHandle::namesOf(const PGresult* result, const oracle::Statement* translated, ColumnNames* known) {
+    if (known && sameColumns(result, *known))
+        return known->names;
+    QStringList names = columnNames(result, translated);
+    if (known) {
+        known->reported.clear();
+        for (int i = 0; i < PQnfields(result); ++i)
+            known->reported.emplace_back(PQfname(result, i));
+        known->names = names;
     }
+    return names;
+}
+
+CursorPtr PgHandle::cursorOf(Result& result, const oracle::Statement* translated, ColumnNames* known) {
+    QStringList names = namesOf(result.result, translated, known);
     PGresult* taken = result.result;
     result.result = nullptr;
     return std::make_unique<PgCursor>(taken, m_utf8, std::move(names));
@@ -782,6 +818,144 @@ void PgHandle::selectMany(const std::vector<Select>& selects, std::vector<Cursor
 int PgHandle::execute(const QString& sql, const std::vector<Value>& args) {
     const ResultPtr r = run(sql, args);
     return QByteArray(PQcmdTuples(r->result)).toInt();
+}
+
+} // namespace db::postgres
+
+namespace db::postgres {
+
+std::vector<PgHandle::ResultPtr> PgHandle::pipelined(const std::vector<Command>& commands) {
+    std::vector<ResultPtr> results(commands.size());
+    bool sent = PQenterPipelineMode(m_conn) == 1;
+    std::size_t syncs = 0;
+    for (const Command& c : commands) {
+        sent = sent && PQsendQueryParams(m_conn, c.text.constData(), c.count, c.types, c.values, nullptr,
+                                         nullptr, 1) == 1;
+        if (c.sync || &c == &commands.back()) {
+            sent = sent && PQpipelineSync(m_conn) == 1;
+            ++syncs;
+        }
+    }
+    // Each command's results, each closed by a null; a sync's result after the last before it.
+    std::size_t item = 0;
+    while (sent && syncs > 0) {
+        PGresult* r = nextResult();
+        if (!r) {
+            if (++item > commands.size() || PQstatus(m_conn) != CONNECTION_OK)
+                break;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            --syncs;
+            continue;
+        }
+        if (item < commands.size() && !results[item])
+            results[item] = std::make_unique<Result>(r);
+        else
+            PQclear(r);
+    }
+    if (PQstatus(m_conn) == CONNECTION_OK)
+        PQexitPipelineMode(m_conn);
+    const bool all = std::all_of(results.begin(), results.end(), [](const ResultPtr& r) { return bool(r); });
+    if (!sent || !all || PQstatus(m_conn) != CONNECTION_OK) {
+        m_lost = true;
+        throw lostConnection(m_conn);
+    }
+    return results;
+}
+
+CursorPtr PgHandle::declare(const QString& sql, const std::vector<Value>& args,
+                            const oracle::Statement* translated, ColumnNames* known, bool hold) {
+    const Bound b(args, m_utf8);
+    const bool inTransaction = !hold;
+    // The parameters typed as the prepared select's are, by the same rules; preparing may fail, which
+    // must not abort the transaction.
+    std::vector<unsigned> types;
+    const bool guardPrepare = inTransaction && !isPrepared(sql, b.types);
+    if (guardPrepare)
+        simple(kSavepoint);
+    try {
+        types = preparedTypes(sql, b.types);
+    } catch (const Error&) {
+        if (guardPrepare && PQstatus(m_conn) == CONNECTION_OK)
+            PQclear(PQexec(m_conn, kUndo));
+        throw;
+    }
+    if (guardPrepare)
+        simple(kRelease);
+    // A per-handle name under our prefix: no host's cursor has it.
+    const QByteArray name = m_prefix + 'c' + QByteArray::number(qulonglong(++m_cursorCount));
+    const QByteArray text = "DECLARE " + name + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " +
+                            (m_utf8 ? sql.toUtf8() : sql.toLatin1());
+    const Command declared{text, int(b.values.size()), types.data(), b.values.data(), hold};
+    // Held, the cursor's rows are kept when its own transaction commits at the sync; fetched after it.
+    const Command first{"FETCH FORWARD " + QByteArray::number(kFirstBatch) + " FROM " + name};
+    std::vector<ResultPtr> r = inTransaction
+                                   ? pipelined({{kSavepoint}, declared, first, {kRelease, 0, {}, {}, true}})
+                                   : pipelined({declared, first});
+    const std::size_t at = inTransaction ? 1 : 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (succeeded(r[i]->result))
+            continue;
+        // The first failure is the one to report: those after it were skipped.
+        if (inTransaction && PQtransactionStatus(m_conn) == PQTRANS_INERROR && i > 0)
+            simple(kUndo);
+        if (hold && i == at + 1 && succeeded(r[at]->result))
+            PQclear(PQexec(m_conn, ("CLOSE " + name).constData()));
+        fail(r[i].get());
+    }
+    PGresult* batch = r[at + 1]->result;
+    r[at + 1]->result = nullptr;
+    return std::make_unique<PgServerCursor>(*this, name, hold, batch, kFirstBatch,
+                                            namesOf(batch, translated, known));
+}
+
+PGresult* PgHandle::guarded(const QByteArray& statement) {
+    ready();
+    if (PQtransactionStatus(m_conn) != PQTRANS_INTRANS) {
+        // Outside a transaction a statement of its own; in an aborted one it fails as any would.
+        std::vector<ResultPtr> r = pipelined({{statement}});
+        return std::exchange(r[0]->result, nullptr);
+    }
+    std::vector<ResultPtr> r = pipelined({{kSavepoint}, {statement}, {kRelease}});
+    if (!succeeded(r[0]->result))
+        fail(r[0].get());
+    if (!succeeded(r[1]->result) && PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+        simple(kUndo);
+    return std::exchange(r[1]->result, nullptr);
+}
+
+void PgHandle::closeCursor(const QByteArray& name, bool hold) {
+    const QByteArray statement = "CLOSE " + name;
+    switch (PQtransactionStatus(m_conn)) {
+    case PQTRANS_INTRANS:
+        PQclear(guarded(statement));
+        break;
+    case PQTRANS_IDLE:
+        if (hold)
+            PQclear(guarded(statement));
+        break;
+    case PQTRANS_INERROR:
+        // An aborted transaction runs nothing: a cursor of its own goes with it, a held one later.
+        if (hold)
+            m_closeLater.push_back(name);
+        break;
+    default:
+        break;
+    }
+}
+
+void PgHandle::readCursorsRest() {
+    for (PgServerCursor* c : std::vector<PgServerCursor*>(m_cursors))
+        c->readRest();
+}
+
+void PgHandle::closeLeftCursors() {
+    if (m_closeLater.empty() || PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        return;
+    for (const QByteArray& name : std::exchange(m_closeLater, {}))
+        PQclear(PQexec(m_conn, ("CLOSE " + name).constData()));
 }
 
 } // namespace db::postgres

@@ -19,6 +19,7 @@ struct pg_result;
 namespace db::postgres {
 
 class PgStream;
+class PgServerCursor;
 
 // One connection to a PostgreSQL server: either logged in by itself (and closed by it) or adopted from a
 // host, which keeps it: an adopted connection is never closed and never reconfigured. Statements are
@@ -44,8 +45,9 @@ public:
     bool adopted() const { return m_adopted; }
     bool inTransaction() const; // a transaction block is open, whoever opened it
     void close();               // lets go of an adopted connection, closes its own
-    // The connection itself, free for a statement of the caller's: a select still streaming reads its
-    // remaining rows first.
+    // The connection itself, free for a statement of the caller's: a select still streaming in single-row
+    // mode reads its remaining rows first. Cursors on the server stay open; a transaction the caller ends
+    // ends them, as a host's does.
     pg_conn* raw() const {
         settle();
         return m_conn;
@@ -63,11 +65,13 @@ public:
     // upper-cased.
     CursorPtr select(const QString& sql, const std::vector<Value>& args,
                      const oracle::Statement* translated = nullptr, ColumnNames* known = nullptr);
-    // A select whose rows arrive as the cursor reads them (libpq's single-row mode), so that a large
-    // result costs neither the client's memory nor the wait for its last row. The connection is the
-    // cursor's until its last row: anything else run on it first reads the rest into memory. Inside a
-    // transaction, and on a connection whose server time-out is the host's, as select(). A wait for a
-    // row is bounded by the statement time-out, as the server bounds a statement.
+    // A select whose rows arrive as the cursor reads them, so that a large result costs neither the
+    // client's memory nor the wait for its last row. Outside a transaction on a connection of our own, in
+    // libpq's single-row mode: the connection is the cursor's until its last row, anything else run on it
+    // first reads the rest into memory. Inside a transaction, and on a host's connection, from a cursor
+    // on the server (PgServerCursor) fetched in batches: the connection is free between them; a
+    // statement of ours that may end the transaction (executeRaw) first reads the rest. A wait for a row
+    // is bounded by the statement time-out, as the server bounds a statement.
     CursorPtr stream(const QString& sql, const std::vector<Value>& args, const oracle::Statement* translated,
                      ColumnNames* known);
     // Selects sent together in one round trip (libpq's pipeline mode), each one's rows arriving whole:
@@ -95,16 +99,41 @@ private:
     struct Result;
     using ResultPtr = std::unique_ptr<Result>;
     friend class PgStream;
+    friend class PgServerCursor;
+
+    // One statement of a pipeline; a sync after it closes the implicit transaction of those before it,
+    // and ends a failure's skipping of the rest.
+    struct Command {
+        QByteArray text;
+        int count = 0; // parameters, their types and values as libpq takes them
+        const unsigned* types = nullptr;
+        const char* const* values = nullptr;
+        bool sync = false;
+    };
 
     PgHandle(pg_conn* connection, bool adopted);
     void checkEncoding();
     ResultPtr run(const QString& sql, const std::vector<Value>& args);
     ResultPtr runPrepared(const QString& sql, const std::vector<Value>& args);
     QByteArray prepare(const QString& sql, const std::vector<unsigned>& types);
+    bool isPrepared(const QString& sql, const std::vector<unsigned>& types) const;
+    // As prepare(); the types the server was given for the parameters.
+    std::vector<unsigned> preparedTypes(const QString& sql, const std::vector<unsigned>& types);
     bool prepareAs(const QByteArray& name, const QByteArray& text, const std::vector<unsigned>& types,
                    bool mayBeUndecided);
     bool prepareUntyped(const QByteArray& name, const QByteArray& text, std::vector<unsigned>& types);
     void simple(const char* sql);
+    // The commands sent in one round trip, each one's result (a skipped one's says so); the last carries
+    // a sync.
+    std::vector<ResultPtr> pipelined(const std::vector<Command>& commands);
+    CursorPtr declare(const QString& sql, const std::vector<Value>& args, const oracle::Statement* translated,
+                      ColumnNames* known, bool hold);
+    // A cursor's statement (FETCH, CLOSE): inside a transaction in a savepoint, so that its failure leaves
+    // the transaction as a whole select's failure does. The caller takes the result, failed or not.
+    pg_result* guarded(const QByteArray& statement);
+    void closeCursor(const QByteArray& name, bool hold);
+    void readCursorsRest(); // before a statement that may end the transaction they live in
+    void closeLeftCursors(); // held cursors an aborted transaction kept from closing
     // Before anything else runs: the streaming select reads its remaining rows, the statement time-out
     // that a stream set aside is back.
     void settle() const;
@@ -115,6 +144,7 @@ private:
     void cancel();
     void forget(const QString& sql, const QByteArray& name); // a prepared statement of ours, gone
     CursorPtr cursorOf(Result& result, const oracle::Statement* translated, ColumnNames* known);
+    QStringList namesOf(const pg_result* result, const oracle::Statement* translated, ColumnNames* known);
     [[noreturn]] void fail(const Result* result) const;
     [[noreturn]] void failWith(pg_result* result) const; // takes the result
 
@@ -123,12 +153,16 @@ private:
     bool m_utf8 = true;
     mutable bool m_lost = false;          // the server went away; the connection is of no more use
     mutable PgStream* m_stream = nullptr; // the select whose rows are still arriving
+    std::vector<PgServerCursor*> m_cursors; // open on the server
+    std::vector<QByteArray> m_closeLater;   // held cursors to close once the transaction is over
+    std::uint64_t m_cursorCount = 0;
     int m_statementMs = 0;                // the statement time-out this driver set; 0: the host's or none
     bool m_timeoutSetAside = false;       // a stream runs with the server's time-out off
     QByteArray m_prefix;
     struct Prepared {
         std::vector<unsigned> types; // of the values bound, as the statement was asked for
         QByteArray name;
+        std::vector<unsigned> given; // as the server was told them
     };
     // By text, one per set of bound types. Looked up at every run: keyed by the text itself, whose data
     // the caller's translation shares, so that a hit compares no characters.
