@@ -1,16 +1,21 @@
 // bench-lookup: each lookup dialog opened offscreen over a million-row statement; prints the time to the
 // first rows shown and the peak memory above the same dialog opened on one row.
 //
-//   bench-lookup [--db FILE [--settings INI]] [--boxes N] [--engine sqlite|postgres]
+//   bench-lookup [--db FILE [--settings INI]] [--boxes N] [--engine sqlite|postgres] [--transaction]
+//                [--adopted]
 //
 // Without --db it builds a generated plant database of N boxes (1 000 000) in a temporary folder, or with
 // --engine postgres on a throwaway server of the run (scripts/pg). Each dialog runs in a child process of
-// its own, so that one's peak memory is not another's.
+// its own, so that one's peak memory is not another's. --transaction opens each dialog inside an open
+// transaction; --adopted on a server connection that a host opened and handed over (with --transaction,
+// inside the host's transaction); their lines name the connection.
 
 #include "Headless.h"
 #include "connection_alias.h"
 #include "db/connection.h"
 #include "db/database.h"
+#include "db/postgres/adopt.h"
+#include "db/session.h"
 #include "dialogs.h"
 #include "installation_settings.h"
 #include "memory.h"
@@ -49,6 +54,8 @@ void say(const QString& line) {
 struct RawFigures {
     long long rows = 0;
     double first256Ms = 0;
+    double cursorFirst256Ms = 0; // on the server: through a cursor inside a transaction
+    double heldFirst256Ms = 0;   // and through one held outside a transaction
 };
 
 RawFigures rawFigures(const QString& path) {
@@ -108,25 +115,88 @@ RawFigures rawServerFigures(const QString& uri, const InstallationSettings& sett
             PQclear(row);
         }
     }
+    // The same first rows from a cursor, as a select inside a transaction or on a host's connection
+    // reads them.
+    const auto throughCursor = [&](const QByteArray& declare, const char* before, const char* after) {
+        QElapsedTimer cursorClock;
+        cursorClock.start();
+        if (before)
+            PQclear(PQexec(c, before));
+        PQclear(PQexec(c, (declare + base).constData()));
+        PGresult* rows = PQexec(c, "FETCH FORWARD 256 FROM bench");
+        const double ms = double(cursorClock.nsecsElapsed()) / 1e6;
+        if (PQresultStatus(rows) != PGRES_TUPLES_OK || PQntuples(rows) != 256)
+            throw std::runtime_error("the bare cursor gave no rows: " + std::string(PQerrorMessage(c)));
+        PQclear(rows);
+        PQclear(PQexec(c, "CLOSE bench"));
+        if (after)
+            PQclear(PQexec(c, after));
+        return ms;
+    };
+    f.cursorFirst256Ms = throughCursor("DECLARE bench NO SCROLL CURSOR FOR ", "BEGIN", "COMMIT");
+    f.heldFirst256Ms = throughCursor("DECLARE bench NO SCROLL CURSOR WITH HOLD FOR ", nullptr, nullptr);
     PQfinish(c);
     return f;
 }
 
-int runChild(const QString& name, const QString& path, const QString& settingsPath, long long rows) {
+// How a child reaches the plant: logged in by itself or handed a host's connection, inside a
+// transaction or not.
+struct Reach {
+    bool adopted = false;
+    bool transaction = false;
+    QString label() const {
+        if (!adopted && !transaction)
+            return {};
+        return QStringLiteral(" connection=") +
+               (adopted ? QStringLiteral("adopted") : QStringLiteral("own")) +
+               (transaction ? QStringLiteral("-transaction") : QString());
+    }
+};
+
+struct PGconnDeleter {
+    void operator()(PGconn* c) const { PQfinish(c); }
+};
+
+int runChild(const QString& name, const QString& path, const QString& settingsPath, long long rows,
+             const Reach& reach) {
     const InstallationSettings settings = InstallationSettings::load(settingsPath);
     db::Database database;
     database.setDatabaseName(kSharedConnectionAlias);
-    database.setParams({QStringLiteral("SERVER NAME=") + path,
-                        QStringLiteral("USER NAME=") + settings.userName,
-                        QStringLiteral("PASSWORD=") + settings.password});
-    database.open();
+    std::unique_ptr<PGconn, PGconnDeleter> host;
+    std::shared_ptr<db::Connection> adopted;
+    db::Handle handle = 0;
+    if (reach.adopted) {
+        const QByteArray u = path.toUtf8(), n = settings.userName.toUtf8(), p = settings.password.toUtf8();
+        const char* keys[] = {"dbname", "user", "password", nullptr};
+        const char* values[] = {u.constData(), n.constData(), p.constData(), nullptr};
+        host.reset(PQconnectdbParams(keys, values, 1));
+        if (PQstatus(host.get()) != CONNECTION_OK)
+            throw std::runtime_error("the host's connection failed: " +
+                                     std::string(PQerrorMessage(host.get())));
+        if (reach.transaction)
+            PQclear(PQexec(host.get(), "BEGIN"));
+        adopted = db::postgres::adopt(db::Session::defaultSession(), host.get());
+        handle = db::Session::registerConnection(adopted);
+        database.attachHandle(handle);
+    } else {
+        database.setParams({QStringLiteral("SERVER NAME=") + path,
+                            QStringLiteral("USER NAME=") + settings.userName,
+                            QStringLiteral("PASSWORD=") + settings.password});
+        database.open();
+        if (reach.transaction)
+            database.connection()->executeRaw(QStringLiteral("BEGIN"));
+    }
     runDialog(name, tinyStatementFor(name));
     const long empty = peakResidentKb();
     const DialogRun run = runDialog(name, statementFor(name, QString::fromLatin1(baseOracle)));
     const long peak = peakResidentKb();
-    std::printf("dialog=%s rows=%lld first_rows_ms=%.1f peak_mb=%.1f\n", qPrintable(name), rows,
-                run.firstRowsMs, double(peak - empty) / 1024.0);
+    std::printf("dialog=%s rows=%lld first_rows_ms=%.1f peak_mb=%.1f%s\n", qPrintable(name), rows,
+                run.firstRowsMs, double(peak - empty) / 1024.0, qPrintable(reach.label()));
     std::fprintf(stderr, "# %s listed %d rows when first shown\n", qPrintable(name), run.rowsShown);
+    if (handle) {
+        database.detachHandle();
+        db::Session::unregisterConnection(handle);
+    }
     return 0;
 }
 
@@ -167,15 +237,22 @@ int runParent(const QCommandLineParser& options) {
                                ? rawServerFigures(path, InstallationSettings::load(settingsPath))
                                : rawFigures(path);
     say(QStringLiteral("# bare engine, first 256 rows of the union: %1 ms").arg(raw.first256Ms, 0, 'f', 2));
+    if (raw.cursorFirst256Ms > 0)
+        say(QStringLiteral("# bare libpq, first 256 rows from a cursor: %1 ms in a transaction, %2 ms held")
+                .arg(raw.cursorFirst256Ms, 0, 'f', 2)
+                .arg(raw.heldFirst256Ms, 0, 'f', 2));
     int failures = 0;
     for (const QString& name : benchDialogNames()) {
         say(QStringLiteral("# opening %1 in a process of its own").arg(name));
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child"), name, QStringLiteral("--db"), path,
-                     QStringLiteral("--settings"), settingsPath, QStringLiteral("--rows"),
-                     QString::number(raw.rows)});
+        QStringList arguments{
+            QStringLiteral("--child"),    name,         QStringLiteral("--db"),   path,
+            QStringLiteral("--settings"), settingsPath, QStringLiteral("--rows"), QString::number(raw.rows)};
+        for (const char* flag : {"transaction", "adopted"})
+            if (options.isSet(QString::fromLatin1(flag)))
+                arguments << QStringLiteral("--") + QString::fromLatin1(flag);
+        child.start(QCoreApplication::applicationFilePath(), arguments);
         if (!child.waitForFinished(300000) || child.exitCode() != 0) {
             say(QStringLiteral("# %1 failed").arg(name));
             ++failures;
@@ -201,6 +278,12 @@ int main(int argc, char** argv) {
     options.addOption({QStringLiteral("boxes"), QStringLiteral("Boxes to generate without --db."),
                        QStringLiteral("n"), QStringLiteral("1000000")});
     options.addOption(
+        {QStringLiteral("transaction"),
+         QStringLiteral("Each dialog inside an open transaction (the host's, with --adopted).")});
+    options.addOption(
+        {QStringLiteral("adopted"),
+         QStringLiteral("On the server: each dialog on a connection a host opened and handed over.")});
+    options.addOption(
         {QStringLiteral("child"), QStringLiteral("(internal) measure one dialog."), QStringLiteral("name")});
     options.addOption(
         {QStringLiteral("rows"), QStringLiteral("(internal) rows of the statement."), QStringLiteral("n")});
@@ -217,6 +300,12 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(options.helpText()), stdout);
         return 0;
     }
+    if (options.isSet(QStringLiteral("adopted")) &&
+        options.value(QStringLiteral("engine")) != QLatin1String("postgres") &&
+        !db::Connection::isServerName(options.value(QStringLiteral("db")))) {
+        say(QStringLiteral("bench-lookup: --adopted takes a server plant (--engine postgres)"));
+        return 2;
+    }
     bool boxesOk = false;
     if (options.value(QStringLiteral("boxes")).toLongLong(&boxesOk) <= 0 || !boxesOk) {
         say(QStringLiteral("bench-lookup: --boxes takes a number of boxes above 0"));
@@ -231,7 +320,9 @@ int main(int argc, char** argv) {
         if (options.isSet(QStringLiteral("child")))
             return runChild(options.value(QStringLiteral("child")), options.value(QStringLiteral("db")),
                             options.value(QStringLiteral("settings")),
-                            options.value(QStringLiteral("rows")).toLongLong());
+                            options.value(QStringLiteral("rows")).toLongLong(),
+                            Reach{options.isSet(QStringLiteral("adopted")),
+                                  options.isSet(QStringLiteral("transaction"))});
         return runParent(options);
     } catch (const std::exception& error) {
         say(QStringLiteral("bench-lookup: %1").arg(QString::fromUtf8(error.what())));

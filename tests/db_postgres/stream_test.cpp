@@ -118,7 +118,7 @@ TEST_F(PgStream, AStreamReadSlowlyOutlivesTheStatementTimeOutButAWaitForARowDoes
     EXPECT_EQ(shown->column(0).asText(), QStringLiteral("300ms"));
 }
 
-TEST_F(PgStream, InsideATransactionTheRowsArriveWholeAndAFailureKeepsItUsable) {
+TEST_F(PgStream, InsideATransactionAFailureKeepsItUsable) {
     m_conn->executeRaw(QStringLiteral("BEGIN"));
     m_conn->execute(QStringLiteral("CREATE TABLE t (x int)"), {});
     EXPECT_THROW(

@@ -686,7 +686,8 @@ PgHandle::ResultPtr PgHandle::run(const QString& sql, const std::vector<Value>& 
     }
 }
 
-QStringList PgHandle::namesOf(const PGresult* result, const oracle::Statement* translated, ColumnNames* known) {
+QStringList PgHandle::namesOf(const PGresult* result, const oracle::Statement* translated,
+                              ColumnNames* known) {
     if (known && sameColumns(result, *known))
         return known->names;
     QStringList names = columnNames(result, translated);

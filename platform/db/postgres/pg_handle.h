@@ -132,7 +132,7 @@ private:
     // the transaction as a whole select's failure does. The caller takes the result, failed or not.
     pg_result* guarded(const QByteArray& statement);
     void closeCursor(const QByteArray& name, bool hold);
-    void readCursorsRest(); // before a statement that may end the transaction they live in
+    void readCursorsRest();  // before a statement that may end the transaction they live in
     void closeLeftCursors(); // held cursors an aborted transaction kept from closing
     // Before anything else runs: the streaming select reads its remaining rows, the statement time-out
     // that a stream set aside is back.
@@ -151,13 +151,13 @@ private:
     pg_conn* m_conn;
     bool m_adopted;
     bool m_utf8 = true;
-    mutable bool m_lost = false;          // the server went away; the connection is of no more use
-    mutable PgStream* m_stream = nullptr; // the select whose rows are still arriving
+    mutable bool m_lost = false;            // the server went away; the connection is of no more use
+    mutable PgStream* m_stream = nullptr;   // the select whose rows are still arriving
     std::vector<PgServerCursor*> m_cursors; // open on the server
     std::vector<QByteArray> m_closeLater;   // held cursors to close once the transaction is over
     std::uint64_t m_cursorCount = 0;
-    int m_statementMs = 0;                // the statement time-out this driver set; 0: the host's or none
-    bool m_timeoutSetAside = false;       // a stream runs with the server's time-out off
+    int m_statementMs = 0;          // the statement time-out this driver set; 0: the host's or none
+    bool m_timeoutSetAside = false; // a stream runs with the server's time-out off
     QByteArray m_prefix;
     struct Prepared {
         std::vector<unsigned> types; // of the values bound, as the statement was asked for
