@@ -1,5 +1,6 @@
 // A select inside a transaction or on a host's connection, read from a cursor on the server: what the
 // connection does meanwhile, how the cursor ends early, fails, or outlives the transaction it was read in.
+#include "delay_proxy.h"
 #include "error.h"
 #include "pg_test_server.h"
 #include "postgres/pg_handle.h"
@@ -35,8 +36,14 @@ protected:
         return c->column(0).asInteger();
     }
     std::int64_t made() { return scalar(*m_conn, QStringLiteral("SELECT last_value FROM made")); }
-    std::int64_t openCursors(PgHandle& on) {
-        return scalar(on, QStringLiteral("SELECT count(*) FROM pg_cursors WHERE name <> ''"));
+    // Named cursors open on the server besides the one asking; read through a stream, whose round trip
+    // takes along the closing of those read to their end.
+    static std::int64_t openCursors(PgHandle& on) {
+        auto c = on.stream(QStringLiteral("SELECT count(*) FROM pg_cursors WHERE name <> '' AND statement "
+                                          "NOT LIKE '%pg_cursors%'"),
+                           {}, nullptr, nullptr);
+        EXPECT_TRUE(c->step());
+        return c->column(0).asInteger();
     }
     HostConn hostConnection() {
         HostConn h(PQconnectdb(m_db->uri().toUtf8().constData()));
@@ -259,6 +266,31 @@ TEST_F(PgServerCursor, OnAHostsConnectionOutsideATransactionTheHostRunsItsStatem
     EXPECT_STREQ(PQgetvalue(r, 0, 0), "0");
     PQclear(r);
     EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT sum(x) FROM t")), 1);
+}
+
+// The label screen's statements on a host's connection are small selects read to their end: each waits
+// for the server once, inside the host's transaction or not, its cursor closed along with the next one.
+TEST_F(PgServerCursor, ASmallSelectOnAHostsConnectionWaitsForTheServerOnce) {
+    DelayProxy proxy(m_db->uri(), 0);
+    HostConn host(PQconnectdb(proxy.through(m_db->uri()).toUtf8().constData()));
+    ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK) << PQerrorMessage(host.get());
+    auto adopted = PgHandle::adopt(host.get());
+    const auto tripsOfARead = [&] {
+        const std::uint64_t before = proxy.roundTrips();
+        auto rows = adopted->stream(QStringLiteral("SELECT x FROM generate_series(1, 10) x WHERE x > $1"),
+                                    {Value::integer(0)}, nullptr, nullptr);
+        EXPECT_EQ(readAll(*rows).size(), 10u);
+        rows.reset();
+        return proxy.roundTrips() - before;
+    };
+    tripsOfARead(); // prepared once, as any select is
+    EXPECT_EQ(tripsOfARead(), 1u);
+    EXPECT_EQ(tripsOfARead(), 1u);
+    ASSERT_TRUE(hostRuns(host.get(), "BEGIN"));
+    EXPECT_EQ(tripsOfARead(), 1u);
+    EXPECT_EQ(tripsOfARead(), 1u);
+    EXPECT_EQ(openCursors(*adopted), 0);
+    EXPECT_TRUE(hostRuns(host.get(), "COMMIT"));
 }
 
 } // namespace

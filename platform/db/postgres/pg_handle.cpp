@@ -37,6 +37,16 @@ constexpr int kFirstBatch = 256;
 
 // Statements that cannot end a transaction or close a cursor opened before them: the savepoints of a
 // block or of the driver's own set-up, one statement alone.
+// Closes those of the cursors named that are still open: one gone with its transaction is no failure.
+// The names are the driver's own.
+QByteArray closingText(const std::vector<QByteArray>& names) {
+    QByteArray text =
+        "DO $platformdb$ DECLARE c text; BEGIN FOR c IN SELECT name FROM pg_cursors WHERE name IN (";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i > 0 ? ", '" : "'") + names[i] + '\'';
+    return text + ") LOOP EXECUTE 'CLOSE ' || quote_ident(c); END LOOP; END $platformdb$";
+}
+
 bool keepsCursors(const QString& sql) {
     QString text = sql.trimmed();
     if (text.endsWith(u';'))
@@ -357,7 +367,6 @@ void PgHandle::ready() {
     settle();
     if (!isOpen())
         throw ConnectionLost(ora::kNotConnected);
-    closeLeftCursors();
     if (m_timeoutSetAside) {
         m_timeoutSetAside = false;
         simple(QByteArray("SET statement_timeout = " + QByteArray::number(m_statementMs)).constData());
@@ -826,23 +835,39 @@ int PgHandle::execute(const QString& sql, const std::vector<Value>& args) {
 namespace db::postgres {
 
 std::vector<PgHandle::ResultPtr> PgHandle::pipelined(const std::vector<Command>& commands) {
-    std::vector<ResultPtr> results(commands.size());
+    // Cursors read to their end are closed along with the next round trip of the kind: outside a
+    // transaction first, inside one within its savepoint, so that even a failure of it (a time-out)
+    // leaves the transaction as the savepoint found it. It closes only those still there.
+    std::vector<const Command*> sending;
+    sending.reserve(commands.size() + 1);
+    for (const Command& c : commands)
+        sending.push_back(&c);
+    const auto transaction = PQtransactionStatus(m_conn);
+    const bool guardedFirst = transaction == PQTRANS_INTRANS && commands.front().text == kSavepoint;
+    const Command closing{m_closeLater.empty() ? QByteArray() : closingText(m_closeLater)};
+    std::size_t closingAt = commands.size() + 1; // none
+    if (!m_closeLater.empty() && (transaction == PQTRANS_IDLE || guardedFirst)) {
+        closingAt = guardedFirst ? 1 : 0;
+        sending.insert(sending.begin() + std::ptrdiff_t(closingAt), &closing);
+        m_closeLater.clear();
+    }
     bool sent = PQenterPipelineMode(m_conn) == 1;
     std::size_t syncs = 0;
-    for (const Command& c : commands) {
-        sent = sent && PQsendQueryParams(m_conn, c.text.constData(), c.count, c.types, c.values, nullptr,
+    for (const Command* c : sending) {
+        sent = sent && PQsendQueryParams(m_conn, c->text.constData(), c->count, c->types, c->values, nullptr,
                                          nullptr, 1) == 1;
-        if (c.sync || &c == &commands.back()) {
+        if (c->sync || c == sending.back()) {
             sent = sent && PQpipelineSync(m_conn) == 1;
             ++syncs;
         }
     }
     // Each command's results, each closed by a null; a sync's result after the last before it.
+    std::vector<ResultPtr> got(sending.size());
     std::size_t item = 0;
     while (sent && syncs > 0) {
         PGresult* r = nextResult();
         if (!r) {
-            if (++item > commands.size() || PQstatus(m_conn) != CONNECTION_OK)
+            if (++item > sending.size() || PQstatus(m_conn) != CONNECTION_OK)
                 break;
             continue;
         }
@@ -851,19 +876,26 @@ std::vector<PgHandle::ResultPtr> PgHandle::pipelined(const std::vector<Command>&
             --syncs;
             continue;
         }
-        if (item < commands.size() && !results[item])
-            results[item] = std::make_unique<Result>(r);
+        if (item < got.size() && !got[item])
+            got[item] = std::make_unique<Result>(r);
         else
             PQclear(r);
     }
     if (PQstatus(m_conn) == CONNECTION_OK)
         PQexitPipelineMode(m_conn);
-    const bool all = std::all_of(results.begin(), results.end(), [](const ResultPtr& r) { return bool(r); });
+    const bool all = std::all_of(got.begin(), got.end(), [](const ResultPtr& r) { return bool(r); });
     if (!sent || !all || PQstatus(m_conn) != CONNECTION_OK) {
         m_lost = true;
         throw lostConnection(m_conn);
     }
-    return results;
+    if (closingAt < got.size()) {
+        // Failed, it stands for the command it made the server skip.
+        ResultPtr closed = std::move(got[closingAt]);
+        got.erase(got.begin() + std::ptrdiff_t(closingAt));
+        if (!succeeded(closed->result) && closingAt < got.size())
+            got[closingAt] = std::move(closed);
+    }
+    return got;
 }
 
 CursorPtr PgHandle::declare(const QString& sql, const std::vector<Value>& args,
@@ -953,10 +985,9 @@ void PgHandle::readCursorsRest() {
 }
 
 void PgHandle::closeLeftCursors() {
-    if (m_closeLater.empty() || PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+    if (m_closeLater.empty() || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
         return;
-    for (const QByteArray& name : std::exchange(m_closeLater, {}))
-        PQclear(PQexec(m_conn, ("CLOSE " + name).constData()));
+    PQclear(PQexec(m_conn, closingText(std::exchange(m_closeLater, {})).constData()));
 }
 
 } // namespace db::postgres

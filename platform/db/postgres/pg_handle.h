@@ -133,7 +133,7 @@ private:
     pg_result* guarded(const QByteArray& statement);
     void closeCursor(const QByteArray& name, bool hold);
     void readCursorsRest();  // before a statement that may end the transaction they live in
-    void closeLeftCursors(); // held cursors an aborted transaction kept from closing
+    void closeLeftCursors(); // those read to their end, when no round trip of ours takes them along
     // Before anything else runs: the streaming select reads its remaining rows, the statement time-out
     // that a stream set aside is back.
     void settle() const;
@@ -154,7 +154,7 @@ private:
     mutable bool m_lost = false;            // the server went away; the connection is of no more use
     mutable PgStream* m_stream = nullptr;   // the select whose rows are still arriving
     std::vector<PgServerCursor*> m_cursors; // open on the server
-    std::vector<QByteArray> m_closeLater;   // held cursors to close once the transaction is over
+    std::vector<QByteArray> m_closeLater;   // to close: read to their end, or kept by an aborted transaction
     std::uint64_t m_cursorCount = 0;
     int m_statementMs = 0;          // the statement time-out this driver set; 0: the host's or none
     bool m_timeoutSetAside = false; // a stream runs with the server's time-out off

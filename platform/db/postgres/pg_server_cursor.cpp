@@ -116,7 +116,8 @@ bool PgServerCursor::step() {
 }
 
 void PgServerCursor::readRest() {
-    if (!m_handle)
+    // A held cursor outlives the transaction: its rows stay on the server.
+    if (!m_handle || m_hold)
         return;
     if (!m_exhausted && !m_failure) {
         try {
@@ -142,6 +143,11 @@ void PgServerCursor::closeOnServer() noexcept {
         return;
     m_open = false;
     try {
+        if (m_exhausted || m_failure) {
+            // Nothing of it runs on the server any more: closed with the next round trip.
+            m_handle->m_closeLater.push_back(m_name);
+            return;
+        }
         if (m_handle->isOpen() && alive())
             m_handle->closeCursor(m_name, m_hold);
     } catch (...) {
