@@ -291,6 +291,17 @@ TEST_F(PgServerCursor, ASmallSelectOnAHostsConnectionWaitsForTheServerOnce) {
     EXPECT_EQ(tripsOfARead(), 1u);
     EXPECT_EQ(openCursors(*adopted), 0);
     EXPECT_TRUE(hostRuns(host.get(), "COMMIT"));
+    // The last one read outside a transaction, then the handle let go inside the host's next: it is
+    // closed then, and the host's transaction goes on.
+    tripsOfARead();
+    ASSERT_TRUE(hostRuns(host.get(), "BEGIN; INSERT INTO t VALUES (1)"));
+    adopted.reset();
+    PGresult* r = PQexec(host.get(), "SELECT count(*) FROM pg_cursors WHERE name <> ''");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "0");
+    PQclear(r);
+    EXPECT_EQ(PQtransactionStatus(host.get()), PQTRANS_INTRANS);
+    EXPECT_TRUE(hostRuns(host.get(), "COMMIT"));
+    EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT count(*) FROM t")), 1);
 }
 
 } // namespace

@@ -268,8 +268,9 @@ void PgHandle::close() {
     if (m_adopted) {
         // The host's connection outlives us: take back only our statements, and only when that cannot
         // disturb a transaction of the host's.
-        if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
+        if (PQstatus(m_conn) == CONNECTION_OK)
             closeLeftCursors();
+        if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
             for (const std::vector<Prepared>& forText : std::as_const(m_prepared))
                 for (const Prepared& p : forText)
                     PQclear(PQexec(m_conn, ("DEALLOCATE " + p.name).constData()));
@@ -985,9 +986,18 @@ void PgHandle::readCursorsRest() {
 }
 
 void PgHandle::closeLeftCursors() {
-    if (m_closeLater.empty() || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+    const auto transaction = PQtransactionStatus(m_conn);
+    if (m_closeLater.empty() || (transaction != PQTRANS_IDLE && transaction != PQTRANS_INTRANS))
         return;
-    PQclear(PQexec(m_conn, closingText(std::exchange(m_closeLater, {})).constData()));
+    const QByteArray closing = closingText(std::exchange(m_closeLater, {}));
+    if (transaction == PQTRANS_IDLE) {
+        PQclear(PQexec(m_conn, closing.constData()));
+        return;
+    }
+    // Within the host's transaction, in a savepoint: whatever befalls it, the transaction goes on.
+    PQclear(PQexec(m_conn, kSavepoint));
+    PQclear(PQexec(m_conn, closing.constData()));
+    PQclear(PQexec(m_conn, PQtransactionStatus(m_conn) == PQTRANS_INERROR ? kUndo : kRelease));
 }
 
 } // namespace db::postgres
