@@ -100,6 +100,23 @@ TEST_F(PgDriver, ParametersTravelTypedAndComeBackTheSame) {
     }
 }
 
+// A file compares such a text whole and finds nothing; the server would take it up to the NUL.
+TEST_F(PgDriver, ATextWithANulIsRefusedRatherThanCutShort) {
+    m_conn->execute(QStringLiteral("CREATE TABLE caixa (numero text)"), {});
+    m_conn->execute(QStringLiteral("INSERT INTO caixa VALUES ('25031001061')"), {});
+    for (const QString& sql : {QStringLiteral("SELECT count(*) FROM caixa WHERE numero = $1"),
+                               QStringLiteral("INSERT INTO caixa VALUES ($1)")}) {
+        try {
+            m_conn->execute(sql,
+                            {Value::text(QStringLiteral("25031001061") + QChar(0) + QStringLiteral("9"))});
+            ADD_FAILURE() << "ran: " << sql.toStdString();
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.code(), QLatin1String("ORA-00911")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM caixa")).asInteger(), 1);
+}
+
 TEST_F(PgDriver, PreparesEachStatementOncePerConnectionUnderItsOwnNames) {
     const QString sql = QStringLiteral("SELECT $1::numeric + 1 AS next_value");
     for (int i = 0; i < 3; ++i)

@@ -121,6 +121,11 @@ BoundValue bindValue(const Value& v, bool clientIsUtf8) {
         const QString t = v.asText();
         if (t.isEmpty())
             return b;
+        // libpq takes a text parameter up to its first NUL, and the server keeps none: "A\0B" would
+        // look up "A" and find rows that are not the ones asked for.
+        if (t.contains(QChar(0)))
+            throw Error(ora::kInvalidCharacter,
+                        QStringLiteral("a text with a NUL character (U+0000) cannot go to the server"));
         b.type = oid::kText;
         b.text = encodeText(t, clientIsUtf8);
         break;
