@@ -177,6 +177,57 @@ TEST_F(PgServerCursor, AHostEndingItsTransactionBehindTheCursorMakesTheNextFetch
     EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT count(*) FILTER (WHERE x = 2) FROM t")), 4);
 }
 
+// A host's statement fails and aborts its transaction while our cursor waits: the next fetch fails as any
+// statement of ours would there, and once the host rolls back, its connection is as it was.
+TEST_F(PgServerCursor, AHostsAbortedTransactionFailsTheNextFetchAsAnyStatement) {
+    HostConn host = hostConnection();
+    auto adopted = PgHandle::adopt(host.get());
+    ASSERT_TRUE(hostRuns(host.get(), "BEGIN"));
+    auto rows =
+        adopted->stream(QStringLiteral("SELECT x FROM generate_series(1, 5000) x"), {}, nullptr, nullptr);
+    ASSERT_TRUE(rows->step());
+    EXPECT_FALSE(hostRuns(host.get(), "SELECT 1 / 0"));
+    ASSERT_EQ(PQtransactionStatus(host.get()), PQTRANS_INERROR);
+    QString whole;
+    try {
+        adopted->select(QStringLiteral("SELECT 1"), {});
+    } catch (const db::Error& e) {
+        whole = e.code();
+    }
+    QString code;
+    const std::vector<std::int64_t> read = readAll(*rows, &code);
+    EXPECT_FALSE(code.isEmpty());
+    EXPECT_EQ(code, whole);
+    EXPECT_EQ(read.size(), 255u); // the rest of the first batch
+    rows.reset();
+    EXPECT_EQ(PQtransactionStatus(host.get()), PQTRANS_INERROR);
+    EXPECT_TRUE(hostRuns(host.get(), "ROLLBACK"));
+    EXPECT_EQ(scalar(*adopted, QStringLiteral("SELECT 7")), 7);
+    EXPECT_EQ(openCursors(*adopted), 0);
+    EXPECT_EQ(PQtransactionStatus(host.get()), PQTRANS_IDLE);
+}
+
+TEST_F(PgServerCursor, AServerSessionEndedUnderTheCursorIsALostConnection) {
+    m_conn->executeRaw(QStringLiteral("BEGIN"));
+    const std::int64_t pid = scalar(*m_conn, QStringLiteral("SELECT pg_backend_pid()"));
+    auto rows =
+        m_conn->stream(QStringLiteral("SELECT x FROM generate_series(1, 5000) x"), {}, nullptr, nullptr);
+    ASSERT_TRUE(rows->step());
+    HostConn admin = hostConnection();
+    const QByteArray terminate = "SELECT pg_terminate_backend(" + QByteArray::number(qlonglong(pid)) + ")";
+    ASSERT_TRUE(hostRuns(admin.get(), terminate.constData()));
+    QString code;
+    const std::vector<std::int64_t> read = readAll(*rows, &code);
+    EXPECT_EQ(code, QStringLiteral("ORA-03114"));
+    ASSERT_EQ(read.size(), 255u); // the rest of the first batch, then nothing more
+    EXPECT_EQ(read.front(), 2);
+    EXPECT_EQ(read.back(), 256);
+    EXPECT_TRUE(m_conn->lost());
+    EXPECT_FALSE(rows->step());
+    rows.reset();
+    EXPECT_THROW(m_conn->select(QStringLiteral("SELECT 1"), {}), db::ConnectionLost);
+}
+
 // A fetch that fails inside a host's transaction fails with the error the select read whole would give,
 // in the first batch or a later one, and the host's transaction is as usable as after that select.
 TEST_F(PgServerCursor, AFailingFetchGivesTheWholeReadsErrorAndKeepsTheHostsTransaction) {
