@@ -123,6 +123,33 @@ TEST_F(PgServerCursor, ACursorLeftEarlyIsClosedAndTheTransactionGoesOn) {
     EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT count(*) FROM t")), 2);
 }
 
+// Rows locked or changed by the select are all locked or changed at once, as a whole read does them;
+// statements no cursor takes run as before.
+TEST_F(PgServerCursor, ASelectThatLocksOrChangesRowsIsReadWhole) {
+    m_conn->executeRaw(QStringLiteral("INSERT INTO t SELECT generate_series(1, 1000)"));
+    m_conn->executeRaw(QStringLiteral("BEGIN"));
+    auto locked =
+        m_conn->stream(QStringLiteral("SELECT x FROM t ORDER BY x FOR UPDATE"), {}, nullptr, nullptr);
+    ASSERT_TRUE(locked->step());
+    HostConn other = hostConnection();
+    EXPECT_FALSE(hostRuns(other.get(), "SELECT x FROM t WHERE x = 900 FOR UPDATE NOWAIT"))
+        << "the last rows were not locked with the first";
+    auto deleted = m_conn->stream(
+        QStringLiteral("WITH d AS (DELETE FROM t WHERE x > 500 RETURNING x) SELECT count(*) FROM d"), {},
+        nullptr, nullptr);
+    ASSERT_TRUE(deleted->step());
+    EXPECT_EQ(deleted->column(0).asInteger(), 500);
+    auto shown = m_conn->stream(QStringLiteral("SHOW lock_timeout"), {}, nullptr, nullptr);
+    ASSERT_TRUE(shown->step());
+    EXPECT_EQ(shown->column(0).asText(), QStringLiteral("2s"));
+    auto none = m_conn->stream(QStringLiteral("SELECT x AS y FROM t WHERE x < 0"), {}, nullptr, nullptr);
+    EXPECT_EQ(none->columnCount(), 1);
+    EXPECT_EQ(none->columnName(0), QStringLiteral("Y"));
+    EXPECT_FALSE(none->step());
+    m_conn->executeRaw(QStringLiteral("COMMIT"));
+    EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT count(*) FROM t")), 500);
+}
+
 // The driver ending the transaction itself: the cursor's rest is read first, so that its rows are still
 // there after, as an Oracle cursor's are.
 TEST_F(PgServerCursor, OurOwnCommitOrRollbackReadsTheRestFirst) {

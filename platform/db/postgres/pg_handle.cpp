@@ -8,6 +8,7 @@
 #include "pg_value.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -45,6 +46,19 @@ QByteArray closingText(const std::vector<QByteArray>& names) {
     for (std::size_t i = 0; i < names.size(); ++i)
         text += (i > 0 ? ", '" : "'") + names[i] + '\'';
     return text + ") LOOP EXECUTE 'CLOSE ' || quote_ident(c); END LOOP; END $platformdb$";
+}
+
+// Whether a cursor may hold the select's rows as a whole read does: a plain query, no rows locked (a
+// cursor locks them as it fetches them, a whole read at once), no data changed on the way. Anything
+// else is read whole.
+bool cursorHolds(const QString& sql) {
+    static const QRegularExpression query(QStringLiteral("^[\\s(]*(SELECT|WITH|VALUES)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression other(
+        QStringLiteral(
+            "\\bFOR\\s+(UPDATE|SHARE|NO\\s+KEY|KEY\\s+SHARE)\\b|\\b(INSERT|UPDATE|DELETE|MERGE)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return query.match(sql).hasMatch() && !other.match(sql).hasMatch();
 }
 
 bool keepsCursors(const QString& sql) {
@@ -603,6 +617,9 @@ CursorPtr PgHandle::stream(const QString& sql, const std::vector<Value>& args,
                            const oracle::Statement* translated, ColumnNames* known) {
     ready();
     const auto transaction = PQtransactionStatus(m_conn);
+    const bool server = transaction == PQTRANS_INTRANS || (transaction == PQTRANS_IDLE && m_adopted);
+    if (server && !cursorHolds(sql))
+        return select(sql, args, translated, known);
     if (transaction == PQTRANS_INTRANS)
         return declare(sql, args, translated, known, false);
     if (transaction == PQTRANS_IDLE && m_adopted)
