@@ -240,6 +240,8 @@ TEST_F(EndToEnd, FailuresKeepTheirCodeAndWholeText) {
         {"select nvl(1) from dual", "ORA-00909", "ORA-00909: invalid number of arguments (NVL with 1)"},
         {"select 1, from dual", "ORA-00936", "ORA-00936: missing expression"},
         {"select nvl(1, ) from dual", "ORA-00936", "ORA-00936: missing expression"},
+        {"select 1 from dual where 1 in ()", "ORA-00936", "ORA-00936: missing expression"},
+        {"select 1 from dual where 1 not in ( )", "ORA-00936", "ORA-00936: missing expression"},
         // The statement as a whole.
         {"", "ORA-00900", "ORA-00900: invalid SQL statement"},
         {"select 1 from dual; select 2 from dual", "ORA-00911", "ORA-00911: invalid character ;"},

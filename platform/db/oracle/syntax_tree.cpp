@@ -88,6 +88,10 @@ Nodes Translator::tree(int begin, int end) {
             if (kind == Node::Kind::Paren && n.children.size() == 1 &&
                 isSymbol(n.children[0], QLatin1String("+")))
                 unsupported(QStringLiteral("outer-join marker (+)"));
+            // Oracle refuses an empty list; a file would take "x IN ()" as false and read on.
+            if (kind == Node::Kind::Paren && n.children.empty() && !levels.back().empty() &&
+                isWord(levels.back().back(), QLatin1String("IN")))
+                invalid(ora::kMissingExpression);
             levels.back().push_back(std::move(n));
         } else {
             levels.back().push_back(Node{Node::Kind::Token, i, {}});
