@@ -346,6 +346,24 @@ TEST_F(PgServerCursor, OnAHostsConnectionOutsideATransactionTheHostRunsItsStatem
     EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT sum(x) FROM t")), 1);
 }
 
+// An earlier owner of the host's connection at the same address left a held cursor it could not close
+// (the host's transaction had failed): our first cursor takes another name.
+TEST_F(PgServerCursor, ACursorLeftByAnEarlierOwnerDoesNotStopOurs) {
+    HostConn host = hostConnection();
+    auto adopted = PgHandle::adopt(host.get());
+    const QByteArray left = "DECLARE platformdb_" + QByteArray::number(quintptr(adopted.get()), 16) +
+                            "_c1 CURSOR WITH HOLD FOR SELECT 1";
+    ASSERT_TRUE(hostRuns(host.get(), left.constData()));
+    for (const char* begin : {"SELECT 1", "BEGIN"}) {
+        ASSERT_TRUE(hostRuns(host.get(), begin));
+        auto rows =
+            adopted->stream(QStringLiteral("SELECT x FROM generate_series(1, 3) x"), {}, nullptr, nullptr);
+        EXPECT_EQ(readAll(*rows), (std::vector<std::int64_t>{1, 2, 3})) << begin;
+    }
+    EXPECT_EQ(PQtransactionStatus(host.get()), PQTRANS_INTRANS);
+    EXPECT_TRUE(hostRuns(host.get(), "COMMIT"));
+}
+
 // The label screen's statements on a host's connection are small selects read to their end: each waits
 // for the server once, inside the host's transaction or not, its cursor closed along with the next one.
 TEST_F(PgServerCursor, ASmallSelectOnAHostsConnectionWaitsForTheServerOnce) {

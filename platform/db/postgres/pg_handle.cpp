@@ -935,31 +935,36 @@ CursorPtr PgHandle::declare(const QString& sql, const std::vector<Value>& args,
     }
     if (guardPrepare)
         simple(kRelease);
-    // A per-handle name under our prefix: no host's cursor has it.
-    const QByteArray name = m_prefix + 'c' + QByteArray::number(qulonglong(++m_cursorCount));
-    const QByteArray text = "DECLARE " + name + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") + "FOR " +
-                            (m_utf8 ? sql.toUtf8() : sql.toLatin1());
-    const Command declared{text, int(b.values.size()), types.data(), b.values.data(), hold};
-    // Held, the cursor's rows are kept when its own transaction commits at the sync; fetched after it.
-    const Command first{"FETCH FORWARD " + QByteArray::number(kFirstBatch) + " FROM " + name};
-    std::vector<ResultPtr> r = inTransaction
-                                   ? pipelined({{kSavepoint}, declared, first, {kRelease, 0, {}, {}, true}})
-                                   : pipelined({declared, first});
     const std::size_t at = inTransaction ? 1 : 0;
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        if (succeeded(r[i]->result))
-            continue;
+    for (int attempt = 0;; ++attempt) {
+        // A per-handle name under our prefix: no host's cursor has it.
+        const QByteArray name = m_prefix + 'c' + QByteArray::number(qulonglong(++m_cursorCount));
+        const QByteArray text = "DECLARE " + name + " NO SCROLL CURSOR " + (hold ? "WITH HOLD " : "") +
+                                "FOR " + (m_utf8 ? sql.toUtf8() : sql.toLatin1());
+        const Command declared{text, int(b.values.size()), types.data(), b.values.data(), hold};
+        // Held, the cursor's rows are kept when its own transaction commits at the sync; fetched after it.
+        const Command first{"FETCH FORWARD " + QByteArray::number(kFirstBatch) + " FROM " + name};
+        std::vector<ResultPtr> r =
+            inTransaction ? pipelined({{kSavepoint}, declared, first, {kRelease, 0, {}, {}, true}})
+                          : pipelined({declared, first});
+        const auto failed =
+            std::find_if(r.begin(), r.end(), [](const ResultPtr& p) { return !succeeded(p->result); });
+        if (failed == r.end()) {
+            PGresult* batch = std::exchange(r[at + 1]->result, nullptr);
+            return std::make_unique<PgServerCursor>(*this, name, hold, batch, kFirstBatch,
+                                                    namesOf(batch, translated, known));
+        }
         // The first failure is the one to report: those after it were skipped.
+        const std::size_t i = std::size_t(failed - r.begin());
         if (inTransaction && PQtransactionStatus(m_conn) == PQTRANS_INERROR && i > 0)
             simple(kUndo);
         if (hold && i == at + 1 && succeeded(r[at]->result))
             PQclear(PQexec(m_conn, ("CLOSE " + name).constData()));
+        // A held cursor that an earlier owner at our address could not close: the next name.
+        if (i == at && attempt < 3 && field(r[i]->result, PG_DIAG_SQLSTATE) == QLatin1String("42P03"))
+            continue;
         fail(r[i].get());
     }
-    PGresult* batch = r[at + 1]->result;
-    r[at + 1]->result = nullptr;
-    return std::make_unique<PgServerCursor>(*this, name, hold, batch, kFirstBatch,
-                                            namesOf(batch, translated, known));
 }
 
 PGresult* PgHandle::guarded(const QByteArray& statement) {
