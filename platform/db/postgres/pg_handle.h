@@ -70,8 +70,9 @@ public:
     // libpq's single-row mode: the connection is the cursor's until its last row, anything else run on it
     // first reads the rest into memory. Inside a transaction, and on a host's connection, from a cursor
     // on the server (PgServerCursor) fetched in batches: the connection is free between them; a
-    // statement of ours that may end the transaction (executeRaw) first reads the rest. A wait for a row
-    // is bounded by the statement time-out, as the server bounds a statement.
+    // statement of ours that may end the transaction (executeRaw) first reads the rest, one that a host
+    // ends makes the next fetch fail with ORA-01002. A select that locks or changes rows comes whole, as
+    // select(). A wait for a row is bounded by the statement time-out, as the server bounds a statement.
     CursorPtr stream(const QString& sql, const std::vector<Value>& args, const oracle::Statement* translated,
                      ColumnNames* known);
     // Selects sent together in one round trip (libpq's pipeline mode), each one's rows arriving whole:
@@ -126,6 +127,8 @@ private:
     // The commands sent in one round trip, each one's result (a skipped one's says so); the last carries
     // a sync.
     std::vector<ResultPtr> pipelined(const std::vector<Command>& commands);
+    // The select's cursor and its first batch, in one round trip; `hold` on a host's connection outside a
+    // transaction.
     CursorPtr declare(const QString& sql, const std::vector<Value>& args, const oracle::Statement* translated,
                       ColumnNames* known, bool hold);
     // A cursor's statement (FETCH, CLOSE): inside a transaction in a savepoint, so that its failure leaves
