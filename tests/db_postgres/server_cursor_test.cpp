@@ -367,7 +367,7 @@ TEST_F(PgServerCursor, ACursorLeftByAnEarlierOwnerDoesNotStopOurs) {
 // The label screen's statements on a host's connection are small selects read to their end: each waits
 // for the server once, inside the host's transaction or not, its cursor closed along with the next one.
 TEST_F(PgServerCursor, ASmallSelectOnAHostsConnectionWaitsForTheServerOnce) {
-    DelayProxy proxy(m_db->uri(), 0);
+    DelayProxy proxy(m_db->uri(), 30);
     HostConn host(PQconnectdb(proxy.through(m_db->uri()).toUtf8().constData()));
     ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK) << PQerrorMessage(host.get());
     auto adopted = PgHandle::adopt(host.get());

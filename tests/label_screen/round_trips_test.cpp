@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         const testsupport::PlantTemplate& plant = testsupport::plantTemplate();
         m_plant = std::make_unique<testsupport::PlantCopy>(plant, m_dir.filePath(QStringLiteral("copy")));
-        m_proxy = std::make_unique<DelayProxy>(m_plant->serverName(), 0);
+        m_proxy = std::make_unique<DelayProxy>(m_plant->serverName(), 30);
         m_database = testsupport::connectPlant(m_proxy->through(m_plant->serverName()), plant.settings,
                                                QStringLiteral("Data_Base"));
         m_database->connection()->execute(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"), {});

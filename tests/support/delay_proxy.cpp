@@ -28,7 +28,10 @@ struct Chunk {
     std::size_t sent = 0;
 };
 
-// One client's connection: both directions in one thread, each chunk sent when it is due.
+// One client's connection: both directions in one thread, each chunk sent when it is due. A round trip is
+// the client speaking after the server's words reached it: a client that writes its statements in
+// several pieces without waiting in between (a pipeline with a sync in the middle) makes one, however
+// soon the server starts to answer the first piece.
 void relay(int client, int server, const std::atomic<std::int64_t>& delayUs,
            std::atomic<std::uint64_t>& trips, const std::atomic<bool>& stop) {
     std::deque<Chunk> toServer, toClient;
@@ -64,7 +67,6 @@ void relay(int client, int server, const std::atomic<std::int64_t>& delayUs,
             if (n <= 0) {
                 serverOpen = false;
             } else {
-                serverSpokeLast = true;
                 toClient.push_back({Clock::now() + delay, {buffer.begin(), buffer.begin() + n}, 0});
             }
         }
@@ -78,8 +80,11 @@ void relay(int client, int server, const std::atomic<std::int64_t>& delayUs,
                     break;
                 }
                 c.sent += std::size_t(n);
-                if (c.sent == c.bytes.size())
+                if (c.sent == c.bytes.size()) {
                     q->pop_front();
+                    if (q == &toClient)
+                        serverSpokeLast = true;
+                }
             }
         }
         if (!clientOpen && toServer.empty())

@@ -9,7 +9,9 @@
 // A delaying proxy between the module and a PostgreSQL server of the run, for benchmarks and tests: it
 // listens on a TCP port of the loopback, passes every connection on to the server's unix socket, holds
 // each chunk half the round-trip time in each direction, and counts round trips: each time a client
-// speaks again after the server answered it.
+// speaks again after the server's answer reached it. Counting needs a round-trip time above the client's
+// own pauses (a loaded machine's scheduler): at 0 ms an answer may overtake the second piece of what the
+// client sends in one go.
 class DelayProxy {
 public:
     // `serverUri` is a postgresql:// URI naming the server's socket folder (host=/dir, port= optional).
